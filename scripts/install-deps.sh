@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Installs the Debian packages a build needs when they are missing, as root or through sudo.
+# Usage: scripts/install-deps.sh base|test|run|bench
+set -euo pipefail
+
+base=(cmake make g++ libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev fonts-dejavu-core)
+case "${1:-base}" in
+  base|run) wanted=("${base[@]}") ;;
+  test) wanted=("${base[@]}" xvfb xdotool xauth clang libclang-rt-14-dev) ;;
+  bench) wanted=("${base[@]}" libbenchmark-dev libboost-graph-dev nodejs npm) ;;
+  *) echo "usage: $0 base|test|run|bench" >&2; exit 2 ;;
+esac
+
+missing=()
+for pkg in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+    missing+=("$pkg")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then sudo=(); else sudo=(sudo); fi
+echo "Installing missing packages: ${missing[*]}"
+"${sudo[@]}" apt-get update -q
+DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

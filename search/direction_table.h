@@ -1,0 +1,42 @@
+// The nine-entry direction table every search and the host share: up, right, down, left,
+// up-right, down-right, down-left, up-left, none. Each search keeps its own copy because
+// the cost column has the search's own number type.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "world/world.h"
+
+namespace wayscout {
+
+constexpr std::array<std::int16_t, 9> kDirectionOffsets{-256, 1, 256, -1, -255, 257, 255, -257, 0};
+constexpr std::array<std::uint8_t, 9> kDirectionReverse{2, 3, 0, 1, 6, 7, 4, 5, 0};
+constexpr int kNoDirection = 8;
+
+template <class Cost> struct Direction {
+    Cost cost{};
+    std::int16_t offset = 0;
+    std::uint8_t reverse = 0;
+};
+
+template <class Cost> using DirectionTable = std::array<Direction<Cost>, 9>;
+
+template <class Cost> void fillDirectionGeometry(DirectionTable<Cost>& table) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        table[i].offset = kDirectionOffsets[i];
+        table[i].reverse = kDirectionReverse[i];
+    }
+}
+
+// Neighbour of a cell in 16-bit arithmetic; the border walls keep every search on the grid.
+constexpr CellIndex stepCell(CellIndex cell, int offset) {
+    return static_cast<CellIndex>(cell + offset);
+}
+
+// The cell a move with arrival direction d came from.
+constexpr CellIndex parentCell(CellIndex cell, int arrivalDirection) {
+    return stepCell(cell, kDirectionOffsets[kDirectionReverse[arrivalDirection & 7]]);
+}
+
+} // namespace wayscout

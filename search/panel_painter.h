@@ -1,0 +1,71 @@
+// The paint frame every search view follows, and the panel drawing they share: the
+// prologue (background fill and text colours), the right-aligned statistics text, captions
+// under the panel slots, and direct pixel stores into a 256 x 256 panel with the 3 x 3
+// start and goal marks clipped to the panel.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/device_context.h"
+#include "platform/pixel_frame.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+struct PanelSlot {
+    int left;
+    int top;
+};
+
+inline constexpr PanelSlot kTopLeft{0, 0};
+inline constexpr PanelSlot kTopMiddle{260, 0};
+inline constexpr PanelSlot kTopRight{520, 0};
+inline constexpr PanelSlot kBottomLeft{0, 272};
+inline constexpr PanelSlot kBottomMiddle{260, 272};
+inline constexpr PanelSlot kBottomRight{520, 272};
+
+// Fills the client area with the scheme's background and sets the DC's colours.
+void paintPrologue(const World& world, PixelFrame& frame, DeviceContext& dc);
+
+// The statistics block, right-aligned over the whole client rectangle.
+void drawReport(PixelFrame& frame, DeviceContext& dc, const char* text);
+
+// A caption centred under the panel; a second line, if any, 16 pixels lower.
+void drawCaption(PixelFrame& frame, DeviceContext& dc, PanelSlot slot, const char* line,
+                 const char* secondLine = nullptr);
+
+class PanelPainter {
+public:
+    PanelPainter(PixelFrame& frame, PanelSlot slot) : frame_(frame), slot_(slot) {}
+
+    // Cell (x, y) at panel pixel (x, y); pixels outside the frame are skipped.
+    void set(int x, int y, std::uint32_t rgb) {
+        const int px = slot_.left + x;
+        const int py = slot_.top + y;
+        if (frame_.contains(px, py)) {
+            frame_.setPixel(px, py, rgb);
+        }
+    }
+    void set(CellIndex cell, std::uint32_t rgb) { set(cellX(cell), cellY(cell), rgb); }
+
+    // A 3 x 3 square centred on the cell, clipped to the panel.
+    void mark(CellIndex cell, std::uint32_t rgb);
+
+    // The grey 255 - 16 x terrain of every cell; terrainOf(cell) yields 0..15.
+    template <class TerrainOf> void fillTerrain(TerrainOf terrainOf) {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            const auto grey = static_cast<std::uint32_t>(
+                (255 - 16 * terrainOf(static_cast<CellIndex>(cell))) & 0xFF);
+            set(static_cast<CellIndex>(cell), grey * 0x010101u);
+        }
+    }
+
+private:
+    PixelFrame& frame_;
+    PanelSlot slot_;
+};
+
+inline constexpr std::uint32_t kStartMarkRgb = 0xFF0000u;
+inline constexpr std::uint32_t kGoalMarkRgb = 0x00FF00u;
+
+} // namespace wayscout

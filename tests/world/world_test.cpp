@@ -1,0 +1,166 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "world/random_sequence.h"
+#include "world/world.h"
+
+namespace wayscout {
+namespace {
+
+std::unique_ptr<World> makeWorld() {
+    return std::make_unique<World>();
+}
+
+TEST(World, FreshWorldHasTheDefaults) {
+    auto world = makeWorld();
+    EXPECT_EQ(world->start, cellIndex(10, 10));
+    EXPECT_EQ(world->goal, cellIndex(235, 235));
+    EXPECT_EQ(world->colourScheme, 1u);
+    EXPECT_EQ(world->directionCount, 8);
+    EXPECT_EQ(world->goalPlaced, 1);
+    EXPECT_EQ(world->presearchEnabled, 1);
+    EXPECT_EQ(world->groupCount, 1);
+    EXPECT_EQ(world->iterationsPerStep, 1);
+    EXPECT_FLOAT_EQ(world->uniformCost, 1.0f);
+    for (const Cell& cell : world->cells) {
+        ASSERT_EQ(cell.terrain, 0);
+    }
+    EXPECT_EQ(world->schemeColours(), std::make_pair(ColourRef{0}, ColourRef{0xFFFFFF}));
+}
+
+TEST(World, SetStartTakesRowFirst) {
+    auto world = makeWorld();
+    world->setStart(252, 128);
+    EXPECT_EQ(world->start, 64640);
+    world->setGoal(300, -1); // truncated to 8 bits each
+    EXPECT_EQ(world->goal, cellIndex(255, 300 & 255));
+}
+
+int countTerrain(const World& world, std::uint8_t value) {
+    int n = 0;
+    for (const Cell& cell : world.cells) {
+        n += cell.terrain == value ? 1 : 0;
+    }
+    return n;
+}
+
+TEST(World, FillRectClipsAndNeverFillsRowOrColumn255) {
+    auto world = makeWorld();
+    world->fillRect(-5, -5, 5, 5, 9);
+    EXPECT_EQ(countTerrain(*world, 9), 25);
+    EXPECT_EQ(world->terrainAt(4, 4), 9);
+    EXPECT_EQ(world->terrainAt(5, 4), 0);
+
+    world->fillTerrain(0);
+    world->fillRect(250, 250, 260, 260, 9);
+    EXPECT_EQ(countTerrain(*world, 9), 25);
+    EXPECT_EQ(world->terrainAt(254, 254), 9);
+    EXPECT_EQ(world->terrainAt(255, 254), 0);
+
+    world->fillRect(10, 10, 10, 20, 9); // empty
+    EXPECT_EQ(countTerrain(*world, 9), 25);
+}
+
+TEST(World, OutlineRectDrawsATwoCellWallAndLeavesTheOuterCorner) {
+    auto world = makeWorld();
+    world->fillRect(0, 0, 255, 255, 3);
+    world->outlineRect(10, 10, 20, 20, 15);
+    for (int y = 10; y < 20; ++y) {
+        for (int x : {10, 11, 19, 20}) {
+            EXPECT_EQ(world->terrainAt(x, y), 15) << x << "," << y;
+        }
+    }
+    for (int x = 10; x < 20; ++x) {
+        for (int y : {10, 11, 19, 20}) {
+            EXPECT_EQ(world->terrainAt(x, y), 15) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(world->terrainAt(20, 20), 3);
+    EXPECT_EQ(world->terrainAt(15, 15), 3);
+    EXPECT_EQ(countTerrain(*world, 15), 80 - 9); // the two strokes share 3 x 3 corner cells
+}
+
+TEST(World, FinishMapComputesTheMeanWithTheBorder) {
+    auto world = makeWorld();
+    world->fillTerrain(0);
+    world->finishMap();
+    EXPECT_EQ(world->meanTerrainCost, 0.23345947265625f);
+    EXPECT_EQ(world->groupCount, 2);
+    EXPECT_EQ(world->cells[cellIndex(1, 1)].group, 1);
+    EXPECT_EQ(world->cells[cellIndex(0, 1)].group, 0);
+
+    world->fillTerrain(15);
+    world->finishMap();
+    EXPECT_EQ(world->meanTerrainCost, 15.0f);
+    EXPECT_EQ(world->groupCount, 1);
+    for (const Cell& cell : world->cells) {
+        ASSERT_EQ(cell.group, 0);
+    }
+}
+
+TEST(World, PresearchLabelsAreasInRowMajorOrderAndEightConnected) {
+    auto world = makeWorld();
+    world->fillTerrain(15);
+    world->cells[cellIndex(10, 10)].terrain = 0;
+    world->cells[cellIndex(11, 11)].terrain = 0; // touches (10, 10) only at a corner
+    world->cells[cellIndex(5, 1)].terrain = 0;
+    world->cells[cellIndex(1, 5)].terrain = 0;
+    world->finishMap();
+    EXPECT_EQ(world->cells[cellIndex(5, 1)].group, 1);
+    EXPECT_EQ(world->cells[cellIndex(1, 5)].group, 2);
+    EXPECT_EQ(world->cells[cellIndex(10, 10)].group, 3);
+    EXPECT_EQ(world->cells[cellIndex(11, 11)].group, 3);
+    EXPECT_EQ(world->groupCount, 4);
+}
+
+TEST(World, PresearchStopsAfter253Areas) {
+    auto world = makeWorld();
+    world->fillTerrain(15);
+    std::vector<CellIndex> free;
+    for (int y = 2; y < 254 && free.size() < 300; y += 2) {
+        for (int x = 2; x < 254 && free.size() < 300; x += 2) {
+            free.push_back(cellIndex(x, y));
+            world->cells[free.back()].terrain = 0;
+        }
+    }
+    world->finishMap();
+    EXPECT_EQ(world->groupCount, 254);
+    for (std::size_t i = 0; i < free.size(); ++i) {
+        const int expected = i < 253 ? static_cast<int>(i) + 1 : 255;
+        ASSERT_EQ(world->cells[free[i]].group, expected) << i;
+    }
+}
+
+TEST(World, StaleLabelsSurviveTerrainEditsUntilThePresearchRuns) {
+    auto world = makeWorld();
+    world->fillTerrain(0);
+    world->finishMap();
+    world->fillRect(100, 0, 102, 255, 15);
+    EXPECT_EQ(world->cells[cellIndex(200, 5)].group, 1);
+    world->runPresearch();
+    EXPECT_EQ(world->cells[cellIndex(200, 5)].group, 2);
+    EXPECT_EQ(world->cells[cellIndex(100, 5)].group, 0);
+}
+
+TEST(World, SchemeColours) {
+    auto world = makeWorld();
+    const std::pair<ColourRef, ColourRef> expected[] = {
+        {0xFFFFFF, 0}, {0, 0xFFFFFF}, {0xC8D0D4, 0}, {0xC0FFFF, 0x303030}, {0x808080, 0}};
+    for (std::uint32_t scheme = 0; scheme < 5; ++scheme) {
+        world->colourScheme = scheme == 4 ? 7 : scheme;
+        EXPECT_EQ(world->schemeColours(), expected[scheme]) << scheme;
+    }
+}
+
+TEST(RandomSequence, FollowsTheLinearCongruentialRule) {
+    RandomSequence random;
+    // state 1 -> 1 * 214013 + 2531011 = 2745024; >> 16 = 41
+    EXPECT_EQ(random.draw(), 41);
+    EXPECT_EQ(random.draw(), 18467);
+    EXPECT_EQ(random.draw(), 6334);
+    EXPECT_EQ(random.drawCount(), 3u);
+}
+
+} // namespace
+} // namespace wayscout

@@ -1,0 +1,154 @@
+#include "world/world.h"
+
+#include <algorithm>
+
+namespace wayscout {
+
+namespace {
+
+constexpr std::uint8_t kUnlabelled = 255;
+constexpr int kLastLabel = 253;
+
+} // namespace
+
+World::World() = default;
+
+void World::setStart(int y, int x) {
+    start = cellIndex(x, y);
+}
+
+void World::setGoal(int y, int x) {
+    goal = cellIndex(x, y);
+}
+
+void World::fillTerrain(std::uint8_t value) {
+    for (Cell& cell : cells) {
+        cell.terrain = value;
+    }
+}
+
+void World::fillRect(int x0, int y0, int x1, int y1, std::uint8_t value) {
+    // Column and row 255 are never filled: the border covers them.
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, 255);
+    y1 = std::min(y1, 255);
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            cells[cellIndex(x, y)].terrain = value;
+        }
+    }
+}
+
+void World::outlineRect(int x0, int y0, int x1, int y1, std::uint8_t value) {
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, 255);
+    y1 = std::min(y1, 255);
+    auto set = [&](int x, int y) {
+        if (x >= 0 && x < kGridSize && y >= 0 && y < kGridSize) {
+            cells[cellIndex(x, y)].terrain = value;
+        }
+    };
+    for (int y = y0; y < y1; ++y) {
+        set(x0, y);
+        set(x0 + 1, y);
+        set(x1 - 1, y);
+        set(x1, y);
+    }
+    for (int x = x0; x < x1; ++x) {
+        set(x, y0);
+        set(x, y0 + 1);
+        set(x, y1 - 1);
+        set(x, y1);
+    }
+}
+
+void World::applyBorder() {
+    for (int i = 0; i < kGridSize; ++i) {
+        cells[cellIndex(i, 0)].terrain = kWall;
+        cells[cellIndex(i, 255)].terrain = kWall;
+        cells[cellIndex(0, i)].terrain = kWall;
+        cells[cellIndex(255, i)].terrain = kWall;
+    }
+}
+
+void World::computeMeanTerrainCost() {
+    std::int32_t sum = 0;
+    for (const Cell& cell : cells) {
+        sum += cell.terrain;
+    }
+    meanTerrainCost = static_cast<float>(sum * (1.0 / 65536.0));
+}
+
+void World::runPresearch() {
+    for (Cell& cell : cells) {
+        cell.group = cell.terrain == kWall ? 0 : kUnlabelled;
+    }
+    int label = 1;
+    while (label <= kLastLabel) {
+        // The scan restarts at (0, 0) for every area, so areas are numbered in the
+        // row-major order of their first cell.
+        const auto seed = std::find_if(cells.begin(), cells.end(),
+                                       [](const Cell& c) { return c.group == kUnlabelled; });
+        if (seed == cells.end()) {
+            break;
+        }
+        const auto index = static_cast<int>(seed - cells.begin());
+        seed->group = static_cast<std::uint8_t>(label);
+        floodFill(FloodEntry{static_cast<std::int16_t>(index >> 8),
+                             static_cast<std::int16_t>(index & 255)},
+                  static_cast<std::uint8_t>(label));
+        ++label;
+    }
+    groupCount = label;
+}
+
+void World::floodFill(FloodEntry seed, std::uint8_t label) {
+    int top = 1;
+    floodStack[1] = seed;
+    while (top > 0) {
+        const FloodEntry here = floodStack[static_cast<std::size_t>(top)];
+        --top;
+        for (const FloodEntry& d : floodDirections) {
+            const int ny = here.y + d.y;
+            const int nx = here.x + d.x;
+            if (nx < 0 || ny < 0 || nx >= kGridSize || ny >= kGridSize) {
+                continue;
+            }
+            Cell& next = cells[cellIndex(nx, ny)];
+            if (next.group != kUnlabelled) {
+                continue;
+            }
+            // Labelled when pushed, so each cell is pushed at most once and the stack
+            // never outgrows the passable cells.
+            next.group = label;
+            ++top;
+            floodStack[static_cast<std::size_t>(top)] =
+                FloodEntry{static_cast<std::int16_t>(ny), static_cast<std::int16_t>(nx)};
+        }
+    }
+}
+
+void World::finishMap() {
+    applyBorder();
+    computeMeanTerrainCost();
+    runPresearch();
+}
+
+std::pair<ColourRef, ColourRef> World::schemeColours() const {
+    switch (colourScheme) {
+    case 0:
+        return {0x00FFFFFFu, 0x00000000u};
+    case 1:
+        return {0x00000000u, 0x00FFFFFFu};
+    case 2:
+        return {0x00C8D0D4u, 0x00000000u};
+    case 3:
+        return {0x00C0FFFFu, 0x00303030u};
+    default:
+        return {0x00808080u, 0x00000000u};
+    }
+}
+
+} // namespace wayscout

@@ -1,0 +1,118 @@
+// The one shared World: the 256 x 256 grid of cells, start and goal, every setting the
+// commands change, the colour schemes and the presearch labels.
+//
+// Settings are plain public fields because the commands, the host and the views read and
+// write them directly; the searches copy what they need in their loadSettings and keep
+// their own terrain copy, so nothing here is read on a search's hot path except the two
+// presearch labels at the start of a step.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <utility>
+
+#include "platform/pixel_frame.h"
+
+namespace wayscout {
+
+// y * 256 + x: the low byte is the column, the high byte the row (row 0 at the top).
+using CellIndex = std::uint16_t;
+
+constexpr CellIndex cellIndex(int x, int y) {
+    return static_cast<CellIndex>(((y & 255) << 8) | (x & 255));
+}
+constexpr int cellX(CellIndex cell) {
+    return cell & 255;
+}
+constexpr int cellY(CellIndex cell) {
+    return cell >> 8;
+}
+
+constexpr int kGridSize = 256;
+constexpr int kCellCount = kGridSize * kGridSize;
+constexpr std::uint8_t kWall = 15;
+
+struct Cell {
+    std::uint8_t terrain = 0; // 0..15, 15 impassable
+    std::uint8_t group = 0;   // presearch label: 0 wall, 1..253 area, 255 unlabelled
+};
+
+struct TgaHeader {
+    std::uint8_t idLength = 0;
+    std::uint8_t colourMapType = 0;
+    std::uint8_t imageType = 0;
+    std::uint16_t colourMapFirstEntry = 0;
+    std::uint16_t colourMapLength = 0;
+    std::uint8_t colourMapEntrySize = 0;
+    std::uint16_t xOrigin = 0;
+    std::uint16_t yOrigin = 0;
+    std::uint16_t width = 0;
+    std::uint16_t height = 0;
+    std::uint8_t pixelDepth = 0;
+    std::uint8_t imageDescriptor = 0;
+};
+
+struct FloodEntry {
+    std::int16_t y = 0;
+    std::int16_t x = 0;
+};
+
+class World {
+public:
+    World();
+    virtual ~World() = default;
+
+    void setStart(int y, int x);
+    void setGoal(int y, int x);
+    void fillTerrain(std::uint8_t value);
+    void fillRect(int x0, int y0, int x1, int y1, std::uint8_t value);
+    void outlineRect(int x0, int y0, int x1, int y1, std::uint8_t value);
+    void applyBorder();
+    void computeMeanTerrainCost();
+    void runPresearch();
+    void finishMap();
+    // (background, text) as 0x00BBGGRR colours.
+    std::pair<ColourRef, ColourRef> schemeColours() const;
+
+    std::uint8_t terrainAt(int x, int y) const { return cells[cellIndex(x, y)].terrain; }
+
+    std::int64_t elapsedTicks = 0;
+    std::uint32_t colourScheme = 1;
+    std::uint8_t goalPlaced = 1;
+    std::uint8_t costByTerrain = 0;
+    std::int32_t iterationsPerStep = 1;
+    std::int32_t iterationsDone = 0;
+    float uniformCost = 1.0f;
+    float diagonalCost = 1.0f;
+    float medianTerrainCost = 1.0f;
+    float meanTerrainCost = 1.0f;
+    std::uint16_t distanceMethod = 0;
+    std::uint8_t directionCount = 8;
+    std::uint8_t uniformCostApplies = 0;
+    std::uint8_t terrainCostApplies = 0;
+    std::uint8_t distanceMethodApplies = 0;
+    std::uint8_t directionsApply = 0;
+    // Group bytes start zeroed rather than unset, so nothing reads indeterminate labels
+    // before the first presearch.
+    std::array<Cell, kCellCount> cells{};
+    CellIndex start = cellIndex(10, 10);
+    CellIndex goal = cellIndex(235, 235);
+    TgaHeader mapHeader{};
+    std::array<char, 256> mapImageId{};
+    std::array<std::array<std::uint8_t, 4>, 256> mapPalette{};
+    std::uint8_t presearchEnabled = 1;
+    std::int32_t groupCount = 1;
+    const std::array<FloodEntry, 8> floodDirections{
+        {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
+
+private:
+    void floodFill(FloodEntry seed, std::uint8_t label);
+
+    // Entries are numbered from 1, the seed of an area occupying entry 1.
+    std::array<FloodEntry, kCellCount + 1> floodStack{};
+};
+
+// The 1.4 diagonal factor the commands set: the float with bits 0x3FB33333.
+inline constexpr float kDiagonalCost14 = 1.39999997615814208984375f;
+
+} // namespace wayscout
