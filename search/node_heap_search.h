@@ -174,7 +174,7 @@ public:
         paintRoutesPanel(frame, dc);
     }
 
-    World& world() const { return world_; }
+    World& world() { return world_; }
     const SearchGrid& grid() const { return grid_; }
     const DistanceHeuristic& heuristic() const { return heuristic_; }
     const Node& node(std::size_t index) const { return nodes_[index]; }
