@@ -181,15 +181,11 @@ public:
     std::uint16_t heapEntry(std::size_t position) const { return heap_.at(position); }
 
     std::int64_t ticks() const { return ticks_; }
-    std::int32_t iterationsPerStep() const { return iterationsPerStep_; }
     std::int32_t iterationsDone() const { return iterationsDone_; }
     std::uint16_t currentNode() const { return currentNode_; }
     std::uint16_t nodeCount() const { return nodeCount_; }
     CellIndex start() const { return start_; }
-    CellIndex goal() const { return goal_; }
-    CellIndex seed() const { return seed_; }
     std::uint8_t searchFlags() const { return searchFlags_; }
-    std::uint8_t directionCount() const { return directionCount_; }
     std::uint16_t heapCount() const { return heap_.count(); }
     std::uint8_t found() const { return found_; }
     std::uint8_t noPath() const { return noPath_; }
