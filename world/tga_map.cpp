@@ -16,7 +16,6 @@ namespace wayscout {
 
 namespace {
 
-constexpr std::size_t kHeaderSize = 18;
 // Shorter files are ignored whole; the header alone is not enough to hold a map.
 constexpr std::size_t kMinimumFileSize = 20;
 constexpr std::uint8_t kTopLeftOrigin = 0x20;
