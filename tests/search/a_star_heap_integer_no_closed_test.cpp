@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -326,9 +327,8 @@ TEST_P(DirectionCount, TriesOnlyItsMovesInIndexOrder) {
 
     s.world->iterationsPerStep = 65536;
     s.search->loadSettings();
-    while (!s.search->isFound()) {
-        s.search->step();
-    }
+    s.runToEnd();
+    ASSERT_TRUE(s.search->isFound());
     for (int cell = 0; cell < kCellCount; ++cell) {
         if (isReached(*s.search, static_cast<CellIndex>(cell))) {
             ASSERT_LT(arrivalDirection(*s.search, static_cast<CellIndex>(cell)), c.directionCount)
