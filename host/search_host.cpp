@@ -10,6 +10,15 @@ SearchHost::SearchHost(World& world, RandomSequence& random) : world_(world) {
     agentIndex_ = 0;
     // Each instance declares its options as it is built, so the World's option flags end
     // up as the last one created left them; no selection chain runs here.
+    AiAgent& first = agents_[0];
+    developmentSearch_ = std::make_unique<DevelopmentSearch>(world, first);
+    aStarHeapIntegerNoClosed_ = std::make_unique<AStarHeapIntegerNoClosed>(world, first);
+    aStarHeapInteger_ = std::make_unique<AStarHeapInteger>(world, first);
+    aStarHeap_ = std::make_unique<AStarHeap>(world, first);
+    dijkstraSearch_ = std::make_unique<DijkstraSearch>(world, first);
+    breadthFirstSearch_ = std::make_unique<BreadthFirstSearch>(world, first);
+    bestFirstSearch_ = std::make_unique<BestFirstSearch>(world, first);
+    depthFirstSearch_ = std::make_unique<DepthFirstSearch>(world, first);
     accumulatedTicks_ = 0;
     gameMode_ = false;
     routingView_ = false;
@@ -19,7 +28,16 @@ SearchHost::SearchHost(World& world, RandomSequence& random) : world_(world) {
 }
 
 // Instances go in the order they were created.
-SearchHost::~SearchHost() = default;
+SearchHost::~SearchHost() {
+    developmentSearch_.reset();
+    aStarHeapIntegerNoClosed_.reset();
+    aStarHeapInteger_.reset();
+    aStarHeap_.reset();
+    dijkstraSearch_.reset();
+    breadthFirstSearch_.reset();
+    bestFirstSearch_.reset();
+    depthFirstSearch_.reset();
+}
 
 void SearchHost::createAgents(RandomSequence& random) {
     for (int i = 0; i < kAgentCount; ++i) {

@@ -14,7 +14,15 @@
 
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
+#include "search/a_star_heap.h"
+#include "search/a_star_heap_integer.h"
+#include "search/a_star_heap_integer_no_closed.h"
 #include "search/ai_agent.h"
+#include "search/best_first_search.h"
+#include "search/breadth_first_search.h"
+#include "search/depth_first_search.h"
+#include "search/development_search.h"
+#include "search/dijkstra_search.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
 
@@ -85,9 +93,23 @@ private:
             return true;
         };
         switch (id) {
+        case 1:
+            return reach(self.developmentSearch_);
+        case 2:
+            return reach(self.aStarHeapIntegerNoClosed_);
+        case 3:
+            return reach(self.aStarHeapInteger_);
+        case 4:
+            return reach(self.aStarHeap_);
+        case 8:
+            return reach(self.dijkstraSearch_);
+        case 9:
+            return reach(self.breadthFirstSearch_);
+        case 10:
+            return reach(self.bestFirstSearch_);
+        case 11:
+            return reach(self.depthFirstSearch_);
         default:
-            (void)reach;
-            (void)self;
             return false;
         }
     }
@@ -104,6 +126,14 @@ private:
     bool gameMode_ = false;
     bool routingView_ = false;
     World& world_;
+    std::unique_ptr<DevelopmentSearch> developmentSearch_;
+    std::unique_ptr<AStarHeapIntegerNoClosed> aStarHeapIntegerNoClosed_;
+    std::unique_ptr<AStarHeapInteger> aStarHeapInteger_;
+    std::unique_ptr<AStarHeap> aStarHeap_;
+    std::unique_ptr<DijkstraSearch> dijkstraSearch_;
+    std::unique_ptr<BreadthFirstSearch> breadthFirstSearch_;
+    std::unique_ptr<BestFirstSearch> bestFirstSearch_;
+    std::unique_ptr<DepthFirstSearch> depthFirstSearch_;
     // Record 500 starts zeroed too: only a search started at agent index 500 writes it.
     std::array<AiAgent, kAgentRecordCount> agents_{};
     std::array<HostDirection, 9> hostDirections_{};
