@@ -183,9 +183,9 @@ std::int64_t scriptedCounter() {
 }
 
 // An open map with only the border walls, searched at full budget.
-class HostSearchTest : public ::testing::Test {
+class SearchHostRunTest : public ::testing::Test {
 protected:
-    HostSearchTest() {
+    SearchHostRunTest() {
         world.setStart(10, 10);
         world.setGoal(15, 20);
         world.fillTerrain(0);
@@ -194,7 +194,7 @@ protected:
         host = std::make_unique<SearchHost>(world, random);
         setPerfCounterSource(&scriptedCounter);
     }
-    ~HostSearchTest() override { setPerfCounterSource(nullptr); }
+    ~SearchHostRunTest() override { setPerfCounterSource(nullptr); }
 
     std::vector<AlgorithmId> answeredIds() const {
         std::vector<AlgorithmId> ids;
@@ -231,7 +231,7 @@ std::vector<CellIndex> routeCells(const SearchHost& host, const AiAgent& record)
     return cells;
 }
 
-TEST_F(HostSearchTest, OptionFlagsStayAsTheLastCreatedInstanceDeclaredThem) {
+TEST_F(SearchHostRunTest, OptionFlagsStayAsTheLastCreatedInstanceDeclaredThem) {
     World fresh;
     fresh.uniformCostApplies = fresh.terrainCostApplies = 7;
     fresh.distanceMethodApplies = fresh.directionsApply = 7;
@@ -261,7 +261,7 @@ TEST_F(HostSearchTest, OptionFlagsStayAsTheLastCreatedInstanceDeclaredThem) {
     }
 }
 
-TEST_F(HostSearchTest, EveryInstanceIsSeededAndAnswersItsId) {
+TEST_F(SearchHostRunTest, EveryInstanceIsSeededAndAnswersItsId) {
     const std::vector<AlgorithmId> ids = answeredIds();
     ASSERT_FALSE(ids.empty());
     for (AlgorithmId id : ids) {
@@ -293,7 +293,7 @@ TEST_F(HostSearchTest, EveryInstanceIsSeededAndAnswersItsId) {
     }
 }
 
-TEST_F(HostSearchTest, BestTimeOutsideGameModeUntilTerrainSync) {
+TEST_F(SearchHostRunTest, BestTimeOutsideGameModeUntilTerrainSync) {
     for (AlgorithmId id : answeredIds()) {
         SCOPED_TRACE(id);
         host->selectAlgorithm(id);
@@ -326,7 +326,7 @@ TEST_F(HostSearchTest, BestTimeOutsideGameModeUntilTerrainSync) {
     counterStride = 1;
 }
 
-TEST_F(HostSearchTest, GameModeRunsEveryAgentAndSumsTheirTicks) {
+TEST_F(SearchHostRunTest, GameModeRunsEveryAgentAndSumsTheirTicks) {
     counterStride = 10;
     const CellIndex worldStart = world.start;
     const CellIndex worldGoal = world.goal;
@@ -373,7 +373,7 @@ TEST_F(HostSearchTest, GameModeRunsEveryAgentAndSumsTheirTicks) {
     counterStride = 1;
 }
 
-TEST_F(HostSearchTest, ResetAgentIndexClearsTheTotalInGameMode) {
+TEST_F(SearchHostRunTest, ResetAgentIndexClearsTheTotalInGameMode) {
     counterStride = 5;
     host->setGameMode(true);
     host->step();
@@ -385,7 +385,7 @@ TEST_F(HostSearchTest, ResetAgentIndexClearsTheTotalInGameMode) {
     counterStride = 1;
 }
 
-TEST_F(HostSearchTest, SearchAtIndexFiveHundredWritesTheSpareRecord) {
+TEST_F(SearchHostRunTest, SearchAtIndexFiveHundredWritesTheSpareRecord) {
     host->setGameMode(true);
     host->startSearch();
     stepUntilFinished();
@@ -406,7 +406,7 @@ TEST_F(HostSearchTest, SearchAtIndexFiveHundredWritesTheSpareRecord) {
     EXPECT_EQ(host->agents()[0].start, before.start);
 }
 
-TEST_F(HostSearchTest, RoutingViewShowsRecordZeroOutsideGameMode) {
+TEST_F(SearchHostRunTest, RoutingViewShowsRecordZeroOutsideGameMode) {
     world.directionCount = 4;
     world.setGoal(10, 20);
     host->loadSettings();
@@ -427,7 +427,7 @@ TEST_F(HostSearchTest, RoutingViewShowsRecordZeroOutsideGameMode) {
     EXPECT_EQ(block(15, 11), 0xFFFFFFu);
 }
 
-TEST_F(HostSearchTest, RoutingViewShowsAllFiveHundredRoutesInGameMode) {
+TEST_F(SearchHostRunTest, RoutingViewShowsAllFiveHundredRoutesInGameMode) {
     host->setGameMode(true);
     host->startSearch();
     stepUntilFinished();
