@@ -25,7 +25,9 @@ const char* const kGameHelp =
     "Runs Game Mode: 500 agents search one after another, agent 0 from --start to --goal,\n"
     "the others between their own drawn cells, and their search times are added up.\n"
     "Prints per algorithm the agents found and without a path, the iterations, the time\n"
-    "and the mean route length of the found routes.\n";
+    "and the mean route length of the found routes. Each algorithm runs on a fresh map\n"
+    "and host, so all of them meet the same agents. A run whose current search is still\n"
+    "going after 2^28 iterations' worth of steps is stopped and shown as unfinished.\n";
 
 struct GameResult {
     AlgorithmId id = 0;

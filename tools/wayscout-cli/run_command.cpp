@@ -24,7 +24,12 @@ const char* const kRunHelp =
     "Usage: wayscout-cli run [options]\n"
     "Runs one search from start to finish (as many steps of --budget iterations as it\n"
     "takes) and prints the result: state (found, no path or running), steps, iterations,\n"
-    "time, the route and the algorithm's statistics.\n";
+    "time, the route and the algorithm's statistics.\n"
+    "The route is the record the search wrote: its moves as direction indices (0 up,\n"
+    "1 right, 2 down, 3 left, 4 up-right, 5 down-right, 6 down-left, 7 up-left) and the\n"
+    "cells they visit from the start. A route of 2048 moves or more keeps only its first\n"
+    "(length mod 2048) moves, as the workbench's record does. Without --steps, a search\n"
+    "still running after 2^28 iterations' worth of steps is stopped and shown as running.\n";
 
 struct RunResult {
     std::string state;
