@@ -1,14 +1,13 @@
 // The shell's own state for the whole run: the flags the commands toggle, the Draw Mode
 // brush, the frame timer's interval, the smallest client area the views are drawn in, the
-// window title and the repaint guard. Plain data with its start-up values; the workbench
-// owns the one instance and the commands change it.
+// window class name and the repaint guard (the title bar's text is the status line's). Plain data
+// with its start-up values; the workbench owns the one instance and the commands change it.
 #pragma once
 
 #include <cstdint>
 
 namespace wayscout {
 
-inline constexpr const char* kWindowTitle = "Wayscout 2D v1.23 FINAL";
 inline constexpr const char* kClassName = "WAYSCOUT2D";
 
 struct ShellState {
@@ -24,7 +23,6 @@ struct ShellState {
     std::int32_t timerIntervalMs = 100;
     std::int32_t minClientWidth = 780;
     std::int32_t minClientHeight = 528;
-    const char* windowTitle = kWindowTitle;
     const char* className = kClassName;
     // Keeps requestRepaint from re-entering itself.
     std::int32_t repaintGuard = 0;
