@@ -3,13 +3,13 @@
 #include <cstdio>
 
 #include "platform/perf_counter.h"
-#include "search/float_a_star_report.h"
 #include "search/distance_heuristic.h"
-#include "search/move_costs.h"
-#include "search/option_flags.h"
+#include "search/float_a_star_report.h"
 #include "search/iteration_budget.h"
 #include "search/list_search_view.h"
+#include "search/move_costs.h"
 #include "search/number_rules.h"
+#include "search/option_flags.h"
 #include "search/panel_painter.h"
 #include "search/route_writer.h"
 #include "search/step_frame.h"
