@@ -14,10 +14,10 @@ void DistanceHeuristic::load(std::uint16_t distanceMethod, CellIndex goal) {
     goalY_ = cellY(goal);
 }
 
-double DistanceHeuristic::estimate(CellIndex cell) const {
-    const int dx = cellX(cell) - goalX_;
-    const int dy = cellY(cell) - goalY_;
-    switch (distanceMethod_) {
+double distanceEstimate(CellIndex cell, int goalX, int goalY, std::uint16_t distanceMethod) {
+    const int dx = cellX(cell) - goalX;
+    const int dy = cellY(cell) - goalY;
+    switch (distanceMethod) {
     case kManhattan:
         return std::abs(dx) + std::abs(dy);
     case kDiagonal:
@@ -29,6 +29,10 @@ double DistanceHeuristic::estimate(CellIndex cell) const {
     default:
         return 0.0;
     }
+}
+
+double DistanceHeuristic::estimate(CellIndex cell) const {
+    return distanceEstimate(cell, goalX_, goalY_, distanceMethod_);
 }
 
 float DistanceHeuristic::floatEstimate(CellIndex cell) const {

@@ -19,6 +19,9 @@ enum DistanceMethod : std::uint16_t {
     kSimplePythagoras = 3,
 };
 
+// The estimate from a cell to the goal at (goalX, goalY), exact in double.
+double distanceEstimate(CellIndex cell, int goalX, int goalY, std::uint16_t distanceMethod);
+
 class DistanceHeuristic {
 public:
     void load(std::uint16_t distanceMethod, CellIndex goal);

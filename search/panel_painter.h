@@ -49,6 +49,16 @@ public:
     }
     void set(CellIndex cell, std::uint32_t rgb) { set(cellX(cell), cellY(cell), rgb); }
 
+    // Replaces only the red byte of the cell's pixel, for a view that lays one figure over
+    // the colours an earlier pass left.
+    void setRed(CellIndex cell, std::uint32_t red) {
+        const int px = slot_.left + cellX(cell);
+        const int py = slot_.top + cellY(cell);
+        if (frame_.contains(px, py)) {
+            frame_.setPixel(px, py, (frame_.pixel(px, py) & 0x00FFFFu) | ((red & 0xFFu) << 16));
+        }
+    }
+
     // A 3 x 3 square centred on the cell, clipped to the panel.
     void mark(CellIndex cell, std::uint32_t rgb);
 
