@@ -26,13 +26,16 @@ class DistanceHeuristic {
 public:
     void load(std::uint16_t distanceMethod, CellIndex goal);
 
+    double estimate(CellIndex cell) const;
     float floatEstimate(CellIndex cell) const;
     // Up to 130050 for Simple Pythagoras, so it does not fit 16 bits.
     std::uint32_t integerEstimate(CellIndex cell) const;
 
-private:
-    double estimate(CellIndex cell) const;
+    std::uint16_t distanceMethod() const { return distanceMethod_; }
+    std::int32_t goalX() const { return goalX_; }
+    std::int32_t goalY() const { return goalY_; }
 
+private:
     std::uint16_t distanceMethod_ = 0;
     std::int32_t goalY_ = 0;
     std::int32_t goalX_ = 0;

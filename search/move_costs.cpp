@@ -17,11 +17,11 @@ void fillCosts(DirectionTable<Cost>& directions, Cost straight, Cost diagonal) {
     }
 }
 
+} // namespace
+
 float baseMoveCost(const World& world) {
     return world.costByTerrain != 0 ? world.medianTerrainCost : world.uniformCost;
 }
-
-} // namespace
 
 void loadFloatMoveCosts(const World& world, DirectionTable<float>& directions) {
     const float base = baseMoveCost(world);

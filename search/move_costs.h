@@ -12,6 +12,8 @@
 
 namespace wayscout {
 
+float baseMoveCost(const World& world);
+
 void loadFloatMoveCosts(const World& world, DirectionTable<float>& directions);
 void loadIntegerMoveCosts(const World& world, DirectionTable<std::uint16_t>& directions);
 
