@@ -3,11 +3,12 @@
 #include <cstdio>
 
 #include "platform/perf_counter.h"
+#include "search/distance_heuristic.h"
 #include "search/float_a_star_report.h"
-#include "search/float_a_star_settings.h"
-#include "search/float_heuristic.h"
 #include "search/iteration_budget.h"
+#include "search/move_costs.h"
 #include "search/number_rules.h"
+#include "search/option_flags.h"
 #include "search/panel_painter.h"
 #include "search/route_writer.h"
 #include "search/step_frame.h"
@@ -39,7 +40,7 @@ AStarArray::AStarArray(World& world, AiAgent& route) : world_(world), route_(&ro
 AStarArray::~AStarArray() = default;
 
 void AStarArray::declareOptions() {
-    declareFloatAStarOptions(world_);
+    declareOptionFlags(world_, kAllOptionsApply);
 }
 
 void AStarArray::loadSettings() {
@@ -90,7 +91,7 @@ void AStarArray::startSearch(AiAgent& route) {
     ArrayNode& first = nodes_[1];
     first.cell = start_;
     first.g = 0.0f;
-    first.h = roundToFloat(floatHeuristic(start_, cellX(goal_), cellY(goal_), distanceMethod_) *
+    first.h = roundToFloat(distanceEstimate(start_, cellX(goal_), cellY(goal_), distanceMethod_) *
                            static_cast<double>(directions_[4].cost));
     first.f = roundToFloat(static_cast<double>(first.h) + static_cast<double>(first.g));
     first.isOpen = 1;
@@ -133,7 +134,7 @@ void AStarArray::iterate() {
         ArrayNode& node = nodes_[n];
         node.isOpen = 1;
         node.cell = c;
-        node.h = roundToFloat(floatHeuristic(c, cellX(goal_), cellY(goal_), distanceMethod_));
+        node.h = roundToFloat(distanceEstimate(c, cellX(goal_), cellY(goal_), distanceMethod_));
         const double parentG = nodes_[d].g;
         node.g = costByTerrain_ != 0
                      ? roundToFloat(entry.terrain * static_cast<double>(move.cost) + parentG)

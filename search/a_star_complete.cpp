@@ -3,12 +3,13 @@
 #include <cstdio>
 
 #include "platform/perf_counter.h"
+#include "search/distance_heuristic.h"
 #include "search/float_a_star_report.h"
-#include "search/float_a_star_settings.h"
-#include "search/float_heuristic.h"
 #include "search/iteration_budget.h"
 #include "search/list_search_view.h"
+#include "search/move_costs.h"
 #include "search/number_rules.h"
+#include "search/option_flags.h"
 #include "search/panel_painter.h"
 #include "search/route_writer.h"
 #include "search/step_frame.h"
@@ -33,7 +34,7 @@ AStarComplete::AStarComplete(World& world, AiAgent& route) : world_(world), rout
 AStarComplete::~AStarComplete() = default;
 
 void AStarComplete::declareOptions() {
-    declareFloatAStarOptions(world_);
+    declareOptionFlags(world_, kAllOptionsApply);
 }
 
 void AStarComplete::loadSettings() {
@@ -88,7 +89,7 @@ void AStarComplete::startSearch(AiAgent& route) {
 }
 
 double AStarComplete::heuristic(CellIndex cell) const {
-    return floatHeuristic(cell, cellX(goal_), cellY(goal_), distanceMethod_);
+    return distanceEstimate(cell, cellX(goal_), cellY(goal_), distanceMethod_);
 }
 
 void AStarComplete::step() {

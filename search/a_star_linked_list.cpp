@@ -4,12 +4,13 @@
 #include <utility>
 
 #include "platform/perf_counter.h"
+#include "search/distance_heuristic.h"
 #include "search/float_a_star_report.h"
-#include "search/float_a_star_settings.h"
-#include "search/float_heuristic.h"
 #include "search/iteration_budget.h"
 #include "search/list_search_view.h"
+#include "search/move_costs.h"
 #include "search/number_rules.h"
+#include "search/option_flags.h"
 #include "search/panel_painter.h"
 #include "search/route_writer.h"
 #include "search/step_frame.h"
@@ -49,7 +50,7 @@ AStarLinkedList::AStarLinkedList(World& world, AiAgent& route) : world_(world), 
 AStarLinkedList::~AStarLinkedList() = default;
 
 void AStarLinkedList::declareOptions() {
-    declareFloatAStarOptions(world_);
+    declareOptionFlags(world_, kAllOptionsApply);
 }
 
 void AStarLinkedList::loadSettings() {
@@ -99,7 +100,7 @@ void AStarLinkedList::startSearch(AiAgent& route) {
 }
 
 double AStarLinkedList::heuristic(CellIndex cell) const {
-    return floatHeuristic(cell, goalX_, goalY_, distanceMethod_);
+    return distanceEstimate(cell, goalX_, goalY_, distanceMethod_);
 }
 
 void AStarLinkedList::step() {

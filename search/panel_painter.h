@@ -4,6 +4,7 @@
 // start and goal marks clipped to the panel.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/device_context.h"
@@ -77,5 +78,11 @@ private:
 
 inline constexpr std::uint32_t kStartMarkRgb = 0xFF0000u;
 inline constexpr std::uint32_t kGoalMarkRgb = 0x00FF00u;
+
+// The routes panel's colour of each arrival direction 0..7 (up, right, down, left, up-right,
+// down-right, down-left, up-left).
+inline constexpr std::array<std::uint32_t, 8> kRouteColours{
+    rgbPixel(0, 0, 255),   rgbPixel(127, 0, 255),   rgbPixel(255, 0, 0),   rgbPixel(255, 0, 127),
+    rgbPixel(0, 255, 255), rgbPixel(127, 255, 255), rgbPixel(255, 255, 0), rgbPixel(255, 255, 127)};
 
 } // namespace wayscout

@@ -9,7 +9,7 @@
 #include "search/a_star_array.h"
 #include "search/a_star_complete.h"
 #include "search/a_star_linked_list.h"
-#include "search/float_heuristic.h"
+#include "search/distance_heuristic.h"
 
 namespace wayscout {
 namespace {
@@ -183,9 +183,9 @@ TEST(FloatHeuristic, EachMethodMeasuresTheOffsetToTheGoal) {
     // From (13, 6) to the goal (10, 10): dx 3, dy -4.
     for (const Case c : {Case{kManhattan, 7.0}, Case{kDiagonal, 4.0}, Case{kPythagoras, 5.0},
                          Case{kSimplePythagoras, 25.0}, Case{4, 0.0}}) {
-        EXPECT_EQ(floatHeuristic(cellIndex(13, 6), 10, 10, c.method), c.expected) << c.method;
+        EXPECT_EQ(distanceEstimate(cellIndex(13, 6), 10, 10, c.method), c.expected) << c.method;
     }
-    EXPECT_EQ(floatHeuristic(cellIndex(11, 11), 10, 10, kPythagoras), std::sqrt(2.0));
+    EXPECT_EQ(distanceEstimate(cellIndex(11, 11), 10, 10, kPythagoras), std::sqrt(2.0));
 }
 
 } // namespace

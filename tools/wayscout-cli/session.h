@@ -1,0 +1,34 @@
+// One World with its host, set up from the options the way the workbench gets there:
+// start and goal, the map file loaded before the host is built (as at start-up), or the
+// generator run after the host has drawn its agents (as the menu does), then the settings
+// written to the World and applied through the host.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "cli_options.h"
+#include "host/search_host.h"
+#include "world/random_sequence.h"
+#include "world/world.h"
+
+namespace wayscout::cli {
+
+struct Session {
+    World world;
+    RandomSequence random;
+    std::unique_ptr<SearchHost> host;
+    std::string mapName;
+};
+
+// Throws UsageError when the map file cannot be read.
+std::unique_ptr<Session> openSession(const SearchOptions& options);
+
+// Writes the options' settings to the World, then selects the algorithm as the Select
+// command does: the selection chain, then a re-path.
+void selectAlgorithm(Session& session, const SearchOptions& options, AlgorithmId id);
+
+// Milliseconds of a tick total, as the title bar converts them.
+double ticksToMilliseconds(std::int64_t ticks);
+
+} // namespace wayscout::cli
