@@ -26,6 +26,7 @@
 #include "search/direction_table.h"
 #include "search/distance_heuristic.h"
 #include "search/node_heap.h"
+#include "search/node_limits.h"
 #include "search/number_rules.h"
 #include "search/panel_painter.h"
 #include "search/route_writer.h"
@@ -35,8 +36,6 @@
 
 namespace wayscout {
 
-inline constexpr std::size_t kNodeRecordCount = 65537;
-inline constexpr std::uint16_t kMaxNodeCount = 65535;
 inline constexpr int kMaxPathWalk = 65537;
 inline constexpr std::uint8_t kNoPathFlag = 1;
 inline constexpr std::uint8_t kFoundFlag = 2;
