@@ -20,6 +20,11 @@ struct ChoiceCase {
     bool zoom;
 };
 
+void PrintTo(const ChoiceCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height << " draw " << c.flags.drawMode << " presearch "
+        << c.flags.presearchView << " zoom " << c.flags.zoomX2 << " routing " << c.routingView;
+}
+
 class ChooseViewTest : public ::testing::TestWithParam<ChoiceCase> {};
 
 TEST_P(ChooseViewTest, PicksExactlyOneView) {

@@ -62,6 +62,10 @@ struct TitleCase {
     std::string ending;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << "running " << c.running << " finished " << c.finished;
+}
+
 class TitleEndingTest : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(TitleEndingTest, EndsWithThePauseAndDoneMarks) {
@@ -345,6 +349,12 @@ struct OptionCase {
     bool distanceEnabled;
     bool directionsEnabled;
 };
+
+void PrintTo(const OptionCase& c, std::ostream* os) {
+    *os << "applies " << int{c.uniformCostApplies} << int{c.terrainCostApplies}
+        << int{c.distanceMethodApplies} << int{c.directionsApply} << " directions "
+        << int{c.directionCount};
+}
 
 class OptionEnableTest : public ::testing::TestWithParam<OptionCase> {};
 
