@@ -4,6 +4,7 @@
 // composeFrame and shows the frame.
 #pragma once
 
+#include "host/search_host.h"
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
 #include "world/world.h"
@@ -34,5 +35,10 @@ struct ViewChoice {
 };
 
 ViewChoice chooseView(int width, int height, const DisplayFlags& flags, bool routingView);
+
+// Paints one frame: the chosen view, then the zoom when it applies. The frame is the client
+// area's size and starts zeroed; dc draws into it.
+void composeFrame(PixelFrame& frame, DeviceContext& dc, const World& world, SearchHost& host,
+                  const DisplayFlags& flags, const DrawModeBrush& brush);
 
 } // namespace wayscout

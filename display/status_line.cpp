@@ -59,7 +59,6 @@ constexpr int kDrawModeItem = 32849;
 constexpr int kZoomItem = 32836;
 constexpr int kGameModeItem = 32894;
 constexpr int kRoutingViewItem = 32934;
-constexpr int kGameModeAgents = 500;
 
 bool sameBits(float a, float b) {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
@@ -130,7 +129,7 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
     char label[64];
     std::snprintf(label, sizeof label, "Auto (%f)", static_cast<double>(world.meanTerrainCost));
     menu.label(kAutoMedianItem, label);
-    std::snprintf(label, sizeof label, "Game Mode (%d AIs - WARNING)", kGameModeAgents);
+    std::snprintf(label, sizeof label, "Game Mode (%d AIs - WARNING)", kAgentCount);
     menu.label(kGameModeItem, label);
 
     for (const int id : kMedianItems) {
@@ -163,6 +162,12 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
         menu.enable(id, world.directionsApply != 0);
     }
     return status;
+}
+
+StatusLine updateStatus(const World& world, const SearchHost& host, const ShellFlags& shell) {
+    const HostStatus status{host.algorithmId(), host.agentIndex(),  host.accumulatedTicks(),
+                            host.gameMode(),    host.routingView(), host.isFinished()};
+    return composeStatus(world, status, shell);
 }
 
 } // namespace wayscout

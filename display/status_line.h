@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "host/search_host.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -53,5 +54,8 @@ struct StatusLine {
 };
 
 StatusLine composeStatus(const World& world, const HostStatus& host, const ShellFlags& shell);
+
+// The status of the current paint, read from the World, the host and the shell's flags.
+StatusLine updateStatus(const World& world, const SearchHost& host, const ShellFlags& shell);
 
 } // namespace wayscout

@@ -12,6 +12,10 @@ struct LabelColour {
     unsigned red, green, blue;
 };
 
+void PrintTo(const LabelColour& c, std::ostream* os) {
+    *os << "label " << static_cast<int>(c.group);
+}
+
 class PresearchLabelTest : public ::testing::TestWithParam<LabelColour> {};
 
 TEST_P(PresearchLabelTest, SpreadsTheLabelBitsOverTheComponents) {

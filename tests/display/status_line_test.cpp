@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "world/random_sequence.h"
 
 namespace wayscout {
 namespace {
@@ -58,6 +61,10 @@ struct TitleCase {
     bool finished;
     std::string ending;
 };
+
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << "running " << c.running << " finished " << c.finished;
+}
 
 class TitleEndingTest : public ::testing::TestWithParam<TitleCase> {};
 
@@ -343,6 +350,12 @@ struct OptionCase {
     bool directionsEnabled;
 };
 
+void PrintTo(const OptionCase& c, std::ostream* os) {
+    *os << "applies " << int{c.uniformCostApplies} << int{c.terrainCostApplies}
+        << int{c.distanceMethodApplies} << int{c.directionsApply} << " directions "
+        << int{c.directionCount};
+}
+
 class OptionEnableTest : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(OptionEnableTest, GraysTheChoicesTheAlgorithmDoesNotUse) {
@@ -392,6 +405,29 @@ TEST(StatusMenu, StartUpChecksTheIntegerHeapWhileDepthFirstFlagsGrayTheCosts) {
     EXPECT_FALSE(*items.at(32841).enabled);
     EXPECT_TRUE(*items.at(32791).enabled);
     EXPECT_TRUE(*items.at(32775).checked); // 10 fps
+}
+
+TEST(UpdateStatus, ReadsTheHost) {
+    World world;
+    RandomSequence random;
+    auto host = std::make_unique<SearchHost>(world, random);
+    host->setRoutingView(true);
+    host->setGameMode(true);
+    StatusLine status = updateStatus(world, *host, ShellFlags{});
+    auto items = applied(status);
+    EXPECT_EQ(checkedAmong(items, kAlgorithmIds), std::vector<int>{32819});
+    EXPECT_TRUE(*items.at(32894).checked);
+    EXPECT_TRUE(*items.at(32934).checked);
+    EXPECT_EQ(status.title.substr(status.title.size() - 2), "  ");
+
+    // No search answers id 12, so outside Game Mode nothing ever finishes.
+    host->setGameMode(false);
+    host->selectAlgorithm(12);
+    status = updateStatus(world, *host, ShellFlags{});
+    items = applied(status);
+    EXPECT_TRUE(checkedAmong(items, kAlgorithmIds).empty());
+    EXPECT_FALSE(*items.at(32894).checked);
+    EXPECT_EQ(status.title.substr(status.title.size() - 2), "  ");
 }
 
 } // namespace

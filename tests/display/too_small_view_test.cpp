@@ -21,6 +21,10 @@ struct TooSmallCase {
     std::vector<ExpectedLine> lines;
 };
 
+void PrintTo(const TooSmallCase& c, std::ostream* os) {
+    *os << "short by " << c.widthShort << " x " << c.heightShort;
+}
+
 class TooSmallViewTest : public ::testing::TestWithParam<TooSmallCase> {};
 
 TEST_P(TooSmallViewTest, DrawsTheNoticeAndTheShortLinesOneLineApart) {
