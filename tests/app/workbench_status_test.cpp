@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "app/workbench.h"
@@ -118,6 +119,32 @@ TEST_F(WorkbenchStatusTest, MenuAfterStartUpFollowsTheLastDeclaredOptions) {
     EXPECT_TRUE(bench.isEnabled(32784));
     bench.keyPressed(KeyStroke{asciiKey('T')});
     EXPECT_EQ(bench.world().costByTerrain, 1);
+}
+
+TEST_F(WorkbenchStatusTest, TheStatusChecksExactlyTheCheckableItems) {
+    bench.command(32784); // cost by terrain, so the median items are checked too
+    std::set<int> checkedByStatus;
+    std::set<int> checkable;
+    for (const CommandEntry& entry : commandTable()) {
+        if (entry.checkable) {
+            checkable.insert(entry.id);
+        }
+    }
+    for (const MenuItemState& item : bench.updateStatus().items) {
+        if (item.checked) {
+            checkedByStatus.insert(item.commandId);
+        }
+        const CommandEntry* entry = findCommand(item.commandId);
+        ASSERT_NE(entry, nullptr) << item.commandId;
+        EXPECT_EQ(entry->kind, CommandEntry::Kind::Item);
+        if (item.checked) {
+            EXPECT_TRUE(entry->checkable) << item.commandId;
+        }
+        if (item.enabled) {
+            EXPECT_FALSE(entry->grayed) << item.commandId;
+        }
+    }
+    EXPECT_EQ(checkedByStatus, checkable);
 }
 
 TEST_F(WorkbenchStatusTest, StatusLabelsAndIcon) {
