@@ -31,25 +31,24 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number of our own: the first one whose lock file is free.
-display=
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X$n-lock" ]; then
-    display=:$n
-    break
-  fi
-done
-[ -n "$display" ] || { echo "FAIL: no free X display"; exit 1; }
-
-Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it to the descriptor it is given.
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
+display=
+for _ in $(seq 1 100); do
+  display=$(cat "$work/display" 2>/dev/null || true)
+  [ -n "$display" ] && break
+  sleep 0.1
+done
+[ -n "$display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+display=:$display
 export DISPLAY=$display
 for _ in $(seq 1 100); do
   xdotool getmouselocation >/dev/null 2>&1 && break
   sleep 0.1
 done
 
-# Started from an empty directory: the built-in maps must be found all the same.
+# Started from an empty directory, away from the source and build trees.
 (cd "$work" && QT_QPA_PLATFORM=xcb exec "$workbench" >"$work/app.log" 2>&1) &
 app_pid=$!
 
