@@ -11,5 +11,8 @@ namespace wayscout::cli {
 
 int runCommand(std::span<const std::string_view> args, std::ostream& out);
 int gameCommand(std::span<const std::string_view> args, std::ostream& out);
+#if WAYSCOUT_WITH_QT
+int renderCommand(std::span<const std::string_view> args, std::ostream& out);
+#endif
 
 } // namespace wayscout::cli
