@@ -1,7 +1,8 @@
 // `render`: the frame the workbench window shows for a client area of the given size,
 // written as a PNG. The search runs as `run` runs it (or for --steps steps), then one paint
 // composes the chosen view exactly as the window's paint does, texts drawn with Qt on the
-// frame's memory, and the frame is saved as it is. It exists where the Qt layer is built.
+// frame's memory, and the frame is saved as it is. A build without the Qt layer has no text
+// drawing, so there the subcommand only says so.
 #if WAYSCOUT_WITH_QT
 #include <QGuiApplication>
 #include <QImage>
@@ -226,6 +227,19 @@ int renderCommand(std::span<const std::string_view> args, std::ostream& out) {
             << state << " after " << steps << " steps\n";
     }
     return 0;
+}
+
+} // namespace wayscout::cli
+
+#else // WAYSCOUT_WITH_QT
+
+#include "cli_options.h"
+#include "subcommands.h"
+
+namespace wayscout::cli {
+
+int renderCommand(std::span<const std::string_view>, std::ostream&) {
+    throw UsageError("render draws with Qt, which this build leaves out");
 }
 
 } // namespace wayscout::cli

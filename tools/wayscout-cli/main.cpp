@@ -19,12 +19,10 @@ struct Subcommand {
     std::string_view summary;
 };
 
-constexpr std::array kSubcommands {
+constexpr std::array kSubcommands{
     Subcommand{"run", wayscout::cli::runCommand, "one search from start to finish"},
-        Subcommand{"game", wayscout::cli::gameCommand, "a Game Mode run of 500 agents"},
-#if WAYSCOUT_WITH_QT
-        Subcommand{"render", wayscout::cli::renderCommand, "the window's frame as a PNG file"},
-#endif
+    Subcommand{"game", wayscout::cli::gameCommand, "a Game Mode run of 500 agents"},
+    Subcommand{"render", wayscout::cli::renderCommand, "the window's frame as a PNG file"},
 };
 
 void printUsage(std::ostream& out) {

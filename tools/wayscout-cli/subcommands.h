@@ -11,8 +11,6 @@ namespace wayscout::cli {
 
 int runCommand(std::span<const std::string_view> args, std::ostream& out);
 int gameCommand(std::span<const std::string_view> args, std::ostream& out);
-#if WAYSCOUT_WITH_QT
 int renderCommand(std::span<const std::string_view> args, std::ostream& out);
-#endif
 
 } // namespace wayscout::cli
