@@ -15,7 +15,10 @@ SearchHost::SearchHost(World& world, RandomSequence& random) : world_(world) {
     aStarHeapIntegerNoClosed_ = std::make_unique<AStarHeapIntegerNoClosed>(world, first);
     aStarHeapInteger_ = std::make_unique<AStarHeapInteger>(world, first);
     aStarHeap_ = std::make_unique<AStarHeap>(world, first);
+    aStarComplete_ = std::make_unique<AStarComplete>(world, first);
     dijkstraSearch_ = std::make_unique<DijkstraSearch>(world, first);
+    aStarArray_ = std::make_unique<AStarArray>(world, first);
+    aStarLinkedList_ = std::make_unique<AStarLinkedList>(world, first);
     breadthFirstSearch_ = std::make_unique<BreadthFirstSearch>(world, first);
     bestFirstSearch_ = std::make_unique<BestFirstSearch>(world, first);
     depthFirstSearch_ = std::make_unique<DepthFirstSearch>(world, first);
@@ -33,7 +36,10 @@ SearchHost::~SearchHost() {
     aStarHeapIntegerNoClosed_.reset();
     aStarHeapInteger_.reset();
     aStarHeap_.reset();
+    aStarComplete_.reset();
     dijkstraSearch_.reset();
+    aStarArray_.reset();
+    aStarLinkedList_.reset();
     breadthFirstSearch_.reset();
     bestFirstSearch_.reset();
     depthFirstSearch_.reset();

@@ -14,9 +14,12 @@
 
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
+#include "search/a_star_array.h"
+#include "search/a_star_complete.h"
 #include "search/a_star_heap.h"
 #include "search/a_star_heap_integer.h"
 #include "search/a_star_heap_integer_no_closed.h"
+#include "search/a_star_linked_list.h"
 #include "search/ai_agent.h"
 #include "search/best_first_search.h"
 #include "search/breadth_first_search.h"
@@ -101,6 +104,12 @@ private:
             return reach(self.aStarHeapInteger_);
         case 4:
             return reach(self.aStarHeap_);
+        case 5:
+            return reach(self.aStarComplete_);
+        case 6:
+            return reach(self.aStarArray_);
+        case 7:
+            return reach(self.aStarLinkedList_);
         case 8:
             return reach(self.dijkstraSearch_);
         case 9:
@@ -130,6 +139,9 @@ private:
     std::unique_ptr<AStarHeapIntegerNoClosed> aStarHeapIntegerNoClosed_;
     std::unique_ptr<AStarHeapInteger> aStarHeapInteger_;
     std::unique_ptr<AStarHeap> aStarHeap_;
+    std::unique_ptr<AStarComplete> aStarComplete_;
+    std::unique_ptr<AStarLinkedList> aStarLinkedList_;
+    std::unique_ptr<AStarArray> aStarArray_;
     std::unique_ptr<DijkstraSearch> dijkstraSearch_;
     std::unique_ptr<BreadthFirstSearch> breadthFirstSearch_;
     std::unique_ptr<BestFirstSearch> bestFirstSearch_;

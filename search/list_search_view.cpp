@@ -31,7 +31,7 @@ ListSearchFigures gatherListFigures(const SortedNodeLists& lists) {
 
 std::string formatListReport(const ListViewStyle& style, const SortedNodeLists& lists,
                              const ListSearchFigures& figures, bool found, bool noPath) {
-    const int nodesBytes = kNodeRecordCount * style.bytesPerNode;
+    const int nodesBytes = static_cast<int>(kNodeRecordCount) * style.bytesPerNode;
     const std::uint16_t best = lists.currentNode();
     const std::uint16_t closed = lists.lastClosedNode();
     const LinkRecord& bestLink = lists.link(best);

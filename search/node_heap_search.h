@@ -26,6 +26,7 @@
 #include "search/direction_table.h"
 #include "search/distance_heuristic.h"
 #include "search/node_heap.h"
+#include "search/node_limits.h"
 #include "search/number_rules.h"
 #include "search/panel_painter.h"
 #include "search/route_writer.h"
@@ -35,8 +36,6 @@
 
 namespace wayscout {
 
-inline constexpr std::size_t kNodeRecordCount = 65537;
-inline constexpr std::uint16_t kMaxNodeCount = 65535;
 inline constexpr int kMaxPathWalk = 65537;
 inline constexpr std::uint8_t kNoPathFlag = 1;
 inline constexpr std::uint8_t kFoundFlag = 2;
@@ -174,22 +173,18 @@ public:
         paintRoutesPanel(frame, dc);
     }
 
-    World& world() const { return world_; }
+    World& world() { return world_; }
     const SearchGrid& grid() const { return grid_; }
     const DistanceHeuristic& heuristic() const { return heuristic_; }
     const Node& node(std::size_t index) const { return nodes_[index]; }
     std::uint16_t heapEntry(std::size_t position) const { return heap_.at(position); }
 
     std::int64_t ticks() const { return ticks_; }
-    std::int32_t iterationsPerStep() const { return iterationsPerStep_; }
     std::int32_t iterationsDone() const { return iterationsDone_; }
     std::uint16_t currentNode() const { return currentNode_; }
     std::uint16_t nodeCount() const { return nodeCount_; }
     CellIndex start() const { return start_; }
-    CellIndex goal() const { return goal_; }
-    CellIndex seed() const { return seed_; }
     std::uint8_t searchFlags() const { return searchFlags_; }
-    std::uint8_t directionCount() const { return directionCount_; }
     std::uint16_t heapCount() const { return heap_.count(); }
     std::uint8_t found() const { return found_; }
     std::uint8_t noPath() const { return noPath_; }

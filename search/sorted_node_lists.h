@@ -13,12 +13,11 @@
 #include <array>
 #include <cstdint>
 
+#include "search/node_limits.h"
 #include "world/world.h"
 
 namespace wayscout {
 
-inline constexpr int kNodeRecordCount = 65537;
-inline constexpr std::uint16_t kMaxNodeCount = 65535;
 // Every walk over the lists or a parent chain visits at most this many nodes.
 inline constexpr int kMaxListWalk = 65537;
 

@@ -262,6 +262,30 @@ TYPED_TEST(NodeHeapSearchTest, SyncTerrainDropsVisitsButKeepsArrivals) {
     EXPECT_FALSE(search->isNoPath());
 }
 
+TYPED_TEST(NodeHeapSearchTest, AParentCycleLeftBySyncTerrainIsWalkedBounded) {
+    // A corridor A B C with the goal walled off beyond it.
+    auto world = carvedWorld(cellIndex(5, 5), cellIndex(9, 5),
+                             {cellIndex(5, 5), cellIndex(6, 5), cellIndex(7, 5), cellIndex(9, 5)});
+    world->presearchEnabled = 0;
+    world->directionCount = 4;
+    auto search = this->make(*world);
+    search->step(); // A opens B
+    search->step(); // B opens C
+    search->syncTerrain();
+    search->step(); // C reopens B from the right: B and C are each other's parent
+    ASSERT_EQ(search->node(search->currentNode()).cell, cellIndex(7, 5));
+    ASSERT_EQ(search->grid().arrivalDirection(cellIndex(6, 5)), 3);
+
+    PixelFrame frame(1000, 620);
+    RecordingDeviceContext dc(&frame);
+    search->paint(&frame, dc);
+    EXPECT_NE(reportOf(dc).find("\nlength= 65537\n"), std::string::npos);
+    EXPECT_EQ(frame.pixel(7, 5), rgbPixel(255, 0, 0));
+
+    runToEnd(*search);
+    EXPECT_TRUE(search->isNoPath());
+}
+
 // With every key equal (no move cost, no estimate) the heap order alone decides, and the
 // search spreads like a depth-first one, leaving far more than 4095 cells open.
 void makeEveryKeyEqual(World& world) {
