@@ -23,9 +23,9 @@ constexpr std::uint16_t kMaxNodeNumber = 65535;
 } // namespace
 
 struct AStarArray::Figures {
-    FloatExtremes f;
-    FloatExtremes g;
-    FloatExtremes h;
+    ValueRange<float> f = kFloatReportRange;
+    ValueRange<float> g = kFloatReportRange;
+    ValueRange<float> h = kFloatReportRange;
     int length = 0;
 };
 
@@ -220,9 +220,9 @@ AStarArray::Figures AStarArray::gatherFigures() const {
     Figures figures;
     for (int n = 1; n <= nodeCount_; ++n) {
         const ArrayNode& node = nodes_[static_cast<std::size_t>(n)];
-        figures.f.take(node.f);
-        figures.g.take(node.g);
-        figures.h.take(node.h);
+        figures.f.include(node.f);
+        figures.g.include(node.g);
+        figures.h.include(node.h);
     }
     walkToStart([&](std::uint16_t) { ++figures.length; });
     return figures;

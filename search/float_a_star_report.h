@@ -1,32 +1,20 @@
-// Report and panel pieces the float A* searches share: the running minimum and maximum of
-// a node value, the "path found?" and admissibility texts, the colour shade of a value
-// against its maximum, the red shade that counts a node's successors, and the terrain
-// under the shortest-path panel.
+// Report and panel pieces the float A* searches share: the starting range of a node value, the
+// "path found?" and admissibility texts, the colour shade of a value against its maximum, the red
+// shade that counts a node's successors, and the terrain under the shortest-path panel.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "search/panel_painter.h"
+#include "search/value_range.h"
 #include "world/world.h"
 
 namespace wayscout {
 
-// Minima start at 2^20 and maxima at 0.0001, and only a strictly smaller or larger value
-// replaces them, so a maximum is never zero and every shade below divides safely.
-struct FloatExtremes {
-    float minimum = 1048576.0f;
-    float maximum = 0.0001f;
-
-    void take(float value) {
-        if (value < minimum) {
-            minimum = value;
-        }
-        if (value > maximum) {
-            maximum = value;
-        }
-    }
-};
+// The report ranges start at 2^20 and 0.0001 and take only strictly smaller or larger
+// values, so a maximum is never zero and every shade below divides safely.
+inline constexpr ValueRange<float> kFloatReportRange{1048576.0f, 0.0001f};
 
 const char* pathFoundText(bool found, bool noPath);
 const char* admissibilityText(bool admissible);

@@ -230,10 +230,10 @@ std::uint16_t NoClosedHeapSearch::distanceToGoal(CellIndex cell) const {
                                       std::abs(cellX(cell) - goalX_));
 }
 
-template <class Visit> int NoClosedHeapSearch::walkToStart(CellIndex from, Visit visit) const {
+template <class Visit> int NoClosedHeapSearch::walkToSeed(CellIndex from, Visit visit) const {
     int steps = 0;
     CellIndex cell = from;
-    while (cell != start_ && cell != 0 && steps <= kMaxParentWalk) {
+    while (cell != seed_ && cell != 0 && steps <= kMaxParentWalk) {
         visit(cell);
         cell = parentCell(cell, arrivalOf(cellState_[cell]));
         ++steps;
@@ -268,7 +268,7 @@ void NoClosedHeapSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
     const char* verdict = (searchFlags_ & kNoPathBit) != 0  ? "NO PATH!"
                           : (searchFlags_ & kFoundBit) != 0 ? "YES!"
                                                             : "Not yet...";
-    const int length = walkToStart(top.cell, [](CellIndex) {});
+    const int length = walkToSeed(top.cell, [](CellIndex) {});
     char report[512];
     std::snprintf(report, sizeof report, variant_.reportFormat, stats.fMin, stats.fMax, stats.gMin,
                   stats.gMax, stats.hMin, stats.hMax, kHeapBytes + kCellCount, kHeapBytes,
@@ -289,7 +289,7 @@ void NoClosedHeapSearch::paintPathPanel(PixelFrame& frame, DeviceContext& dc) co
     panel.fillTerrain([this](CellIndex cell) { return cellState_[cell] & kTerrainMask; });
     panel.mark(start_, kStartMarkRgb);
     panel.mark(goal_, kGoalMarkRgb);
-    walkToStart(currentCell_, [&panel](CellIndex cell) { panel.set(cell, kPathRgb); });
+    walkToSeed(currentCell_, [&panel](CellIndex cell) { panel.set(cell, kPathRgb); });
 }
 
 void NoClosedHeapSearch::paintOpenPanel(PixelFrame& frame, DeviceContext& dc,

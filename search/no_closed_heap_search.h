@@ -91,10 +91,11 @@ private:
     void swapSlots(int a, int b);
     std::uint16_t distanceToGoal(CellIndex cell) const;
 
-    // Follows arrival directions from a cell towards the start, calling visit(cell) on each
-    // cell before stepping to its parent; returns the number of steps. Bounded, because a
-    // moved start or edited terrain can leave the directions in a cycle.
-    template <class Visit> int walkToStart(CellIndex from, Visit visit) const;
+    // Follows arrival directions from a cell back to the seed, calling visit(cell) on each
+    // cell before stepping to its parent; returns the number of steps. It ends at the seed
+    // rather than the start setting, which a click may move mid-search, and it is bounded,
+    // because edited terrain can leave the directions in a cycle.
+    template <class Visit> int walkToSeed(CellIndex from, Visit visit) const;
 
     HeapStatistics heapStatistics() const;
     void paintPathPanel(PixelFrame& frame, DeviceContext& dc) const;

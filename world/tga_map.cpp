@@ -277,7 +277,11 @@ bool saveTgaMap(const World& world, const std::string& path) {
     namespace fs = std::filesystem;
     const std::vector<std::uint8_t> image = encodeMap(world);
     const fs::path target(path);
-    fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".saving");
+    // Appended piecewise: "." + string trips a false -Wrestrict in GCC 12's Release builds.
+    std::string temporaryName(".");
+    temporaryName += target.filename().string();
+    temporaryName += ".saving";
+    fs::path temporary = target.parent_path() / temporaryName;
     std::error_code error;
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);

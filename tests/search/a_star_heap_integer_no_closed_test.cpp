@@ -461,12 +461,19 @@ TEST(AStarHeapIntegerNoClosed, RouteLeadsBackToTheSeedAfterTheStartMoves) {
     EXPECT_EQ(routeMoves(s.record), (std::vector<int>{1, 1, 1, 1}));
     EXPECT_EQ(s.record.start, seed);
 
-    // The report's walk looks for the new start: it runs round the seed until its bound.
-    PixelFrame frame(800, 600);
-    RecordingDeviceContext dc(&frame);
-    s.search->paint(&frame, dc);
-    const std::string report = dc.texts().at(0).text;
-    EXPECT_NE(report.find("\nlength= 65537\n"), std::string::npos) << report;
+    // The report's walk ends at the seed too, so it reads as if the start had not moved.
+    auto unmoved = openWorld(seed, cellIndex(14, 10));
+    unmoved->iterationsPerStep = 1;
+    Search reference(std::move(unmoved));
+    reference.runToEnd();
+    auto reportOf = [](auto& search) {
+        PixelFrame frame(800, 600);
+        RecordingDeviceContext dc(&frame);
+        search.paint(&frame, dc);
+        return dc.texts().at(0).text;
+    };
+    EXPECT_EQ(reportOf(*s.search), reportOf(*reference.search));
+    EXPECT_EQ(reportOf(*s.search).find("\nlength= 65537\n"), std::string::npos);
 }
 
 // ---- views ----

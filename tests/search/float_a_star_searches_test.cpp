@@ -188,5 +188,30 @@ TEST(FloatHeuristic, EachMethodMeasuresTheOffsetToTheGoal) {
     EXPECT_EQ(distanceEstimate(cellIndex(11, 11), 10, 10, kPythagoras), std::sqrt(2.0));
 }
 
+// The list searches drop their marks with every terrain copy, as Draw Mode strokes make in
+// mid-search, so cells are reached again and again; numbering still stops at 65535.
+template <class Search> class ListAStar : public ::testing::Test {};
+using ListSearches = ::testing::Types<AStarLinkedList, AStarComplete>;
+TYPED_TEST_SUITE(ListAStar, ListSearches);
+
+TYPED_TEST(ListAStar, TerrainCopiesInMidSearchNeverWrapTheNodeNumbers) {
+    auto world = openWorld(cellIndex(128, 128), cellIndex(200, 200));
+    world->outlineRect(198, 198, 202, 202, kWall); // the goal walled in
+    world->presearchEnabled = 0;
+    world->iterationsPerStep = 4000;
+    AiAgent route;
+    auto search = std::make_unique<TypeParam>(*world, route);
+    int steps = 0;
+    while (!search->isNoPath() && steps < 10000) {
+        search->step();
+        search->syncTerrain();
+        ++steps;
+        ASSERT_EQ(search->openCount() + search->closedCount(), search->nodeCount());
+    }
+    EXPECT_TRUE(search->isNoPath());
+    EXPECT_EQ(search->nodeCount(), 65535);
+    EXPECT_EQ(search->closedCount(), 65535);
+}
+
 } // namespace
 } // namespace wayscout
