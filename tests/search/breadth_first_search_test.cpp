@@ -175,6 +175,64 @@ TEST(BreadthFirstSearch, TheRingContinuesAtPositionOneAndTheSpanTurnsNegative) {
     EXPECT_EQ(panelPixel(frame, kBottomLeft, cellX(newest), cellY(newest)), 0x80FF80u);
 }
 
+// An H-shaped tree of corridors whose 1024 leaves, 5 x 5 rooms, all lie at the same distance
+// from the centre: the queue then holds the rooms' cells all at once, more than the ring holds.
+void carveTree(World& world, int x, int y, int level, bool horizontal, int halfLength) {
+    if (level == 0) {
+        world.fillRect(x - 2, y - 2, x + 3, y + 3, 0);
+        return;
+    }
+    const int dx = horizontal ? halfLength : 0;
+    const int dy = horizontal ? 0 : halfLength;
+    world.fillRect(x - dx, y - dy, x + dx + 1, y + dy + 1, 0);
+    const int next = horizontal ? halfLength : halfLength / 2;
+    carveTree(world, x - dx, y - dy, level - 1, !horizontal, next);
+    carveTree(world, x + dx, y + dy, level - 1, !horizontal, next);
+}
+
+TEST(BreadthFirstSearch, PastTheRingCapacityAPushOverwritesAPendingEntryForGood) {
+    auto world = openWorld(cellIndex(128, 128), cellIndex(4, 4), 8, kWall);
+    carveTree(*world, 128, 128, 10, true, 64);
+    world->finishMap();
+    world->iterationsPerStep = 1;
+    AiAgent agent;
+    auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
+    std::vector<CellIndex> before(BreadthFirstSearch::kQueuePositions);
+    int steps = 0;
+    while (search->openCount() <= 4095 && !search->isFound() && steps < 65536) {
+        for (int p = 0; p < BreadthFirstSearch::kQueuePositions; ++p) {
+            before[static_cast<std::size_t>(p)] = search->queueAt(p);
+        }
+        search->step();
+        ++steps;
+    }
+    ASSERT_GT(search->openCount(), 4095);
+    EXPECT_EQ(search->queueAt(0), 0);
+    EXPECT_EQ(search->queueAt(4096), 0);
+    // The tail ran into the head: the count goes on past what the ring holds.
+    const int ringDistance = (search->lastPosition() - search->firstPosition() + 4095) % 4095 + 1;
+    EXPECT_LT(ringDistance, search->openCount());
+    std::vector<CellIndex> lost;
+    for (int p = 1; p <= 4095; ++p) {
+        const CellIndex old = before[static_cast<std::size_t>(p)];
+        if (old != search->queueAt(p) && search->searchState(old) == 1) {
+            lost.push_back(old);
+        }
+    }
+    ASSERT_FALSE(lost.empty());
+    PixelFrame frame(kFrameWidth, kFrameHeight);
+    EXPECT_NE(reportOf(*search, frame).find("MAX_OPEN_NODES 4096\n"), std::string::npos);
+    world->iterationsPerStep = 65536;
+    search->loadSettings();
+    runToEnd(*search);
+    // The goal's room is reachable, but the lost entries cut it off.
+    ASSERT_EQ(world->cells[cellIndex(4, 4)].group, world->cells[cellIndex(128, 128)].group);
+    EXPECT_TRUE(search->isNoPath());
+    for (const CellIndex cell : lost) {
+        EXPECT_EQ(search->searchState(cell), 1) << cellX(cell) << "," << cellY(cell);
+    }
+}
+
 TEST(BreadthFirstSearch, PanelsShowThePathTheQueueTheClosedCellsAndTheWayBack) {
     auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), 4);
     AiAgent agent;
