@@ -70,6 +70,10 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{4, {cellIndex(20, 19), cellIndex(21, 20), cellIndex(20, 21), cellIndex(19, 20)}},
         OrderCase{8,
                   {cellIndex(20, 19), cellIndex(21, 20), cellIndex(20, 21), cellIndex(19, 20),
+                   cellIndex(21, 19), cellIndex(21, 21), cellIndex(19, 21), cellIndex(19, 19)}},
+        // A count no command sets is taken as 8.
+        OrderCase{200,
+                  {cellIndex(20, 19), cellIndex(21, 20), cellIndex(20, 21), cellIndex(19, 20),
                    cellIndex(21, 19), cellIndex(21, 21), cellIndex(19, 21), cellIndex(19, 19)}}));
 
 struct PathCase {
