@@ -21,16 +21,16 @@ void BackDirectionGrid::copyTerrain(const World& world) {
 void BackDirectionGrid::resetSearch() {
     for (MarkedCell& marked : cells_) {
         marked.mark = static_cast<std::uint8_t>((kNoDirection << 4) | (marked.mark & kTerrainBits));
-        marked.state = kUnvisited;
+        marked.state = MarkedCell::kUnvisited;
     }
 }
 
 bool BackDirectionGrid::reach(CellIndex cell, int direction) {
     MarkedCell& marked = cells_[cell];
-    if ((marked.mark & kTerrainBits) == kWall || marked.state != kUnvisited) {
+    if ((marked.mark & kTerrainBits) == kWall || marked.state != MarkedCell::kUnvisited) {
         return false;
     }
-    marked.state = kOpen;
+    marked.state = MarkedCell::kOpen;
     const std::uint8_t back = directions_[static_cast<std::size_t>(direction)].reverse;
     marked.mark = static_cast<std::uint8_t>((back << 4) | (marked.mark & kTerrainBits));
     return true;

@@ -20,11 +20,12 @@
 
 namespace wayscout {
 
-inline constexpr std::uint8_t kUnvisited = 0;
-inline constexpr std::uint8_t kOpen = 1;
-inline constexpr std::uint8_t kClosed = 2;
-
 struct MarkedCell {
+    // Values of state, scoped here so they meet no other search's marks.
+    static constexpr std::uint8_t kUnvisited = 0;
+    static constexpr std::uint8_t kOpen = 1;
+    static constexpr std::uint8_t kClosed = 2;
+
     std::uint8_t mark = 0; // terrain in bits 0-3, back direction in bits 4-7
     std::uint8_t state = 0;
 };
@@ -52,7 +53,7 @@ public:
     // Opens the cell if it is passable and unvisited, remembering the way back along the
     // move `direction` that reached it; false when the cell is a wall or already seen.
     bool reach(CellIndex cell, int direction);
-    void close(CellIndex cell) { cells_[cell].state = kClosed; }
+    void close(CellIndex cell) { cells_[cell].state = MarkedCell::kClosed; }
 
     // Visits the cells from `from` back towards `to` (from included, to excluded), stopping at
     // `to` or at a cell without a back direction; returns the number of moves walked.

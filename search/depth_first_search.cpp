@@ -91,8 +91,9 @@ void DepthFirstSearch::paintState(PixelFrame& frame, DeviceContext& dc) const {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const auto index = static_cast<CellIndex>(cell);
         const std::uint8_t state = core_.grid.state(index);
-        panel.set(index, rgbPixel(state == kUnvisited ? 255 : 0, state == kOpen ? 255 : 0,
-                                  state == kClosed ? 255 : 0));
+        panel.set(index, rgbPixel(state == MarkedCell::kUnvisited ? 255 : 0,
+                                  state == MarkedCell::kOpen ? 255 : 0,
+                                  state == MarkedCell::kClosed ? 255 : 0));
     }
 }
 

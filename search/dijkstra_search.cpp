@@ -172,10 +172,10 @@ void DijkstraSearch::paintState(PixelFrame& frame, DeviceContext& dc) const {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const auto index = static_cast<CellIndex>(cell);
         switch (core_.grid.state(index)) {
-        case kOpen:
+        case MarkedCell::kOpen:
             panel.set(index, rgbPixel(255, 255, 255));
             break;
-        case kClosed:
+        case MarkedCell::kClosed:
             panel.set(index, rgbPixel(255, 0, 0));
             break;
         default:

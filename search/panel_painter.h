@@ -4,6 +4,7 @@
 // start and goal marks clipped to the panel.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "platform/device_context.h"
@@ -48,6 +49,16 @@ public:
     }
     void set(CellIndex cell, std::uint32_t rgb) { set(cellX(cell), cellY(cell), rgb); }
 
+    // Replaces only the red byte of the cell's pixel, for a view that lays one figure over
+    // the colours an earlier pass left.
+    void setRed(CellIndex cell, std::uint32_t red) {
+        const int px = slot_.left + cellX(cell);
+        const int py = slot_.top + cellY(cell);
+        if (frame_.contains(px, py)) {
+            frame_.setPixel(px, py, (frame_.pixel(px, py) & 0x00FFFFu) | ((red & 0xFFu) << 16));
+        }
+    }
+
     // A 3 x 3 square centred on the cell, clipped to the panel.
     void mark(CellIndex cell, std::uint32_t rgb);
 
@@ -67,5 +78,11 @@ private:
 
 inline constexpr std::uint32_t kStartMarkRgb = 0xFF0000u;
 inline constexpr std::uint32_t kGoalMarkRgb = 0x00FF00u;
+
+// The routes panel's colour of each arrival direction 0..7 (up, right, down, left, up-right,
+// down-right, down-left, up-left).
+inline constexpr std::array<std::uint32_t, 8> kRouteColours{
+    rgbPixel(0, 0, 255),   rgbPixel(127, 0, 255),   rgbPixel(255, 0, 0),   rgbPixel(255, 0, 127),
+    rgbPixel(0, 255, 255), rgbPixel(127, 255, 255), rgbPixel(255, 255, 0), rgbPixel(255, 255, 127)};
 
 } // namespace wayscout

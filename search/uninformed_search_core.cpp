@@ -69,7 +69,7 @@ void UninformedSearchCore::paintClosedNodes(PixelFrame& frame, DeviceContext& dc
     drawCaption(frame, dc, kBottomMiddle, caption);
     PanelPainter panel(frame, kBottomMiddle);
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (grid.state(static_cast<CellIndex>(cell)) == kClosed) {
+        if (grid.state(static_cast<CellIndex>(cell)) == MarkedCell::kClosed) {
             panel.set(static_cast<CellIndex>(cell), kOpenClosedRgb);
         }
     }

@@ -1,0 +1,187 @@
+// The command actions. Each writes the World field or shell flag its command names and ends
+// in one chain; only the iteration budgets end without a repaint, since the new budget is
+// seen at the next tick anyway.
+#include "app/commands.h"
+
+#include <optional>
+#include <string>
+
+#include "app/workbench.h"
+#include "host/search_host.h"
+#include "world/map_generators.h"
+#include "world/map_locator.h"
+#include "world/tga_map.h"
+#include "world/world.h"
+
+namespace wayscout {
+namespace {
+
+constexpr const char* kOpenMapTitle = "Load 256-color 200x200 TGA Map";
+constexpr const char* kSaveMapTitle = "Save 256-color 200x200 TGA Map";
+constexpr const char* kMapFilter = "*.tga";
+
+} // namespace
+
+void selectAlgorithmCommand(Workbench& bench, const CommandArgument& argument) {
+    bench.host().selectAlgorithm(argument.number);
+    bench.repath();
+}
+
+void directionsCommand(Workbench& bench, const CommandArgument& argument) {
+    bench.world().directionCount = static_cast<std::uint8_t>(argument.number);
+    bench.applySettings();
+}
+
+void distanceMethodCommand(Workbench& bench, const CommandArgument& argument) {
+    bench.world().distanceMethod = static_cast<std::uint16_t>(argument.number);
+    bench.applySettings();
+}
+
+void costByTerrainCommand(Workbench& bench, const CommandArgument&) {
+    bench.world().costByTerrain = 1;
+    bench.applySettings();
+}
+
+void uniformCostCommand(Workbench& bench, const CommandArgument& argument) {
+    bench.world().costByTerrain = 0;
+    bench.world().uniformCost = argument.value;
+    bench.applySettings();
+}
+
+void medianTerrainCostCommand(Workbench& bench, const CommandArgument& argument) {
+    bench.world().medianTerrainCost = argument.value;
+    bench.applySettings();
+}
+
+void medianTerrainCostAutoCommand(Workbench& bench, const CommandArgument&) {
+    // Copied once: a later map change moves the mean but not the cost.
+    bench.world().medianTerrainCost = bench.world().meanTerrainCost;
+    bench.applySettings();
+}
+
+void diagonalCostCommand(Workbench& bench, const CommandArgument& argument) {
+    bench.world().diagonalCost = argument.value;
+    bench.applySettings();
+}
+
+void drawModeCommand(Workbench& bench, const CommandArgument&) {
+    World& world = bench.world();
+    ShellState& shell = bench.shell();
+    if (shell.drawMode) {
+        // Leaving: the area labels must describe the edited map.
+        world.applyBorder();
+        world.runPresearch();
+    }
+    shell.drawMode = !shell.drawMode;
+    shell.running = !shell.drawMode;
+    world.applyBorder();
+    bench.requestRepaint();
+}
+
+void openMapCommand(Workbench& bench, const CommandArgument&) {
+    const std::optional<std::string> path =
+        bench.platform().askFileName(FileDialogKind::Open, kOpenMapTitle, kMapFilter);
+    if (path) {
+        loadTgaMap(bench.world(), *path);
+        bench.resetAndRepath();
+    }
+}
+
+void saveMapCommand(Workbench& bench, const CommandArgument&) {
+    const std::optional<std::string> path =
+        bench.platform().askFileName(FileDialogKind::Save, kSaveMapTitle, kMapFilter);
+    if (path) {
+        saveTgaMap(bench.world(), *path);
+        bench.requestRepaint();
+    }
+}
+
+void builtInMapCommand(Workbench& bench, const CommandArgument& argument) {
+    loadTgaMap(bench.world(), locateBuiltInMap(argument.name));
+    bench.resetAndRepath();
+}
+
+void technicalMapCommand(Workbench& bench, const CommandArgument& argument) {
+    if (const TechnicalMap* map = findTechnicalMap(argument.name)) {
+        map->generate(bench.world(), bench.random());
+    }
+    bench.resetAndRepath();
+}
+
+void frameRateCommand(Workbench& bench, const CommandArgument& argument) {
+    bench.restartTimer(argument.number);
+    bench.requestRepaint();
+}
+
+void budgetCommand(Workbench& bench, const CommandArgument& argument) {
+    bench.world().iterationsPerStep = argument.number;
+    bench.host().loadSettings();
+}
+
+void colourSchemeCommand(Workbench& bench, const CommandArgument& argument) {
+    bench.world().colourScheme = static_cast<std::uint32_t>(argument.number);
+    bench.requestRepaint();
+}
+
+void zoomCommand(Workbench& bench, const CommandArgument&) {
+    // The routing view fills the panel the zoom would enlarge.
+    if (bench.host().routingView()) {
+        return;
+    }
+    bench.shell().zoomX2 = !bench.shell().zoomX2;
+    bench.requestRepaint();
+}
+
+void rePathCommand(Workbench& bench, const CommandArgument&) {
+    bench.shell().running = true;
+    bench.repath();
+}
+
+void updateAndRePathCommand(Workbench& bench, const CommandArgument&) {
+    bench.shell().running = true;
+    bench.resetAndRepath();
+}
+
+void pauseCommand(Workbench& bench, const CommandArgument&) {
+    bench.shell().running = !bench.shell().running;
+    bench.requestRepaint();
+}
+
+void gameModeCommand(Workbench& bench, const CommandArgument&) {
+    bench.host().setGameMode(!bench.host().gameMode());
+    bench.repath();
+}
+
+void routingViewCommand(Workbench& bench, const CommandArgument&) {
+    bench.host().setRoutingView(!bench.host().routingView());
+    bench.requestRepaint();
+}
+
+void presearchCommand(Workbench& bench, const CommandArgument&) {
+    World& world = bench.world();
+    world.presearchEnabled = world.presearchEnabled == 0 ? 1 : 0;
+    bench.resetAndRepath();
+}
+
+void presearchViewCommand(Workbench& bench, const CommandArgument&) {
+    bench.shell().presearchView = !bench.shell().presearchView;
+    bench.requestRepaint();
+}
+
+void exitCommand(Workbench& bench, const CommandArgument&) {
+    bench.platform().quit();
+}
+
+void helpContentsCommand(Workbench& bench, const CommandArgument&) {
+    bench.platform().openHelp(HelpCommand::Contents);
+}
+
+void helpFindCommand(Workbench& bench, const CommandArgument&) {
+    bench.platform().openHelp(HelpCommand::Find);
+}
+
+void aboutCommand(Workbench& bench, const CommandArgument&) {
+    bench.platform().showAbout();
+}
+
+} // namespace wayscout

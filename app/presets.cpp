@@ -1,0 +1,180 @@
+// The preset table in menu order, and the one routine that runs a preset.
+#include "app/presets.h"
+
+#include "app/commands.h"
+#include "app/workbench.h"
+#include "host/search_host.h"
+#include "world/map_generators.h"
+#include "world/map_locator.h"
+#include "world/random_sequence.h"
+#include "world/tga_map.h"
+#include "world/world.h"
+
+namespace wayscout {
+namespace {
+
+using Placement = Preset::Placement;
+using GameModeTime = Preset::GameModeTime;
+
+constexpr std::optional<int> kKeep{};
+
+constexpr Preset fixed(int id, PresetPlace start, PresetPlace goal, std::optional<int> distance,
+                       std::optional<int> directions, int budget, int costByTerrain,
+                       const char* file, const char* generator,
+                       std::optional<float> diagonal = std::nullopt) {
+    return Preset{id,
+                  false,
+                  GameModeTime::BeforeFields,
+                  Placement::Fixed,
+                  start,
+                  goal,
+                  distance,
+                  directions,
+                  budget,
+                  costByTerrain,
+                  diagonal,
+                  file,
+                  generator};
+}
+
+const Preset kPresets[] = {
+    fixed(32887, {10, 10}, {190, 190}, 0, 4, 65536, 1, "mars200x200.tga", nullptr, 1.0f),
+    fixed(32888, {10, 10}, {177, 138}, 0, 4, 1000, 1, "mars.tga", nullptr),
+    fixed(32889, {10, 10}, {236, 236}, 0, 4, 65536, 1, "mars.tga", nullptr),
+    fixed(32890, {128, 32}, {128, 224}, 0, 8, 65536, 0, nullptr, "comp.ai.games straight line"),
+    fixed(32876, {10, 10}, {246, 246}, kKeep, 8, 65536, 0, nullptr, "Box on Box"),
+    fixed(32885, {10, 10}, {236, 236}, kKeep, kKeep, 65536, 1, nullptr, "Pipe Maze"),
+    fixed(32891, {10, 10}, {246, 246}, 0, 8, 65536, 0, "clutter.tga", nullptr),
+    fixed(32854, {10, 10}, {236, 236}, kKeep, kKeep, 65536, 1, nullptr, "Random"),
+    fixed(32852, {2, 2}, {254, 254}, kKeep, 8, 65536, 0, nullptr, "Clear Path"),
+    fixed(32845, {254, 2}, {2, 254}, kKeep, 8, 65536, 0, nullptr, "Clear Path"),
+    fixed(32833, {2, 128}, {254, 128}, kKeep, 8, 65536, 0, nullptr, "Clear Path"),
+    fixed(32832, {10, 10}, {11, 10}, kKeep, 8, 65536, 0, nullptr, "Clear Path"),
+    fixed(32899, {10, 10}, {190, 190}, 2, 8, 65536, 1, "mars200x200.tga", nullptr, kDiagonalCost14),
+    fixed(32900, {10, 2}, {244, 252}, kKeep, 8, 65536, 0, "square_maze.tga", nullptr),
+    fixed(32901, {2, 30}, {240, 224}, kKeep, 8, 65536, 0, "unicursal_maze.tga", nullptr),
+    fixed(32902, {4, 4}, {240, 250}, kKeep, 8, 65536, 0, "hex_maze.tga", nullptr),
+    fixed(32904, {128, 252}, {128, 138}, kKeep, 8, 65536, 0, "labyrinth.tga", nullptr),
+    fixed(32911, {252, 72}, {128, 128}, kKeep, 8, 65536, 0, "circle_maze.tga", nullptr),
+    Preset{32903,
+           false,
+           GameModeTime::BeforeFields,
+           Placement::Random,
+           {},
+           {},
+           kKeep,
+           kKeep,
+           65536,
+           1,
+           std::nullopt,
+           nullptr,
+           "Random"},
+    fixed(32930, {3, 3}, {211, 236}, kKeep, 4, 65536, 0, nullptr, "Gates"),
+    Preset{32912,
+           true,
+           GameModeTime::AfterMap,
+           Placement::Keep,
+           {},
+           {},
+           0,
+           8,
+           65536,
+           1,
+           std::nullopt,
+           "clutter.tga",
+           nullptr},
+    Preset{32913,
+           true,
+           GameModeTime::BeforeFields,
+           Placement::Random,
+           {},
+           {},
+           kKeep,
+           kKeep,
+           65536,
+           1,
+           std::nullopt,
+           nullptr,
+           "Random"},
+};
+
+// A row or column of a random start or goal: 0..254, the border row 0 included.
+int randomCoordinate(RandomSequence& random) {
+    return random.draw() % 255;
+}
+
+void setFields(Workbench& bench, const Preset& preset) {
+    World& world = bench.world();
+    switch (preset.placement) {
+    case Placement::Keep:
+        break;
+    case Placement::Fixed:
+        world.setStart(preset.start.y, preset.start.x);
+        world.setGoal(preset.goal.y, preset.goal.x);
+        break;
+    case Placement::Random: {
+        RandomSequence& random = bench.random();
+        const int startRow = randomCoordinate(random);
+        const int startColumn = randomCoordinate(random);
+        const int goalRow = randomCoordinate(random);
+        const int goalColumn = randomCoordinate(random);
+        world.setStart(startRow, startColumn);
+        world.setGoal(goalRow, goalColumn);
+        break;
+    }
+    }
+    if (preset.distanceMethod) {
+        world.distanceMethod = static_cast<std::uint16_t>(*preset.distanceMethod);
+    }
+    if (preset.directionCount) {
+        world.directionCount = static_cast<std::uint8_t>(*preset.directionCount);
+    }
+    world.iterationsPerStep = preset.iterationsPerStep;
+    world.costByTerrain = static_cast<std::uint8_t>(preset.costByTerrain);
+    if (preset.diagonalCost) {
+        world.diagonalCost = *preset.diagonalCost;
+    }
+}
+
+void makeMap(Workbench& bench, const Preset& preset) {
+    if (preset.mapFile != nullptr) {
+        loadTgaMap(bench.world(), locateBuiltInMap(preset.mapFile));
+    } else if (const TechnicalMap* map = findTechnicalMap(preset.generator)) {
+        map->generate(bench.world(), bench.random());
+    }
+}
+
+} // namespace
+
+std::span<const Preset> presets() {
+    return kPresets;
+}
+
+const Preset* findPreset(int id) {
+    for (const Preset& preset : kPresets) {
+        if (preset.id == id) {
+            return &preset;
+        }
+    }
+    return nullptr;
+}
+
+void runPreset(Workbench& bench, const Preset& preset) {
+    if (preset.gameModeTime == GameModeTime::BeforeFields) {
+        bench.host().setGameMode(preset.gameMode);
+    }
+    setFields(bench, preset);
+    makeMap(bench, preset);
+    if (preset.gameModeTime == GameModeTime::AfterMap) {
+        bench.host().setGameMode(preset.gameMode);
+    }
+    bench.resetAndRepath();
+}
+
+void presetCommand(Workbench& bench, const CommandArgument& argument) {
+    if (const Preset* preset = findPreset(argument.number)) {
+        runPreset(bench, *preset);
+    }
+}
+
+} // namespace wayscout

@@ -1,0 +1,43 @@
+// The developer presets: each sets a whole test scenario with one key. A preset is data (the
+// fields it sets, its map) and one routine runs them all in the same four steps: Game Mode,
+// the World fields, the map, resetAndRepath. Fields a preset leaves empty keep their values;
+// the running flag, the selected algorithm, the uniform and median costs and the view flags
+// are never touched.
+#pragma once
+
+#include <optional>
+#include <span>
+
+namespace wayscout {
+
+class Workbench;
+
+struct PresetPlace {
+    int x = 0;
+    int y = 0;
+};
+
+struct Preset {
+    enum class Placement { Keep, Fixed, Random };
+    enum class GameModeTime { BeforeFields, AfterMap };
+
+    int id = 0;
+    bool gameMode = false;
+    GameModeTime gameModeTime = GameModeTime::BeforeFields;
+    Placement placement = Placement::Keep;
+    PresetPlace start{};
+    PresetPlace goal{};
+    std::optional<int> distanceMethod;
+    std::optional<int> directionCount;
+    int iterationsPerStep = 65536;
+    int costByTerrain = 0;
+    std::optional<float> diagonalCost;
+    const char* mapFile = nullptr;   // a built-in map file, or
+    const char* generator = nullptr; // a Technical Maps generator
+};
+
+std::span<const Preset> presets();
+const Preset* findPreset(int id);
+void runPreset(Workbench& bench, const Preset& preset);
+
+} // namespace wayscout

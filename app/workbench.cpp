@@ -1,0 +1,134 @@
+// Start-up order matters: the host's agents take the first draws of the one random sequence
+// and every search instance is built on the map loaded just before it, so the World, its
+// start and goal and "labyrinth.tga" all come first.
+#include "app/workbench.h"
+
+#include "host/search_host.h"
+#include "world/map_locator.h"
+#include "world/random_sequence.h"
+#include "world/tga_map.h"
+#include "world/world.h"
+
+namespace wayscout {
+namespace {
+
+constexpr int kStartUpTimerMs = 100;
+
+std::size_t rowOf(const CommandEntry& entry) {
+    return static_cast<std::size_t>(&entry - commandTable().data());
+}
+
+} // namespace
+
+Workbench::Workbench(ShellPlatform& platform)
+    : platform_(platform), random_(std::make_unique<RandomSequence>()),
+      statusEnabled_(commandTable().size(), true) {
+    world_ = std::make_unique<World>();
+    world_->setStart(252, 128);
+    world_->setGoal(138, 128);
+    // A missing map is not reported: the World keeps what the failed load left.
+    loadTgaMap(*world_, locateBuiltInMap("labyrinth.tga"));
+    host_ = std::make_unique<SearchHost>(*world_, *random_);
+    shell_.minClientWidth = 780;
+    shell_.minClientHeight = 528;
+    shell_.className = kClassName;
+}
+
+Workbench::~Workbench() {
+    host_.reset();
+    world_.reset();
+}
+
+void Workbench::startFrameTimer() {
+    shell_.timerIntervalMs = kStartUpTimerMs;
+    platform_.restartTimer(kStartUpTimerMs);
+}
+
+void Workbench::timerTick() {
+    if (shell_.running && !host_->isFinished()) {
+        host_->step();
+        requestRepaint();
+    }
+}
+
+StatusLine Workbench::updateStatus() {
+    const ShellFlags flags{shell_.running, shell_.drawMode, shell_.presearchView, shell_.zoomX2,
+                           shell_.timerIntervalMs};
+    const HostStatus hostStatus{host_->algorithmId(),      host_->agentIndex(),
+                                host_->accumulatedTicks(), host_->gameMode(),
+                                host_->routingView(),      host_->isFinished()};
+    StatusLine status = composeStatus(*world_, hostStatus, flags);
+    for (const MenuItemState& item : status.items) {
+        if (item.enabled) {
+            setMenuEnabled(item.commandId, *item.enabled);
+        }
+    }
+    return status;
+}
+
+void Workbench::command(int id) {
+    const CommandEntry* entry = findCommand(id);
+    if (entry != nullptr && entry->action != nullptr) {
+        entry->action(*this, entry->argument);
+    }
+}
+
+bool Workbench::keyPressed(const KeyStroke& stroke) {
+    const CommandEntry* entry = findAccelerator(stroke);
+    if (entry == nullptr) {
+        return false;
+    }
+    if (isEnabled(entry->id)) {
+        command(entry->id);
+    }
+    return true;
+}
+
+bool Workbench::isEnabled(int id) const {
+    const CommandEntry* entry = findCommand(id);
+    if (entry == nullptr) {
+        return true;
+    }
+    return !entry->grayed && statusEnabled_[rowOf(*entry)];
+}
+
+void Workbench::setMenuEnabled(int id, bool enabled) {
+    const CommandEntry* entry = findCommand(id);
+    if (entry != nullptr) {
+        statusEnabled_[rowOf(*entry)] = enabled;
+    }
+}
+
+void Workbench::requestRepaint() {
+    if (shell_.repaintGuard != 0) {
+        return;
+    }
+    shell_.repaintGuard = 1;
+    platform_.requestRepaint();
+    --shell_.repaintGuard;
+}
+
+void Workbench::repath() {
+    host_->startSearch();
+    requestRepaint();
+}
+
+void Workbench::applySettings() {
+    host_->loadSettings();
+    repath();
+}
+
+void Workbench::resetAndRepath() {
+    host_->resetAgentIndex();
+    host_->loadSettings();
+    host_->syncTerrain();
+    host_->startSearch();
+    requestRepaint();
+}
+
+void Workbench::restartTimer(int intervalMs) {
+    shell_.timerIntervalMs = intervalMs;
+    platform_.restartTimer(intervalMs);
+}
+
+} // namespace wayscout

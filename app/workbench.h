@@ -1,0 +1,84 @@
+// The workbench without its window: it owns the World, the random sequence and the
+// SearchHost, runs the start-up in its fixed order, drives the search from the frame timer,
+// dispatches commands and accelerator keys through the command table, and runs the three
+// host chains every command ends in. The window system is reached only through
+// ShellPlatform, so all of this runs and is tested without a display.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "app/command_table.h"
+#include "app/key_stroke.h"
+#include "app/shell_platform.h"
+#include "app/shell_state.h"
+#include "display/status_line.h"
+
+namespace wayscout {
+
+class DeviceContext;
+class PixelFrame;
+class RandomSequence;
+class SearchHost;
+class World;
+
+class Workbench {
+public:
+    // Start-up up to the window: shell state, World, start and goal, the first map, the host.
+    explicit Workbench(ShellPlatform& platform);
+    // The host goes before the World it refers to.
+    ~Workbench();
+
+    Workbench(const Workbench&) = delete;
+    Workbench& operator=(const Workbench&) = delete;
+
+    // The frame timer's first start, once the window is shown.
+    void startFrameTimer();
+    // One tick of the frame timer: a step and a repaint while searching runs and is not done.
+    void timerTick();
+
+    // The first half of every paint: the title, menu states and icon as they are now. The
+    // enabled states are kept, since they decide which accelerators send their command.
+    StatusLine updateStatus();
+
+    // A command id from the menu or a key; ids without a handler change nothing.
+    void command(int id);
+    // An accelerator key. True when the stroke is one of the table's keys (the key is then
+    // used up, even when its item is grayed and nothing is sent).
+    bool keyPressed(const KeyStroke& stroke);
+    // Whether the menu item of id may be chosen: not grayed in the resource and not grayed
+    // by the last status applied. Ids without a menu item are always enabled.
+    bool isEnabled(int id) const;
+    // What the last status set; an accelerator of a grayed item sends nothing.
+    void setMenuEnabled(int id, bool enabled);
+
+    void requestRepaint();
+    // startSearch, repaint.
+    void repath();
+    // loadSettings, startSearch, repaint.
+    void applySettings();
+    // resetAgentIndex, loadSettings, syncTerrain, startSearch, repaint.
+    void resetAndRepath();
+    // Sets the interval and restarts the timer, so the next tick comes a full interval later.
+    void restartTimer(int intervalMs);
+
+    World& world() { return *world_; }
+    const World& world() const { return *world_; }
+    SearchHost& host() { return *host_; }
+    const SearchHost& host() const { return *host_; }
+    RandomSequence& random() { return *random_; }
+    ShellState& shell() { return shell_; }
+    const ShellState& shell() const { return shell_; }
+    ShellPlatform& platform() { return platform_; }
+
+private:
+    ShellPlatform& platform_;
+    ShellState shell_;
+    std::unique_ptr<RandomSequence> random_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<SearchHost> host_;
+    // Per command-table row: not grayed by the last status.
+    std::vector<bool> statusEnabled_;
+};
+
+} // namespace wayscout

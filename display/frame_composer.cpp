@@ -1,0 +1,47 @@
+#include "display/frame_composer.h"
+
+#include "display/presearch_view.h"
+#include "display/too_small_view.h"
+#include "display/zoom_panel.h"
+
+namespace wayscout {
+
+ViewChoice chooseView(int width, int height, const DisplayFlags& flags, bool routingView) {
+    if (width < kMinClientWidth || height < kMinClientHeight) {
+        return {FrameView::TooSmall, false};
+    }
+    if (flags.drawMode) {
+        return {FrameView::DrawMode, false};
+    }
+    if (flags.presearchView) {
+        return {FrameView::Presearch, false};
+    }
+    // The routing view has no panels to enlarge.
+    return {FrameView::Host, flags.zoomX2 && !routingView};
+}
+
+void composeFrame(PixelFrame& frame, DeviceContext& dc, const World& world, SearchHost& host,
+                  const DisplayFlags& flags, const DrawModeBrush& /*brush*/) {
+    const ViewChoice choice = chooseView(frame.width(), frame.height(), flags, host.routingView());
+    switch (choice.view) {
+    case FrameView::TooSmall:
+        tooSmallPaint(world, frame, dc, kMinClientWidth - frame.width(),
+                      kMinClientHeight - frame.height());
+        break;
+    case FrameView::DrawMode:
+        // The Draw Mode view (map, palette and brush) arrives with Draw Mode editing; until
+        // then this slot leaves the frame as it is.
+        break;
+    case FrameView::Presearch:
+        presearchViewPaint(world, frame, dc);
+        break;
+    case FrameView::Host:
+        host.paint(&frame, dc);
+        break;
+    }
+    if (choice.zoom) {
+        zoomPanel(frame);
+    }
+}
+
+} // namespace wayscout

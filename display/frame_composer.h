@@ -1,0 +1,44 @@
+// The paint sequence of every frame: exactly one view fills the frame, chosen from the
+// client size, the shell's view flags and the host's routing view; the zoom of the first
+// panel follows the host's views. The shell creates the frame and its device context, calls
+// composeFrame and shows the frame.
+#pragma once
+
+#include "host/search_host.h"
+#include "platform/device_context.h"
+#include "platform/pixel_frame.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+// The smallest client area in which the views are drawn; below it the too-small screen.
+inline constexpr int kMinClientWidth = 780;
+inline constexpr int kMinClientHeight = 528;
+
+struct DisplayFlags {
+    bool drawMode = false;
+    bool presearchView = false;
+    bool zoomX2 = false;
+};
+
+// The shell's Draw Mode brush state, which the Draw Mode view shows beside the map.
+struct DrawModeBrush {
+    int brushValue = 15;
+    bool bigBrush = false;
+};
+
+enum class FrameView { TooSmall, DrawMode, Presearch, Host };
+
+struct ViewChoice {
+    FrameView view;
+    bool zoom; // enlarge the top-left panel after the view
+};
+
+ViewChoice chooseView(int width, int height, const DisplayFlags& flags, bool routingView);
+
+// Paints one frame: the chosen view, then the zoom when it applies. The frame is the client
+// area's size and starts zeroed; dc draws into it.
+void composeFrame(PixelFrame& frame, DeviceContext& dc, const World& world, SearchHost& host,
+                  const DisplayFlags& flags, const DrawModeBrush& brush);
+
+} // namespace wayscout

@@ -1,0 +1,28 @@
+#include "display/zoom_panel.h"
+
+#include <algorithm>
+
+namespace wayscout {
+
+void zoomPanel(PixelFrame& frame) {
+    if (frame.pixels() == nullptr) {
+        return;
+    }
+    // Clipped to the frame, so a frame smaller than the panel enlarges only what it holds.
+    const int lastX = std::min(255, frame.width() - 1);
+    const int lastY = std::min(255, frame.height() - 1);
+    for (int y = lastY; y >= 0; --y) {
+        for (int x = lastX; x >= 0; --x) {
+            const std::uint32_t pixel = frame.pixel(x, y);
+            for (int dy = 1; dy >= 0; --dy) {
+                for (int dx = 1; dx >= 0; --dx) {
+                    if (frame.contains(2 * x + dx, 2 * y + dy)) {
+                        frame.setPixel(2 * x + dx, 2 * y + dy, pixel);
+                    }
+                }
+            }
+        }
+    }
+}
+
+} // namespace wayscout

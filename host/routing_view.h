@@ -1,0 +1,23 @@
+// The routing view: the whole map at double size in a 512 x 512 square centred in the
+// client area, with the agents' routes walked from their start cells and drawn in each
+// agent's colour. It takes the records to show and the direction table to walk them with,
+// so it depends on nothing but what it draws.
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "host/search_host.h"
+#include "platform/device_context.h"
+#include "platform/pixel_frame.h"
+#include "search/ai_agent.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+// Later records paint over earlier ones. A null frame draws nothing.
+void routingViewPaint(const World& world, std::span<const AiAgent> records,
+                      const std::array<HostDirection, 9>& directions, PixelFrame* pixels,
+                      DeviceContext& dc);
+
+} // namespace wayscout

@@ -1,0 +1,154 @@
+// The single owner of the search instances and of the 501 agent records, and the only way
+// the shell reaches a search: every operation forwards to the selected instance through
+// one switch on the algorithm id, so variation between searches stays a plain dispatch
+// and an id no instance answers makes every operation a no-operation. Beside forwarding,
+// the host decides when a run counts as finished, advances Game Mode from agent to agent
+// and keeps the tick total the title bar shows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <utility>
+
+#include "platform/device_context.h"
+#include "platform/pixel_frame.h"
+#include "search/a_star_array.h"
+#include "search/a_star_complete.h"
+#include "search/a_star_heap.h"
+#include "search/a_star_heap_integer.h"
+#include "search/a_star_heap_integer_no_closed.h"
+#include "search/a_star_linked_list.h"
+#include "search/ai_agent.h"
+#include "search/best_first_search.h"
+#include "search/breadth_first_search.h"
+#include "search/depth_first_search.h"
+#include "search/development_search.h"
+#include "search/dijkstra_search.h"
+#include "world/random_sequence.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+using AlgorithmId = std::int32_t;
+
+constexpr int kAgentCount = 500;
+constexpr int kAgentRecordCount = kAgentCount + 1;
+constexpr AlgorithmId kFirstAlgorithmId = 1;
+constexpr AlgorithmId kLastAlgorithmId = 11;
+
+struct HostDirection {
+    std::int16_t offset = 0;
+    std::uint8_t reverse = 0;
+};
+
+class SearchHost {
+public:
+    // Draws the 500 agents from the sequence (seven draws each), then creates the
+    // instances, each seeded with record 0.
+    SearchHost(World& world, RandomSequence& random);
+    virtual ~SearchHost();
+
+    SearchHost(const SearchHost&) = delete;
+    SearchHost& operator=(const SearchHost&) = delete;
+
+    void declareOptions();
+    void loadSettings();
+    void syncTerrain();
+    void startSearch();
+    bool isFound() const;
+    bool isNoPath() const;
+    // The routing view while it is on, otherwise the selected search's own view.
+    void paint(PixelFrame* pixels, DeviceContext& dc);
+
+    void step();
+    bool isFinished() const;
+    void selectAlgorithm(AlgorithmId id);
+    void setGameMode(bool on);
+    void resetAgentIndex();
+
+    // Whether an instance answers the id (the runner lists only those that do).
+    bool answers(AlgorithmId id) const;
+
+    AlgorithmId algorithmId() const { return algorithmId_; }
+    std::int32_t agentIndex() const { return agentIndex_; }
+    std::int64_t accumulatedTicks() const { return accumulatedTicks_; }
+    bool gameMode() const { return gameMode_; }
+    bool routingView() const { return routingView_; }
+    void setRoutingView(bool on) { routingView_ = on; }
+    const std::array<AiAgent, kAgentRecordCount>& agents() const { return agents_; }
+    const std::array<HostDirection, 9>& hostDirections() const { return hostDirections_; }
+    // The selected instance's tick total; 0 when no instance answers.
+    std::int64_t selectedTicks() const;
+
+private:
+    void createAgents(RandomSequence& random);
+
+    // The one switch: calls f with the instance that answers id and tells whether one did.
+    template <class Self, class F> static bool dispatch(Self& self, AlgorithmId id, F&& f) {
+        auto reach = [&f](auto& instance) {
+            if constexpr (std::is_const_v<Self>) {
+                f(std::as_const(*instance));
+            } else {
+                f(*instance);
+            }
+            return true;
+        };
+        switch (id) {
+        case 1:
+            return reach(self.developmentSearch_);
+        case 2:
+            return reach(self.aStarHeapIntegerNoClosed_);
+        case 3:
+            return reach(self.aStarHeapInteger_);
+        case 4:
+            return reach(self.aStarHeap_);
+        case 5:
+            return reach(self.aStarComplete_);
+        case 6:
+            return reach(self.aStarArray_);
+        case 7:
+            return reach(self.aStarLinkedList_);
+        case 8:
+            return reach(self.dijkstraSearch_);
+        case 9:
+            return reach(self.breadthFirstSearch_);
+        case 10:
+            return reach(self.bestFirstSearch_);
+        case 11:
+            return reach(self.depthFirstSearch_);
+        default:
+            return false;
+        }
+    }
+    template <class F> bool withSelected(F&& f) {
+        return dispatch(*this, algorithmId_, std::forward<F>(f));
+    }
+    template <class F> bool withSelected(F&& f) const {
+        return dispatch(*this, algorithmId_, std::forward<F>(f));
+    }
+
+    AlgorithmId algorithmId_ = 2;
+    std::int32_t agentIndex_ = 0;
+    std::int64_t accumulatedTicks_ = 0;
+    bool gameMode_ = false;
+    bool routingView_ = false;
+    World& world_;
+    std::unique_ptr<DevelopmentSearch> developmentSearch_;
+    std::unique_ptr<AStarHeapIntegerNoClosed> aStarHeapIntegerNoClosed_;
+    std::unique_ptr<AStarHeapInteger> aStarHeapInteger_;
+    std::unique_ptr<AStarHeap> aStarHeap_;
+    std::unique_ptr<AStarComplete> aStarComplete_;
+    std::unique_ptr<AStarLinkedList> aStarLinkedList_;
+    std::unique_ptr<AStarArray> aStarArray_;
+    std::unique_ptr<DijkstraSearch> dijkstraSearch_;
+    std::unique_ptr<BreadthFirstSearch> breadthFirstSearch_;
+    std::unique_ptr<BestFirstSearch> bestFirstSearch_;
+    std::unique_ptr<DepthFirstSearch> depthFirstSearch_;
+    // Record 500 starts zeroed too: only a search started at agent index 500 writes it.
+    std::array<AiAgent, kAgentRecordCount> agents_{};
+    std::array<HostDirection, 9> hostDirections_{};
+};
+
+} // namespace wayscout

@@ -1,0 +1,141 @@
+#include "search/a_star_heap.h"
+
+#include <cstdio>
+
+#include "search/move_costs.h"
+#include "search/number_rules.h"
+#include "search/option_flags.h"
+#include "search/value_range.h"
+
+namespace wayscout {
+
+namespace {
+
+// Node records of 12 bytes, heap positions of 2, grid entries of 2.
+constexpr int kNodeBytes = 65537 * 12;
+constexpr int kHeapBytes = 4096 * 2;
+constexpr int kGridBytes = 65536 * 2;
+
+float hOf(const HeapNode& node) {
+    return roundToFloat(static_cast<double>(node.f) - static_cast<double>(node.g));
+}
+
+// value x (1 / maximum) x scale, truncated.
+struct FloatShade {
+    double reciprocal;
+    std::uint32_t operator()(float value, double scale = 255.0) const {
+        return reciprocalScaledComponent(value, reciprocal, scale);
+    }
+};
+
+} // namespace
+
+AStarHeap::AStarHeap(World& world, AiAgent& route) : search_(world, route) {
+    declareOptions();
+    loadSettings();
+    syncTerrain();
+    startSearch(route);
+    fillDirectionGeometry(directions_);
+}
+
+AStarHeap::~AStarHeap() = default;
+
+void AStarHeap::declareOptions() {
+    declareOptionFlags(search_.world(), kAllOptionsApply);
+}
+
+void AStarHeap::loadSettings() {
+    search_.loadSettings();
+    costByTerrain_ = search_.world().costByTerrain;
+    loadFloatMoveCosts(search_.world(), directions_);
+}
+
+void AStarHeap::syncTerrain() {
+    search_.syncTerrain();
+}
+
+void AStarHeap::startSearch(AiAgent& route) {
+    search_.startSearch(route, [this] {
+        const double scaled =
+            static_cast<double>(search_.heuristic().floatEstimate(search_.start())) *
+            static_cast<double>(directions_[4].cost);
+        const std::uint16_t truncated = truncToU16(scaled);
+        return HeapNode{roundToFloat(truncated + 0.0), 0.0f, 0};
+    });
+}
+
+HeapNode AStarHeap::successorUniform(const HeapNode& parent, CellIndex cell, int direction) const {
+    const float g = roundToFloat(static_cast<double>(directions_[direction].cost) +
+                                 static_cast<double>(parent.g));
+    const float h = search_.heuristic().floatEstimate(cell);
+    return HeapNode{roundToFloat(static_cast<double>(g) + static_cast<double>(h)), g, cell};
+}
+
+HeapNode AStarHeap::successorTerrain(const HeapNode& parent, CellIndex cell, int direction) const {
+    // Terrain 0 makes the move free.
+    const float g = roundToFloat(static_cast<double>(search_.grid().terrain(cell)) *
+                                     static_cast<double>(directions_[direction].cost) +
+                                 static_cast<double>(parent.g));
+    const float h = search_.heuristic().floatEstimate(cell);
+    return HeapNode{roundToFloat(static_cast<double>(g) + static_cast<double>(h)), g, cell};
+}
+
+void AStarHeap::step() {
+    if (costByTerrain_ != 0) {
+        search_.step(directions_, [this](const HeapNode& parent, CellIndex cell, int d) {
+            return successorTerrain(parent, cell, d);
+        });
+    } else {
+        search_.step(directions_, [this](const HeapNode& parent, CellIndex cell, int d) {
+            return successorUniform(parent, cell, d);
+        });
+    }
+}
+
+void AStarHeap::paint(PixelFrame* pixels, DeviceContext& dc) {
+    if (!search_.beginPaint(pixels, dc)) {
+        return;
+    }
+    ValueRange<float> f{1048576.0f, 0.0001f};
+    ValueRange<float> g{1048576.0f, 0.0001f};
+    ValueRange<float> h{1048576.0f, 0.0001f};
+    search_.forEachNode([&](const HeapNode& node) {
+        f.include(node.f);
+        g.include(node.g);
+        h.include(hOf(node));
+    });
+    const HeapNode& best = search_.node(search_.currentNode());
+    const HeapNode& closed = search_.node(search_.lastClosedNode());
+    const HeapNode& first = search_.node(1);
+
+    char report[2048];
+    std::snprintf(report, sizeof report,
+                  "-- A* Heap (v3) --\nf %f ... %f\ng %f ... %f\nh %f ... %f\n\n"
+                  "struct size %d bytes\n(nodes %d B)\n(heap %d B)\n(world %d B)\n"
+                  "[used node %d B]\n[used heap %d B]\n\nMAX NODES %d\n"
+                  "Best Node\n%4d\nf %f\ng %f\nh %f\nClosed Node\n%4d\nf %f\ng %f\nh %f\n\n"
+                  "path found? %s\nlength= %d\n\nstart -> current\n"
+                  "f %f -> %f\ng %f -> %f\nh %f -> %f\n%s\n",
+                  f.minimum, f.maximum, g.minimum, g.maximum, h.minimum, h.maximum,
+                  kNodeBytes + kHeapBytes + kGridBytes, kNodeBytes, kHeapBytes, kGridBytes,
+                  search_.nodeCount() * 12, search_.heapCount() * 2, 65536, search_.currentNode(),
+                  best.f, best.g, hOf(best), search_.lastClosedNode(), closed.f, closed.g,
+                  hOf(closed), search_.verdict(), search_.pathLength(), first.f, closed.f, first.g,
+                  closed.g, hOf(first), hOf(closed),
+                  closed.f <= first.f ? "ADMISSIBLE" : "not admissible");
+    drawReport(*pixels, dc, report);
+
+    const FloatShade byF{1.0 / f.maximum};
+    const FloatShade byG{1.0 / g.maximum};
+    const FloatShade byH{1.0 / h.maximum};
+    search_.paintPanels(
+        *pixels, dc, "f (red closed/blue open)",
+        [&](const HeapNode& node) { return rgbPixel(byF(node.f), 0, 0); },
+        [&](const HeapNode& node) { return rgbPixel(0, 0, byF(node.f)); },
+        [&](const HeapNode& node) { return rgbPixel(byH(hOf(node)), byG(node.g), byF(node.f)); },
+        [&](const HeapNode& node) {
+            return rgbPixel(byH(hOf(node), 239.0), byG(node.g), byF(node.f));
+        });
+}
+
+} // namespace wayscout

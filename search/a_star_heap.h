@@ -1,0 +1,65 @@
+// A* Heap: the floating-point A* whose open set is the binary min-heap of node indices
+// ordered by f = g + h, with g, h and f 32-bit floats. It shares its whole search shape with
+// the 16-bit integer twin and the greedy Best-First (see node_heap_search.h); what is its own
+// is the node's values, the float move costs and its report.
+//
+// Only node 1 gets a scaled estimate: heuristic(start) x the diagonal move cost, truncated to
+// a 16-bit integer, so a start 10 columns and 10 rows from the goal with Manhattan distance
+// and diagonal cost 1.4 has f 27, not 28. Every other node has f = g + unscaled h.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/device_context.h"
+#include "platform/pixel_frame.h"
+#include "search/ai_agent.h"
+#include "search/direction_table.h"
+#include "search/node_heap_search.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+struct HeapNode {
+    float f = 0.0f;
+    float g = 0.0f;
+    CellIndex cell = 0;
+};
+
+class AStarHeap {
+public:
+    AStarHeap(World& world, AiAgent& route);
+    virtual ~AStarHeap();
+
+    void declareOptions();
+    void loadSettings();
+    void syncTerrain();
+    void startSearch(AiAgent& route);
+    void step();
+    bool isFound() const { return search_.found() != 0; }
+    bool isNoPath() const { return search_.noPath() != 0; }
+    void paint(PixelFrame* pixels, DeviceContext& dc);
+    std::int64_t ticks() const { return search_.ticks(); }
+
+    std::int32_t iterationsDone() const { return search_.iterationsDone(); }
+    std::uint16_t currentNode() const { return search_.currentNode(); }
+    std::uint16_t nodeCount() const { return search_.nodeCount(); }
+    std::uint16_t lastClosedNode() const { return search_.lastClosedNode(); }
+    std::uint16_t heapCount() const { return search_.heapCount(); }
+    std::uint16_t heapEntry(std::size_t position) const { return search_.heapEntry(position); }
+    const HeapNode& node(std::size_t index) const { return search_.node(index); }
+    std::uint8_t searchFlags() const { return search_.searchFlags(); }
+    std::uint16_t openCount() const { return search_.openCount(); }
+    std::uint16_t closedCount() const { return search_.closedCount(); }
+    const SearchGrid& grid() const { return search_.grid(); }
+    float moveCost(int direction) const { return directions_[direction & 7].cost; }
+
+private:
+    HeapNode successorUniform(const HeapNode& parent, CellIndex cell, int direction) const;
+    HeapNode successorTerrain(const HeapNode& parent, CellIndex cell, int direction) const;
+
+    NodeHeapSearch<HeapNode, &HeapNode::f> search_;
+    DirectionTable<float> directions_{};
+    std::uint8_t costByTerrain_ = 0;
+};
+
+} // namespace wayscout

@@ -1,0 +1,45 @@
+// Report and panel pieces the float A* searches share: the starting range of a node value, the
+// "path found?" and admissibility texts, the colour shade of a value against its maximum, the red
+// shade that counts a node's successors, and the terrain under the shortest-path panel.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "search/panel_painter.h"
+#include "search/value_range.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+// The report ranges start at 2^20 and 0.0001 and take only strictly smaller or larger
+// values, so a maximum is never zero and every shade below divides safely.
+inline constexpr ValueRange<float> kFloatReportRange{1048576.0f, 0.0001f};
+
+const char* pathFoundText(bool found, bool noPath);
+const char* admissibilityText(bool admissible);
+
+// How a panel scales a value to a colour component. The views differ here, and the
+// difference shows in the last shade step: full x value / maximum, or value x (1 / maximum)
+// x full with the reciprocal rounded to float first.
+enum class Shading { Division, Reciprocal };
+
+// The component, truncated toward zero; full is 255 for most panels, 239 for a few.
+std::uint32_t shade(double value, float maximum, Shading shading, double full = 255.0);
+
+// Red for a node with this many successors among its first directionCount children:
+// 31 per successor with 8 directions, 63 with 4.
+std::uint32_t successorRed(const std::array<std::uint16_t, 8>& children, int directionCount);
+
+inline constexpr std::uint32_t kPathRgb = 0xFF0000u;
+
+// The grey terrain of every cell, then the red start and the green goal marks.
+template <class TerrainOf>
+void paintTerrainWithMarks(PanelPainter& painter, TerrainOf terrainOf, CellIndex start,
+                           CellIndex goal) {
+    painter.fillTerrain(terrainOf);
+    painter.mark(start, kStartMarkRgb);
+    painter.mark(goal, kGoalMarkRgb);
+}
+
+} // namespace wayscout

@@ -1,0 +1,38 @@
+#include "search/move_costs.h"
+
+#include "search/number_rules.h"
+
+namespace wayscout {
+
+namespace {
+
+constexpr int kStraightDirections = 4;
+constexpr int kMoveDirections = 8;
+
+template <class Cost>
+void fillCosts(DirectionTable<Cost>& directions, Cost straight, Cost diagonal) {
+    for (int d = 0; d < kMoveDirections; ++d) {
+        directions[static_cast<std::size_t>(d)].cost =
+            d < kStraightDirections ? straight : diagonal;
+    }
+}
+
+} // namespace
+
+float baseMoveCost(const World& world) {
+    return world.costByTerrain != 0 ? world.medianTerrainCost : world.uniformCost;
+}
+
+void loadFloatMoveCosts(const World& world, DirectionTable<float>& directions) {
+    const float base = baseMoveCost(world);
+    fillCosts(directions, base,
+              roundToFloat(static_cast<double>(base) * static_cast<double>(world.diagonalCost)));
+}
+
+void loadIntegerMoveCosts(const World& world, DirectionTable<std::uint16_t>& directions) {
+    const float base = baseMoveCost(world);
+    fillCosts(directions, truncToU16(base),
+              truncToU16(static_cast<double>(base) * static_cast<double>(world.diagonalCost)));
+}
+
+} // namespace wayscout

@@ -1,0 +1,330 @@
+// The search loop, heap, route write and views of the integer heap A* without closed state.
+// Every f and g is unsigned 16-bit and wraps; comparisons of f are unsigned 16-bit. The heap
+// keeps its tie rules (a tie goes to the right child when sifting down, and a tie stops
+// either sift), because they decide which of equally good cells is expanded first and so
+// which route is found.
+#include "search/no_closed_heap_search.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/perf_counter.h"
+#include "search/number_rules.h"
+#include "search/panel_painter.h"
+#include "search/route_writer.h"
+#include "search/step_frame.h"
+
+namespace wayscout {
+namespace {
+
+constexpr std::uint8_t kNoPathBit = 1;
+constexpr std::uint8_t kFoundBit = 2;
+
+constexpr std::uint8_t kTerrainMask = 15;
+constexpr std::uint8_t kReachedBit = 16;
+constexpr int kArrivalShift = 5;
+
+constexpr int kHeapEntryBytes = 6;
+static_assert(sizeof(NoClosedHeapSearch::HeapEntry) == kHeapEntryBytes);
+constexpr int kHeapBytes = NoClosedHeapSearch::kHeapSlots * kHeapEntryBytes;
+
+constexpr std::uint32_t kPathRgb = rgbPixel(255, 0, 0);
+
+int arrivalOf(std::uint8_t state) {
+    return state >> kArrivalShift;
+}
+
+// Colours of the routes panel by arrival direction, as (red, green, blue).
+constexpr std::array<std::uint32_t, 8> kArrivalColours{
+    rgbPixel(0, 0, 255),   rgbPixel(127, 0, 255),   rgbPixel(255, 0, 0),   rgbPixel(255, 0, 127),
+    rgbPixel(0, 255, 255), rgbPixel(127, 255, 255), rgbPixel(255, 255, 0), rgbPixel(255, 255, 127)};
+
+} // namespace
+
+NoClosedHeapSearch::NoClosedHeapSearch(World& world, AiAgent& route,
+                                       const NoClosedHeapVariant& variant)
+    : world_(world), route_(&route), variant_(variant) {
+    declareOptions();
+    loadSettings();
+    syncTerrain();
+    startSearch(route);
+    fillDirectionGeometry(directions_);
+}
+
+NoClosedHeapSearch::~NoClosedHeapSearch() = default;
+
+void NoClosedHeapSearch::declareOptions() {
+    world_.uniformCostApplies = 1;
+    world_.terrainCostApplies = 1;
+    world_.distanceMethodApplies = variant_.distanceMethodApplies ? 1 : 0;
+    world_.directionsApply = 1;
+}
+
+void NoClosedHeapSearch::loadSettings() {
+    start_ = world_.start;
+    goal_ = world_.goal;
+    goalX_ = goal_ & 255;
+    goalY_ = goal_ >> 8;
+    costByTerrain_ = world_.costByTerrain;
+    iterationsPerStep_ = world_.iterationsPerStep;
+    directionCount_ = world_.directionCount;
+
+    const double base = costByTerrain_ != 0 ? world_.medianTerrainCost : world_.uniformCost;
+    const std::uint16_t straight = truncToU16(base);
+    for (int j = 0; j < 4; ++j) {
+        directions_[static_cast<std::size_t>(j)].cost = straight;
+    }
+    if (!variant_.diagonalCostsNeedEightDirections || directionCount_ == 8) {
+        const std::uint16_t diagonal = truncToU16(base * static_cast<double>(world_.diagonalCost));
+        for (int j = 4; j < 8; ++j) {
+            directions_[static_cast<std::size_t>(j)].cost = diagonal;
+        }
+    }
+}
+
+void NoClosedHeapSearch::syncTerrain() {
+    const std::int64_t before = queryPerformanceCounter();
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        std::uint8_t& state = cellState_[static_cast<std::size_t>(cell)];
+        state = static_cast<std::uint8_t>(
+            (state & ~kTerrainMask) |
+            (world_.cells[static_cast<std::size_t>(cell)].terrain & kTerrainMask));
+    }
+    ticks_ += queryPerformanceCounter() - before;
+}
+
+void NoClosedHeapSearch::startSearch(AiAgent& route) {
+    ticks_ = 0;
+    const std::int64_t before = queryPerformanceCounter();
+    route_ = &route;
+    route.routeLength = 0;
+    for (std::uint8_t& state : cellState_) {
+        state &= kTerrainMask;
+    }
+    iterationsDone_ = 0;
+    searchFlags_ = 0;
+    found_ = 0;
+    noPath_ = 0;
+    currentCell_ = 0;
+    heap_[0] = HeapEntry{};
+    heapCount_ = 1;
+    // The start entry alone carries a scaled h; it is alone in the heap, so nothing compares
+    // it with the unscaled entries that follow until it is gone.
+    heap_[1] = HeapEntry{mul16(distanceToGoal(start_), directions_[4].cost), 0, start_};
+    seed_ = start_;
+    ticks_ += queryPerformanceCounter() - before;
+}
+
+void NoClosedHeapSearch::step() {
+    const bool startOrGoalImpassable =
+        (cellState_[start_] & kTerrainMask) == kWall || (cellState_[goal_] & kTerrainMask) == kWall;
+    runStepFrame(
+        StepFrameState{world_, ticks_, iterationsDone_, start_, goal_, startOrGoalImpassable},
+        [this] { return searchFlags_ != 0; }, [this] { searchFlags_ |= kNoPathBit; },
+        [this] { runIterations(); }, [this] { writeRoute(); },
+        [this] {
+            found_ = (searchFlags_ & kFoundBit) != 0 ? 1 : 0;
+            noPath_ = (searchFlags_ & kNoPathBit) != 0 ? 1 : 0;
+        });
+}
+
+void NoClosedHeapSearch::runIterations() {
+    std::int64_t budget = iterationsPerStep_;
+    for (;;) {
+        const HeapEntry top = popTop();
+        currentCell_ = top.cell;
+        if (currentCell_ == goal_) {
+            // The goal is taken, not expanded, and its iteration is not counted.
+            searchFlags_ |= kFoundBit;
+            break;
+        }
+        expand(top.g);
+        if (heapCount_ == 0) {
+            searchFlags_ |= kNoPathBit;
+        }
+        --budget;
+        if (budget <= 0 || searchFlags_ != 0) {
+            break;
+        }
+    }
+    iterationsDone_ = static_cast<std::int32_t>(iterationsDone_ + (iterationsPerStep_ - budget));
+}
+
+void NoClosedHeapSearch::expand(std::uint16_t g0) {
+    // The table has eight moves; a count outside 4 or 8 never reads past it.
+    const int tried = std::min<int>(directionCount_, 8);
+    for (int j = 0; j < tried; ++j) {
+        const Direction<std::uint16_t>& move = directions_[static_cast<std::size_t>(j)];
+        const CellIndex neighbour = stepCell(currentCell_, move.offset);
+        const std::uint8_t state = cellState_[neighbour];
+        const std::uint8_t terrain = state & kTerrainMask;
+        if (terrain == kWall || (state & kReachedBit) != 0) {
+            continue;
+        }
+        // Marked before the push, so a cell a full heap loses is never pushed again.
+        cellState_[neighbour] =
+            static_cast<std::uint8_t>(state | (j << kArrivalShift) | kReachedBit);
+        const std::uint16_t g =
+            costByTerrain_ != 0 ? add16(g0, mul16(terrain, move.cost)) : add16(g0, move.cost);
+        push(HeapEntry{add16(g, distanceToGoal(neighbour)), g, neighbour});
+    }
+}
+
+void NoClosedHeapSearch::writeRoute() {
+    RouteWriter writer(*route_);
+    if ((searchFlags_ & kNoPathBit) != 0) {
+        writer.writeNoPath();
+        return;
+    }
+    writer.writeFound(seed_, goal_, [this](CellIndex cell) { return arrivalOf(cellState_[cell]); });
+}
+
+NoClosedHeapSearch::HeapEntry NoClosedHeapSearch::popTop() {
+    const HeapEntry top = heap_[1];
+    heap_[1] = heap_[heapCount_];
+    heapCount_ = static_cast<std::uint16_t>(heapCount_ - 1);
+    const int count = heapCount_;
+    int b = 1;
+    while (2 * b <= count) {
+        int c = 2 * b;
+        if (c + 1 <= count &&
+            heap_[static_cast<std::size_t>(c)].f >= heap_[static_cast<std::size_t>(c + 1)].f) {
+            c += 1;
+        }
+        if (heap_[static_cast<std::size_t>(c)].f >= heap_[static_cast<std::size_t>(b)].f) {
+            break;
+        }
+        swapSlots(b, c);
+        b = c;
+    }
+    return top;
+}
+
+void NoClosedHeapSearch::push(const HeapEntry& entry) {
+    if (heapCount_ < kHeapCapacity) {
+        heapCount_ = static_cast<std::uint16_t>(heapCount_ + 1);
+    } else if (variant_.fullHeapRule == FullHeapRule::DropNewcomer) {
+        return;
+    }
+    heap_[heapCount_] = entry;
+    siftUp(heapCount_);
+}
+
+void NoClosedHeapSearch::siftUp(int position) {
+    int p = position;
+    while (p > 1 &&
+           heap_[static_cast<std::size_t>(p)].f < heap_[static_cast<std::size_t>(p / 2)].f) {
+        swapSlots(p, p / 2);
+        p /= 2;
+    }
+}
+
+void NoClosedHeapSearch::swapSlots(int a, int b) {
+    std::swap(heap_[static_cast<std::size_t>(a)], heap_[static_cast<std::size_t>(b)]);
+}
+
+std::uint16_t NoClosedHeapSearch::distanceToGoal(CellIndex cell) const {
+    return static_cast<std::uint16_t>(std::abs(cellY(cell) - goalY_) +
+                                      std::abs(cellX(cell) - goalX_));
+}
+
+template <class Visit> int NoClosedHeapSearch::walkToSeed(CellIndex from, Visit visit) const {
+    int steps = 0;
+    CellIndex cell = from;
+    while (cell != seed_ && cell != 0 && steps <= kMaxParentWalk) {
+        visit(cell);
+        cell = parentCell(cell, arrivalOf(cellState_[cell]));
+        ++steps;
+    }
+    return steps;
+}
+
+NoClosedHeapSearch::HeapStatistics NoClosedHeapSearch::heapStatistics() const {
+    HeapStatistics stats;
+    for (int slot = 1; slot <= heapCount_; ++slot) {
+        const HeapEntry& entry = heap_[static_cast<std::size_t>(slot)];
+        const int h = sub16(entry.f, entry.g);
+        stats.fMin = std::min<int>(stats.fMin, entry.f);
+        stats.fMax = std::max<int>(stats.fMax, entry.f);
+        stats.gMin = std::min<int>(stats.gMin, entry.g);
+        stats.gMax = std::max<int>(stats.gMax, entry.g);
+        stats.hMin = std::min(stats.hMin, h);
+        stats.hMax = std::max(stats.hMax, h);
+    }
+    return stats;
+}
+
+void NoClosedHeapSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
+    if (pixels == nullptr || pixels->pixels() == nullptr) {
+        return;
+    }
+    PixelFrame& frame = *pixels;
+    paintPrologue(world_, frame, dc);
+
+    const HeapStatistics stats = heapStatistics();
+    const HeapEntry& top = heap_[1];
+    const char* verdict = (searchFlags_ & kNoPathBit) != 0  ? "NO PATH!"
+                          : (searchFlags_ & kFoundBit) != 0 ? "YES!"
+                                                            : "Not yet...";
+    const int length = walkToSeed(top.cell, [](CellIndex) {});
+    char report[512];
+    std::snprintf(report, sizeof report, variant_.reportFormat, stats.fMin, stats.fMax, stats.gMin,
+                  stats.gMax, stats.hMin, stats.hMax, kHeapBytes + kCellCount, kHeapBytes,
+                  kCellCount, heapCount_ * kHeapEntryBytes, kCellCount, static_cast<int>(top.cell),
+                  static_cast<int>(top.f), static_cast<int>(top.g),
+                  static_cast<int>(sub16(top.f, top.g)), verdict, length);
+    drawReport(frame, dc, report);
+
+    paintPathPanel(frame, dc);
+    paintOpenPanel(frame, dc, stats);
+    paintVisitedPanel(frame, dc);
+    paintRoutesPanel(frame, dc);
+}
+
+void NoClosedHeapSearch::paintPathPanel(PixelFrame& frame, DeviceContext& dc) const {
+    drawCaption(frame, dc, kTopLeft, "shortest path w/terrain");
+    PanelPainter panel(frame, kTopLeft);
+    panel.fillTerrain([this](CellIndex cell) { return cellState_[cell] & kTerrainMask; });
+    panel.mark(start_, kStartMarkRgb);
+    panel.mark(goal_, kGoalMarkRgb);
+    walkToSeed(currentCell_, [&panel](CellIndex cell) { panel.set(cell, kPathRgb); });
+}
+
+void NoClosedHeapSearch::paintOpenPanel(PixelFrame& frame, DeviceContext& dc,
+                                        const HeapStatistics& stats) const {
+    const int levels = std::bit_width(static_cast<unsigned>(heapCount_));
+    char caption[64];
+    std::snprintf(caption, sizeof caption, "open %d (%d heap levels)", heapCount_, levels);
+    drawCaption(frame, dc, kBottomLeft, caption, "f=blue g=green h=red");
+    PanelPainter panel(frame, kBottomLeft);
+    for (int slot = 1; slot <= heapCount_; ++slot) {
+        const HeapEntry& entry = heap_[static_cast<std::size_t>(slot)];
+        const std::uint16_t h = sub16(entry.f, entry.g);
+        panel.set(entry.cell,
+                  rgbPixel(scaledComponent(h, stats.hMax), scaledComponent(entry.g, stats.gMax),
+                           scaledComponent(entry.f, stats.fMax)));
+    }
+}
+
+void NoClosedHeapSearch::paintVisitedPanel(PixelFrame& frame, DeviceContext& dc) const {
+    drawCaption(frame, dc, kTopRight, "visited (green) / impassable (red)");
+    PanelPainter panel(frame, kTopRight);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const std::uint8_t state = cellState_[static_cast<std::size_t>(cell)];
+        panel.set(static_cast<CellIndex>(cell), rgbPixel((state & kTerrainMask) == kWall ? 255 : 0,
+                                                         (state & kReachedBit) != 0 ? 255 : 0, 0));
+    }
+}
+
+void NoClosedHeapSearch::paintRoutesPanel(PixelFrame& frame, DeviceContext& dc) const {
+    drawCaption(frame, dc, kBottomRight, "routes");
+    PanelPainter panel(frame, kBottomRight);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        panel.set(static_cast<CellIndex>(cell), kArrivalColours[static_cast<std::size_t>(arrivalOf(
+                                                    cellState_[static_cast<std::size_t>(cell)]))]);
+    }
+}
+
+} // namespace wayscout

@@ -1,0 +1,51 @@
+// The terrain copy with one search mark per cell that the record-keeping heap searches keep:
+// the terrain value 0..15 and a mark byte holding the visit state (bits 0-3) and the
+// arrival direction (bits 4-7, 8 for the seed cell).
+//
+// Every cell enters a search at most once, so the visit state is the whole duplicate test.
+// Arrival directions are never cleared: cells outside the current search keep those of
+// earlier searches, and the routes panel shows them.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "world/world.h"
+
+namespace wayscout {
+
+enum VisitState : std::uint8_t {
+    kUnvisited = 0,
+    kImpassable = 1,
+    kOpen = 2,
+    kClosed = 3,
+};
+
+struct GridEntry {
+    std::uint8_t terrain = 0;
+    std::uint8_t mark = 0;
+};
+
+class SearchGrid {
+public:
+    // Terrain from the World; open and closed marks are lost, arrival directions kept.
+    void copyTerrain(const World& world);
+    // Every cell unvisited or impassable by its terrain; arrival directions kept.
+    void resetVisits();
+
+    void markOpen(CellIndex cell, int arrivalDirection);
+    void markClosed(CellIndex cell);
+    // The seed keeps its visit state and arrives from nowhere.
+    void markSeed(CellIndex cell);
+
+    std::uint8_t terrain(CellIndex cell) const { return entries_[cell].terrain; }
+    std::uint8_t visitState(CellIndex cell) const { return entries_[cell].mark & 15; }
+    std::uint8_t arrivalDirection(CellIndex cell) const { return entries_[cell].mark >> 4; }
+
+private:
+    void setMark(CellIndex cell, int arrivalDirection, int visitState);
+
+    std::array<GridEntry, kCellCount> entries_{};
+};
+
+} // namespace wayscout

@@ -1,0 +1,49 @@
+// A ShellPlatform that records what the shell asked of it and answers file dialogs with a
+// prepared name.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/shell_platform.h"
+
+namespace wayscout {
+
+class FakeShellPlatform : public ShellPlatform {
+public:
+    struct Dialog {
+        FileDialogKind kind;
+        std::string title;
+        std::string filter;
+    };
+
+    void restartTimer(int intervalMs) override { timerRestarts.push_back(intervalMs); }
+    void requestRepaint() override {
+        ++repaints;
+        if (onRepaint) {
+            onRepaint();
+        }
+    }
+    std::optional<std::string> askFileName(FileDialogKind kind, const std::string& title,
+                                           const std::string& filter) override {
+        dialogs.push_back(Dialog{kind, title, filter});
+        return fileName;
+    }
+    void openHelp(HelpCommand command) override { help.push_back(command); }
+    void showAbout() override { ++abouts; }
+    void quit() override { ++quits; }
+
+    std::vector<int> timerRestarts;
+    int repaints = 0;
+    std::vector<Dialog> dialogs;
+    std::optional<std::string> fileName;
+    std::vector<HelpCommand> help;
+    int abouts = 0;
+    int quits = 0;
+    // Runs inside requestRepaint, to try re-entering the shell.
+    std::function<void()> onRepaint;
+};
+
+} // namespace wayscout

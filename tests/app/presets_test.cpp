@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "app/presets.h"
+#include "app/workbench.h"
+#include "fake_shell_platform.h"
+#include "host/search_host.h"
+#include "world/map_generators.h"
+#include "world/random_sequence.h"
+#include "world/world.h"
+
+namespace wayscout {
+namespace {
+
+// Settings no preset writes, and the ones some presets keep, set to values no preset uses.
+void setSentinels(Workbench& bench) {
+    World& world = bench.world();
+    world.distanceMethod = 3;
+    world.directionCount = 7;
+    world.diagonalCost = 2.5f;
+    world.uniformCost = 0.25f;
+    world.medianTerrainCost = 8.0f;
+    world.iterationsPerStep = 10;
+    bench.host().selectAlgorithm(9);
+    bench.shell().zoomX2 = true;
+    bench.shell().presearchView = true;
+    bench.shell().running = false;
+}
+
+struct PresetCase {
+    int id;
+    int startX, startY, goalX, goalY; // -1: random
+    int distanceMethod;               // 3: kept
+    int directionCount;               // 7: kept
+    int iterationsPerStep;
+    int costByTerrain;
+    float diagonalCost; // 2.5: kept
+    bool gameMode;
+    void (*generator)(World&); // the deterministic generator the preset runs, if any
+};
+
+const PresetCase kCases[] = {
+    {32887, 10, 10, 190, 190, 0, 4, 65536, 1, 1.0f, false, nullptr},
+    {32888, 10, 10, 177, 138, 0, 4, 1000, 1, 2.5f, false, nullptr},
+    {32889, 10, 10, 236, 236, 0, 4, 65536, 1, 2.5f, false, nullptr},
+    {32890, 128, 32, 128, 224, 0, 8, 65536, 0, 2.5f, false, makeStraightLine},
+    {32876, 10, 10, 246, 246, 3, 8, 65536, 0, 2.5f, false, makeBoxOnBox},
+    {32885, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, makePipeMaze},
+    {32891, 10, 10, 246, 246, 0, 8, 65536, 0, 2.5f, false, nullptr},
+    {32854, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, nullptr},
+    {32852, 2, 2, 254, 254, 3, 8, 65536, 0, 2.5f, false, makeClearPath},
+    {32845, 254, 2, 2, 254, 3, 8, 65536, 0, 2.5f, false, makeClearPath},
+    {32833, 2, 128, 254, 128, 3, 8, 65536, 0, 2.5f, false, makeClearPath},
+    {32832, 10, 10, 11, 10, 3, 8, 65536, 0, 2.5f, false, makeClearPath},
+    {32899, 10, 10, 190, 190, 2, 8, 65536, 1, kDiagonalCost14, false, nullptr},
+    {32900, 10, 2, 244, 252, 3, 8, 65536, 0, 2.5f, false, nullptr},
+    {32901, 2, 30, 240, 224, 3, 8, 65536, 0, 2.5f, false, nullptr},
+    {32902, 4, 4, 240, 250, 3, 8, 65536, 0, 2.5f, false, nullptr},
+    {32904, 128, 252, 128, 138, 3, 8, 65536, 0, 2.5f, false, nullptr},
+    {32911, 252, 72, 128, 128, 3, 8, 65536, 0, 2.5f, false, nullptr},
+    {32903, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, false, nullptr},
+    {32930, 3, 3, 211, 236, 3, 4, 65536, 0, 2.5f, false, makeGates},
+    {32912, -2, -2, -2, -2, 0, 8, 65536, 1, 2.5f, true, nullptr},
+    {32913, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, true, nullptr},
+};
+
+std::vector<std::uint8_t> terrainOf(const World& world) {
+    std::vector<std::uint8_t> terrain;
+    for (const Cell& cell : world.cells) {
+        terrain.push_back(cell.terrain);
+    }
+    return terrain;
+}
+
+TEST(Presets, EveryDevelopersItemIsAPreset) {
+    EXPECT_EQ(presets().size(), std::size(kCases));
+    for (const PresetCase& c : kCases) {
+        EXPECT_NE(findPreset(c.id), nullptr) << c.id;
+    }
+}
+
+TEST(Presets, EachPresetSetsItsFieldsAndNothingElse) {
+    for (const PresetCase& c : kCases) {
+        SCOPED_TRACE(c.id);
+        FakeShellPlatform platform;
+        Workbench bench(platform);
+        setSentinels(bench);
+        // Start and goal for the presets that keep them.
+        bench.world().setStart(20, 30);
+        bench.world().setGoal(40, 50);
+        bench.host().resetAgentIndex();
+        const int repaints = platform.repaints;
+        bench.command(c.id);
+
+        const World& world = bench.world();
+        if (c.startX >= 0) {
+            EXPECT_EQ(world.start, cellIndex(c.startX, c.startY));
+            EXPECT_EQ(world.goal, cellIndex(c.goalX, c.goalY));
+        } else if (c.startX == -2) {
+            EXPECT_EQ(world.start, cellIndex(30, 20));
+            EXPECT_EQ(world.goal, cellIndex(50, 40));
+        }
+        EXPECT_EQ(world.distanceMethod, c.distanceMethod);
+        EXPECT_EQ(world.directionCount, c.directionCount);
+        EXPECT_EQ(world.iterationsPerStep, c.iterationsPerStep);
+        EXPECT_EQ(world.costByTerrain, c.costByTerrain);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(world.diagonalCost),
+                  std::bit_cast<std::uint32_t>(c.diagonalCost));
+        EXPECT_EQ(bench.host().gameMode(), c.gameMode);
+        EXPECT_EQ(bench.host().agentIndex(), 0);
+        // Never touched by a preset.
+        EXPECT_EQ(world.uniformCost, 0.25f);
+        EXPECT_EQ(world.medianTerrainCost, 8.0f);
+        EXPECT_EQ(bench.host().algorithmId(), 9);
+        EXPECT_TRUE(bench.shell().zoomX2);
+        EXPECT_TRUE(bench.shell().presearchView);
+        EXPECT_FALSE(bench.shell().running);
+        EXPECT_EQ(platform.repaints, repaints + 1);
+
+        if (c.generator != nullptr) {
+            // Some generators clear the start and goal cells.
+            auto expected = std::make_unique<World>();
+            expected->start = world.start;
+            expected->goal = world.goal;
+            c.generator(*expected);
+            EXPECT_EQ(terrainOf(world), terrainOf(*expected));
+        }
+    }
+}
+
+TEST(Presets, RandomPresetsDrawStartThenGoalThenTheMap) {
+    for (int id : {32903, 32913}) {
+        SCOPED_TRACE(id);
+        FakeShellPlatform platform;
+        Workbench bench(platform);
+        bench.command(32832); // a preset without draws first: nothing to disturb the order
+        RandomSequence expected = bench.random();
+        const int startRow = expected.draw() % 255;
+        const int startColumn = expected.draw() % 255;
+        const int goalRow = expected.draw() % 255;
+        const int goalColumn = expected.draw() % 255;
+        auto expectedMap = std::make_unique<World>();
+        expectedMap->setStart(startRow, startColumn);
+        expectedMap->setGoal(goalRow, goalColumn);
+        findTechnicalMap("Random")->generate(*expectedMap, expected);
+
+        bench.command(id);
+        EXPECT_EQ(bench.world().start, cellIndex(startColumn, startRow));
+        EXPECT_EQ(bench.world().goal, cellIndex(goalColumn, goalRow));
+        EXPECT_EQ(terrainOf(bench.world()), terrainOf(*expectedMap));
+        EXPECT_EQ(bench.random().state(), expected.state());
+    }
+}
+
+TEST(Presets, F1EndsWithAOneMoveSearchOnAnOpenMap) {
+    FakeShellPlatform platform;
+    Workbench bench(platform);
+    bench.command(32832);
+    bench.timerTick();
+    EXPECT_TRUE(bench.host().isFound());
+    EXPECT_EQ(bench.host().agents()[0].routeLength, 1);
+    EXPECT_EQ(bench.world().terrainAt(0, 0), kWall);
+    EXPECT_EQ(bench.world().terrainAt(128, 128), 0);
+}
+
+} // namespace
+} // namespace wayscout

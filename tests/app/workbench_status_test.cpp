@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "app/workbench.h"
+#include "fake_shell_platform.h"
+#include "host/search_host.h"
+#include "world/world.h"
+
+namespace wayscout {
+namespace {
+
+class WorkbenchStatusTest : public ::testing::Test {
+protected:
+    FakeShellPlatform platform;
+    Workbench bench{platform};
+
+    // Ticks until the host reports the run finished.
+    void runToEnd() {
+        for (int i = 0; i < 100000 && !bench.host().isFinished(); ++i) {
+            bench.timerTick();
+        }
+        ASSERT_TRUE(bench.host().isFinished());
+    }
+    std::string title() { return bench.updateStatus().title; }
+    static bool endsWith(const std::string& text, const std::string& end) {
+        return text.size() >= end.size() &&
+               text.compare(text.size() - end.size(), end.size(), end) == 0;
+    }
+};
+
+TEST_F(WorkbenchStatusTest, TitleAfterStartUp) {
+    EXPECT_EQ(title(), "Wayscout 2D v1.23 FINAL  -  AI 0  -  Frame 0  -  Elapsed 0.000000 ms - "
+                       "Clock 0 (Elapsed 0.000000 ms - Clock 0)  ");
+}
+
+TEST_F(WorkbenchStatusTest, TitleEndsByRunningAndFinishedState) {
+    bench.command(32832); // F1: a one-move search on an open map
+    EXPECT_TRUE(endsWith(title(), ")  ")) << title();
+    bench.command(32824);
+    EXPECT_TRUE(endsWith(title(), ")  [PAUSED]  ")) << title();
+    bench.command(32824);
+    runToEnd();
+    EXPECT_TRUE(endsWith(title(), ")   [DONE] ")) << title();
+    bench.command(32824);
+    EXPECT_TRUE(endsWith(title(), ")  [PAUSED]   [DONE] ")) << title();
+}
+
+TEST_F(WorkbenchStatusTest, FinishedSearchNeitherStepsNorRepaints) {
+    bench.command(32832);
+    runToEnd();
+    const int repaints = platform.repaints;
+    const std::int32_t iterations = bench.world().iterationsDone;
+    bench.timerTick();
+    EXPECT_EQ(platform.repaints, repaints);
+    EXPECT_EQ(bench.world().iterationsDone, iterations);
+    // Re-path runs it again.
+    bench.command(32882);
+    EXPECT_FALSE(bench.host().isFinished());
+}
+
+TEST_F(WorkbenchStatusTest, PausedTickDoesNotStep) {
+    bench.command(32800); // one iteration per tick
+    bench.timerTick();
+    EXPECT_EQ(bench.world().iterationsDone, 1);
+    bench.command(32824);
+    const int repaints = platform.repaints;
+    bench.timerTick();
+    EXPECT_EQ(bench.world().iterationsDone, 1);
+    EXPECT_EQ(platform.repaints, repaints);
+}
+
+TEST_F(WorkbenchStatusTest, BudgetChangesFromTheNextTickWithoutRestart) {
+    bench.command(32800);
+    bench.timerTick();
+    bench.timerTick();
+    ASSERT_EQ(bench.world().iterationsDone, 2);
+    const int repaints = platform.repaints;
+    bench.command(32801); // ten per tick, the search goes on
+    EXPECT_EQ(platform.repaints, repaints);
+    bench.timerTick();
+    EXPECT_EQ(bench.world().iterationsDone, 12);
+}
+
+TEST_F(WorkbenchStatusTest, RepathRestartsTheSearch) {
+    bench.command(32800);
+    bench.timerTick();
+    bench.timerTick();
+    bench.command(32882);
+    bench.timerTick();
+    EXPECT_EQ(bench.world().iterationsDone, 1);
+}
+
+TEST_F(WorkbenchStatusTest, MenuAfterStartUpFollowsTheLastDeclaredOptions) {
+    const StatusLine status = bench.updateStatus();
+    auto checked = [&](int id) {
+        for (const MenuItemState& item : status.items) {
+            if (item.commandId == id && item.checked) {
+                return *item.checked;
+            }
+        }
+        return false;
+    };
+    EXPECT_TRUE(checked(32819)); // id 2 selected
+    EXPECT_TRUE(checked(32775)); // 10 fps
+    EXPECT_TRUE(checked(32800)); // one iteration per step
+    // Depth-First, created last, declared only the directions.
+    for (int id : {32870, 32810, 32839, 32784, 32841, 32842, 32868, 32786, 32788, 32807}) {
+        EXPECT_FALSE(bench.isEnabled(id)) << id;
+    }
+    EXPECT_TRUE(bench.isEnabled(32790));
+    EXPECT_TRUE(bench.isEnabled(32791));
+    // So their keys send nothing until a selection declares them.
+    bench.keyPressed(KeyStroke{asciiKey('T')});
+    EXPECT_EQ(bench.world().costByTerrain, 0);
+    bench.keyPressed(KeyStroke{asciiKey('A')});
+    bench.updateStatus();
+    EXPECT_TRUE(bench.isEnabled(32784));
+    bench.keyPressed(KeyStroke{asciiKey('T')});
+    EXPECT_EQ(bench.world().costByTerrain, 1);
+}
+
+TEST_F(WorkbenchStatusTest, TheStatusChecksExactlyTheCheckableItems) {
+    bench.command(32784); // cost by terrain, so the median items are checked too
+    std::set<int> checkedByStatus;
+    std::set<int> checkable;
+    for (const CommandEntry& entry : commandTable()) {
+        if (entry.checkable) {
+            checkable.insert(entry.id);
+        }
+    }
+    for (const MenuItemState& item : bench.updateStatus().items) {
+        if (item.checked) {
+            checkedByStatus.insert(item.commandId);
+        }
+        const CommandEntry* entry = findCommand(item.commandId);
+        ASSERT_NE(entry, nullptr) << item.commandId;
+        EXPECT_EQ(entry->kind, CommandEntry::Kind::Item);
+        if (item.checked) {
+            EXPECT_TRUE(entry->checkable) << item.commandId;
+        }
+        if (item.enabled) {
+            EXPECT_FALSE(entry->grayed) << item.commandId;
+        }
+    }
+    EXPECT_EQ(checkedByStatus, checkable);
+}
+
+TEST_F(WorkbenchStatusTest, StatusLabelsAndIcon) {
+    bench.command(32894);
+    bench.command(32824);
+    const StatusLine status = bench.updateStatus();
+    EXPECT_FALSE(status.runningIcon);
+    bool gameModeLabel = false;
+    for (const MenuItemState& item : status.items) {
+        if (item.commandId == 32894 && item.label) {
+            gameModeLabel = *item.label == "Game Mode (500 AIs - WARNING)";
+        }
+    }
+    EXPECT_TRUE(gameModeLabel);
+}
+
+TEST_F(WorkbenchStatusTest, GameModeRunShowsTheAgentAndEnds) {
+    bench.command(32912); // Ctrl+F12: Game Mode on clutter
+    bench.timerTick();
+    EXPECT_GE(bench.host().agentIndex(), 1);
+    EXPECT_NE(title().find("  -  AI " + std::to_string(bench.host().agentIndex()) + "  -  "),
+              std::string::npos);
+    runToEnd();
+    EXPECT_EQ(bench.host().agentIndex(), 500);
+    EXPECT_TRUE(endsWith(title(), " [DONE] "));
+    EXPECT_NE(title().find("  -  AI 500  -  "), std::string::npos);
+    // Toggling Game Mode keeps the finished run; Update and Re-Path starts a new one.
+    bench.command(32894);
+    bench.command(32894);
+    EXPECT_TRUE(endsWith(title(), " [DONE] "));
+    bench.command(32883);
+    EXPECT_EQ(bench.host().agentIndex(), 0);
+    EXPECT_FALSE(bench.host().isFinished());
+}
+
+} // namespace
+} // namespace wayscout

@@ -1,0 +1,387 @@
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <unistd.h>
+#include <vector>
+
+#include "app/workbench.h"
+#include "fake_shell_platform.h"
+#include "host/search_host.h"
+#include "world/random_sequence.h"
+#include "world/tga_map.h"
+#include "world/world.h"
+
+namespace wayscout {
+namespace {
+
+class WorkbenchTest : public ::testing::Test {
+protected:
+    FakeShellPlatform platform;
+    std::unique_ptr<Workbench> bench = std::make_unique<Workbench>(platform);
+
+    World& world() { return bench->world(); }
+    SearchHost& host() { return bench->host(); }
+    ShellState& shell() { return bench->shell(); }
+};
+
+TEST_F(WorkbenchTest, StartUpLeavesTheInitialState) {
+    EXPECT_EQ(world().start, cellIndex(128, 252));
+    EXPECT_EQ(world().goal, cellIndex(128, 138));
+    EXPECT_TRUE(shell().running);
+    EXPECT_FALSE(shell().drawMode);
+    EXPECT_FALSE(shell().presearchView);
+    EXPECT_FALSE(shell().zoomX2);
+    EXPECT_FALSE(shell().strokeActive);
+    EXPECT_FALSE(shell().bigBrush);
+    EXPECT_EQ(shell().brushValue, 15);
+    EXPECT_EQ(shell().lastCellX, 0);
+    EXPECT_EQ(shell().lastCellY, 0);
+    EXPECT_EQ(shell().minClientWidth, 780);
+    EXPECT_EQ(shell().minClientHeight, 528);
+    EXPECT_STREQ(shell().className, "WAYSCOUT2D");
+    EXPECT_EQ(host().algorithmId(), 2);
+    // The host's 500 agents took the first draws of the one sequence.
+    EXPECT_EQ(bench->random().drawCount(), 3500u);
+    // The timer starts with the window, not before; start-up requests no repaint.
+    EXPECT_TRUE(platform.timerRestarts.empty());
+    EXPECT_EQ(platform.repaints, 0);
+    bench->startFrameTimer();
+    EXPECT_EQ(platform.timerRestarts, std::vector<int>{100});
+    EXPECT_EQ(shell().timerIntervalMs, 100);
+}
+
+TEST_F(WorkbenchTest, TimerTickRepaintsOnlyWhileRunning) {
+    bench->timerTick();
+    EXPECT_EQ(platform.repaints, 1);
+    shell().running = false;
+    bench->timerTick();
+    EXPECT_EQ(platform.repaints, 1);
+}
+
+TEST_F(WorkbenchTest, RequestRepaintDoesNotReenterItself) {
+    int inner = 0;
+    platform.onRepaint = [&] {
+        ++inner;
+        bench->requestRepaint();
+    };
+    bench->requestRepaint();
+    EXPECT_EQ(inner, 1);
+    EXPECT_EQ(shell().repaintGuard, 0);
+    bench->requestRepaint();
+    EXPECT_EQ(inner, 2);
+}
+
+// What a command sequence leaves: the check runs on the workbench afterwards, the counts are
+// the repaints and timer restarts the sequence caused.
+struct CommandCase {
+    const char* what;
+    std::vector<int> ids;
+    std::function<void(Workbench&)> check;
+    int repaints;
+    std::vector<int> timerRestarts{};
+};
+
+std::vector<std::uint8_t> terrainOf(const World& world) {
+    std::vector<std::uint8_t> terrain;
+    for (const Cell& cell : world.cells) {
+        terrain.push_back(cell.terrain);
+    }
+    return terrain;
+}
+
+std::uint32_t bits(float f) {
+    return std::bit_cast<std::uint32_t>(f);
+}
+
+const std::vector<CommandCase>& commandCases() {
+    static const std::vector<CommandCase> cases = {
+        {"4 directions", {32790}, [](Workbench& b) { EXPECT_EQ(b.world().directionCount, 4); }, 1},
+        {"8 after 4",
+         {32790, 32791},
+         [](Workbench& b) { EXPECT_EQ(b.world().directionCount, 8); },
+         2},
+        {"Diagonal heuristic",
+         {32786},
+         [](Workbench& b) { EXPECT_EQ(b.world().distanceMethod, 1); },
+         1},
+        {"Simple Pythagoras",
+         {32807},
+         [](Workbench& b) { EXPECT_EQ(b.world().distanceMethod, 3); },
+         1},
+        {"Cost by terrain",
+         {32784},
+         [](Workbench& b) { EXPECT_EQ(b.world().costByTerrain, 1); },
+         1},
+        {"terrain then 0.5",
+         {32784, 32797},
+         [](Workbench& b) {
+             EXPECT_EQ(b.world().costByTerrain, 0);
+             EXPECT_EQ(b.world().uniformCost, 0.5f);
+         },
+         2},
+        {"0 .125", {32799}, [](Workbench& b) { EXPECT_EQ(b.world().uniformCost, 0.125f); }, 1},
+        {"uniform 0.0", {32839}, [](Workbench& b) { EXPECT_EQ(b.world().uniformCost, 0.0f); }, 1},
+        {"median 16",
+         {32875},
+         [](Workbench& b) { EXPECT_EQ(b.world().medianTerrainCost, 16.0f); },
+         1},
+        {"median Auto copies the mean",
+         {32874},
+         [](Workbench& b) {
+             EXPECT_EQ(bits(b.world().medianTerrainCost), bits(b.world().meanTerrainCost));
+         },
+         1},
+        {"diagonal 1.4",
+         {32842},
+         [](Workbench& b) { EXPECT_EQ(bits(b.world().diagonalCost), 0x3FB33333u); },
+         1},
+        {"diagonal 1.0 after 1.4",
+         {32842, 32841},
+         [](Workbench& b) { EXPECT_EQ(b.world().diagonalCost, 1.0f); },
+         2},
+        {"select Dijkstra", {32820}, [](Workbench& b) { EXPECT_EQ(b.host().algorithmId(), 8); }, 1},
+        {"select Development",
+         {32866},
+         [](Workbench& b) { EXPECT_EQ(b.host().algorithmId(), 1); },
+         1},
+        {"grayed item's handler still selects",
+         {32869},
+         [](Workbench& b) { EXPECT_EQ(b.host().algorithmId(), 5); },
+         1},
+        {"60 fps",
+         {32772},
+         [](Workbench& b) { EXPECT_EQ(b.shell().timerIntervalMs, 17); },
+         1,
+         {17}},
+        {"1 fps",
+         {32776},
+         [](Workbench& b) { EXPECT_EQ(b.shell().timerIntervalMs, 1000); },
+         1,
+         {1000}},
+        {"10 seconds per frame",
+         {32921},
+         [](Workbench& b) { EXPECT_EQ(b.shell().timerIntervalMs, 10000); },
+         1,
+         {10000}},
+        {"budget 1 does not repaint",
+         {32800},
+         [](Workbench& b) { EXPECT_EQ(b.world().iterationsPerStep, 1); },
+         0},
+        {"budget entire map",
+         {32853},
+         [](Workbench& b) { EXPECT_EQ(b.world().iterationsPerStep, 65536); },
+         0},
+        {"budget 10000",
+         {32808},
+         [](Workbench& b) { EXPECT_EQ(b.world().iterationsPerStep, 10000); },
+         0},
+        {"White", {32816}, [](Workbench& b) { EXPECT_EQ(b.world().colourScheme, 0u); }, 1},
+        {"Paper", {32884}, [](Workbench& b) { EXPECT_EQ(b.world().colourScheme, 3u); }, 1},
+        {"zoom", {32836}, [](Workbench& b) { EXPECT_TRUE(b.shell().zoomX2); }, 1},
+        {"zoom twice", {32836, 32836}, [](Workbench& b) { EXPECT_FALSE(b.shell().zoomX2); }, 2},
+        {"zoom ignored in the routing view",
+         {32934, 32836},
+         [](Workbench& b) {
+             EXPECT_TRUE(b.host().routingView());
+             EXPECT_FALSE(b.shell().zoomX2);
+         },
+         1},
+        {"routing view off, zoom works again",
+         {32934, 32836, 32934, 32836},
+         [](Workbench& b) {
+             EXPECT_FALSE(b.host().routingView());
+             EXPECT_TRUE(b.shell().zoomX2);
+         },
+         3},
+        {"pause", {32824}, [](Workbench& b) { EXPECT_FALSE(b.shell().running); }, 1},
+        {"pause and resume",
+         {32824, 32824},
+         [](Workbench& b) { EXPECT_TRUE(b.shell().running); },
+         2},
+        {"re-path resumes",
+         {32824, 32882},
+         [](Workbench& b) { EXPECT_TRUE(b.shell().running); },
+         2},
+        {"update and re-path resumes",
+         {32824, 32883},
+         [](Workbench& b) { EXPECT_TRUE(b.shell().running); },
+         2},
+        {"Game Mode", {32894}, [](Workbench& b) { EXPECT_TRUE(b.host().gameMode()); }, 1},
+        {"Game Mode off again",
+         {32894, 32894},
+         [](Workbench& b) { EXPECT_FALSE(b.host().gameMode()); },
+         2},
+        {"presearch off",
+         {32922},
+         [](Workbench& b) { EXPECT_EQ(b.world().presearchEnabled, 0); },
+         1},
+        {"presearch on again",
+         {32922, 32922},
+         [](Workbench& b) { EXPECT_EQ(b.world().presearchEnabled, 1); },
+         2},
+        {"presearch view", {32923}, [](Workbench& b) { EXPECT_TRUE(b.shell().presearchView); }, 1},
+        {"Draw Mode pauses",
+         {32849},
+         [](Workbench& b) {
+             EXPECT_TRUE(b.shell().drawMode);
+             EXPECT_FALSE(b.shell().running);
+         },
+         1},
+        {"leaving Draw Mode resumes",
+         {32849, 32849},
+         [](Workbench& b) {
+             EXPECT_FALSE(b.shell().drawMode);
+             EXPECT_TRUE(b.shell().running);
+         },
+         2},
+        {"Save Settings is inert", {32859}, [](Workbench&) {}, 0},
+        {"2d animated stroll is inert", {32917}, [](Workbench&) {}, 0},
+        {"Ctrl+F's id is inert", {32867}, [](Workbench&) {}, 0},
+        {"PageUp's id is inert", {32892}, [](Workbench&) {}, 0},
+        {"unknown id", {12345}, [](Workbench&) {}, 0},
+    };
+    return cases;
+}
+
+TEST(WorkbenchCommands, EachCommandLeavesItsState) {
+    for (const CommandCase& c : commandCases()) {
+        SCOPED_TRACE(c.what);
+        FakeShellPlatform platform;
+        Workbench bench(platform);
+        for (int id : c.ids) {
+            bench.command(id);
+        }
+        c.check(bench);
+        EXPECT_EQ(platform.repaints, c.repaints);
+        EXPECT_EQ(platform.timerRestarts, c.timerRestarts);
+    }
+}
+
+TEST_F(WorkbenchTest, InertCommandsChangeNothing) {
+    const CellIndex start = world().start;
+    const std::int32_t budget = world().iterationsPerStep;
+    const auto terrain = terrainOf(world());
+    for (int id : {32859, 32860, 32917, 32918, 32919, 32920, 32867, 32880, 32892, 32893}) {
+        bench->command(id);
+    }
+    EXPECT_EQ(world().start, start);
+    EXPECT_EQ(world().iterationsPerStep, budget);
+    EXPECT_EQ(terrainOf(world()), terrain);
+    EXPECT_EQ(host().algorithmId(), 2);
+    EXPECT_TRUE(shell().running);
+    EXPECT_EQ(platform.repaints, 0);
+}
+
+TEST_F(WorkbenchTest, GameModeToggleKeepsTheAgentIndexAndUpdateResetsIt) {
+    bench->command(32894);
+    EXPECT_EQ(host().agentIndex(), 0);
+    bench->command(32894);
+    bench->command(32883);
+    EXPECT_EQ(host().agentIndex(), 0);
+    EXPECT_EQ(host().accumulatedTicks(), 0);
+}
+
+TEST_F(WorkbenchTest, LeavingDrawModeRestoresTheBorderAndTheLabels) {
+    world().fillTerrain(0);
+    world().finishMap();
+    bench->command(32849);
+    // A stroke painted the border and split the map in two.
+    world().cells[cellIndex(0, 5)].terrain = 3;
+    for (int y = 0; y < 256; ++y) {
+        world().cells[cellIndex(100, y)].terrain = 15;
+    }
+    bench->command(32849);
+    EXPECT_EQ(world().terrainAt(0, 5), 15);
+    EXPECT_NE(world().cells[cellIndex(50, 50)].group, world().cells[cellIndex(150, 50)].group);
+    EXPECT_EQ(world().groupCount, 3);
+}
+
+TEST_F(WorkbenchTest, ExitAndHelpAndAboutGoToThePlatform) {
+    bench->command(32792);
+    bench->command(32861);
+    bench->command(32862);
+    EXPECT_EQ(platform.help, (std::vector<HelpCommand>{HelpCommand::Contents, HelpCommand::Contents,
+                                                       HelpCommand::Find}));
+    bench->command(104);
+    EXPECT_EQ(platform.abouts, 1);
+    EXPECT_EQ(platform.quits, 0);
+    bench->command(105);
+    EXPECT_EQ(platform.quits, 1);
+}
+
+TEST_F(WorkbenchTest, CancelledOpenDialogChangesNothing) {
+    const auto terrain = terrainOf(world());
+    bench->command(32830);
+    ASSERT_EQ(platform.dialogs.size(), 1u);
+    EXPECT_EQ(platform.dialogs[0].kind, FileDialogKind::Open);
+    EXPECT_EQ(platform.dialogs[0].title, "Load 256-color 200x200 TGA Map");
+    EXPECT_EQ(platform.dialogs[0].filter, "*.tga");
+    EXPECT_EQ(terrainOf(world()), terrain);
+    EXPECT_EQ(platform.repaints, 0);
+}
+
+class MapFileTest : public WorkbenchTest {
+protected:
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("workbench_test_" + std::to_string(::getpid()) + ".tga");
+    ~MapFileTest() override { std::filesystem::remove(path); }
+};
+
+TEST_F(MapFileTest, SaveWritesTheMapAndOpenLoadsItBack) {
+    world().fillTerrain(0);
+    world().fillRect(20, 20, 40, 40, 9);
+    world().finishMap();
+    { std::ofstream(path) << "old"; } // the save dialog accepts only existing files
+    platform.fileName = path.string();
+    bench->command(32848);
+    ASSERT_EQ(platform.dialogs.size(), 1u);
+    EXPECT_EQ(platform.dialogs[0].kind, FileDialogKind::Save);
+    EXPECT_EQ(platform.dialogs[0].title, "Save 256-color 200x200 TGA Map");
+    EXPECT_EQ(std::filesystem::file_size(path), static_cast<std::uintmax_t>(kSavedTgaSize));
+    EXPECT_EQ(platform.repaints, 1);
+
+    world().fillTerrain(0);
+    world().finishMap();
+    bench->command(32894); // Game Mode, so the agent index can be seen to reset
+    bench->command(32830);
+    EXPECT_EQ(world().terrainAt(30, 30), 9);
+    EXPECT_EQ(world().terrainAt(50, 50), 0);
+    EXPECT_EQ(host().agentIndex(), 0);
+    EXPECT_EQ(platform.repaints, 3);
+}
+
+TEST_F(WorkbenchTest, GrayedItemsKeysSendNothing) {
+    bench->keyPressed(KeyStroke{asciiKey('C')});
+    bench->keyPressed(KeyStroke{asciiKey('R')});
+    EXPECT_EQ(host().algorithmId(), 2);
+    EXPECT_EQ(platform.repaints, 0);
+    // Grayed by the status at run time.
+    bench->setMenuEnabled(32868, false);
+    world().distanceMethod = 2;
+    EXPECT_TRUE(bench->keyPressed(KeyStroke{asciiKey('M')}));
+    EXPECT_EQ(world().distanceMethod, 2);
+    bench->setMenuEnabled(32868, true);
+    bench->keyPressed(KeyStroke{asciiKey('M')});
+    EXPECT_EQ(world().distanceMethod, 0);
+}
+
+TEST_F(WorkbenchTest, KeysDispatchThroughTheTable) {
+    EXPECT_TRUE(bench->keyPressed(KeyStroke{asciiKey('H')}));
+    EXPECT_EQ(host().algorithmId(), 4);
+    EXPECT_TRUE(bench->keyPressed(KeyStroke{asciiKey('/'), true, false, false, false, '/'}));
+    EXPECT_EQ(world().iterationsPerStep, 100);
+    EXPECT_FALSE(shell().presearchView);
+    EXPECT_TRUE(bench->keyPressed(KeyStroke{Key::None, false, false, false, false, '/'}));
+    EXPECT_TRUE(shell().presearchView);
+    EXPECT_TRUE(bench->keyPressed(KeyStroke{Key::Escape}));
+    EXPECT_EQ(platform.quits, 1);
+    EXPECT_FALSE(bench->keyPressed(KeyStroke{asciiKey('Q')}));
+}
+
+} // namespace
+} // namespace wayscout

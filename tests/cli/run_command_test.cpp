@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <optional>
+
+#include "cli_process.h"
+#include "json_value.h"
+#include "search/direction_table.h"
+#include "world/map_generators.h"
+#include "world/random_sequence.h"
+#include "world/tga_map.h"
+#include "world/world.h"
+
+namespace wayscout::cli {
+namespace {
+
+JsonValue runJson(std::vector<std::string> args) {
+    args.insert(args.begin(), "run");
+    args.push_back("--json");
+    const CliResult result = runCli(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(result.out.ends_with("}\n"));
+    return parseJson(result.out);
+}
+
+CellIndex cellOf(const JsonValue& cell) {
+    return cellIndex(static_cast<int>(cell["x"].integer()), static_cast<int>(cell["y"].integer()));
+}
+
+// The route's cells follow its moves one by one from its start.
+void expectCellsFollowMoves(const JsonValue& route, CellIndex start) {
+    const auto& moves = route["moves"].array();
+    const auto& cells = route["cells"].array();
+    ASSERT_EQ(moves.size(), static_cast<std::size_t>(route["routeLength"].integer()));
+    ASSERT_EQ(cells.size(), moves.size() + 1);
+    EXPECT_EQ(cellOf(cells[0]), start);
+    for (std::size_t k = 0; k < moves.size(); ++k) {
+        const auto move = moves[k].integer();
+        ASSERT_GE(move, 0);
+        ASSERT_LE(move, 7);
+        ASSERT_EQ(cellOf(cells[k + 1]),
+                  stepCell(cellOf(cells[k]), kDirectionOffsets[static_cast<std::size_t>(move)]))
+            << "move " << k;
+    }
+}
+
+TEST(CliRun, HeapFindsTheSerpentineThroughThePipeMaze) {
+    const JsonValue result = runJson(
+        {"--algorithm", "4", "--generate", "Pipe Maze", "--start", "10,10", "--goal", "235,235"});
+    EXPECT_EQ(result["algorithm"]["id"].integer(), 4);
+    EXPECT_EQ(result["algorithm"]["name"].text(), "A* Heap (v3)");
+    EXPECT_EQ(result["map"].text(), "Pipe Maze");
+    EXPECT_EQ(result["groupCount"].integer(), 2);
+    EXPECT_EQ(result["state"].text(), "found");
+    EXPECT_EQ(result["steps"].integer(), 1);
+    EXPECT_GT(result["iterationsDone"].integer(), 0);
+    EXPECT_GT(result["ticks"].integer(), 0);
+    EXPECT_DOUBLE_EQ(result["milliseconds"].number(),
+                     static_cast<double>(result["ticks"].integer()) / 1e6);
+    EXPECT_EQ(cellOf(result["start"]), cellIndex(10, 10));
+    EXPECT_EQ(cellOf(result["goal"]), cellIndex(235, 235));
+
+    const std::string& statistics = result["statistics"].text();
+    EXPECT_TRUE(statistics.starts_with("-- A* Heap (v3) --\n")) << statistics;
+    EXPECT_NE(statistics.find("path found? YES!"), std::string::npos);
+    const std::size_t lengthAt = statistics.find("length= ");
+    ASSERT_NE(lengthAt, std::string::npos);
+    const long length = std::stol(statistics.substr(lengthAt + 8));
+
+    // The route record keeps the first (length mod 2048) moves of the long snake.
+    const JsonValue& route = result["route"];
+    EXPECT_GT(length, 2048);
+    EXPECT_EQ(route["routeLength"].integer(), length % 2048);
+    EXPECT_EQ(route["routeStart"].integer() + route["routeLength"].integer(), 2048);
+    expectCellsFollowMoves(route, cellIndex(10, 10));
+
+    World maze;
+    RandomSequence random;
+    findTechnicalMap("Pipe Maze")->generate(maze, random);
+    bool throughTopOpening = false;
+    bool throughBottomOpening = false;
+    for (const JsonValue& cell : route["cells"].array()) {
+        const CellIndex c = cellOf(cell);
+        ASSERT_NE(maze.cells[c].terrain, kWall) << cellX(c) << "," << cellY(c);
+        throughTopOpening = throughTopOpening || c == cellIndex(11, 1);
+        throughBottomOpening = throughBottomOpening || c == cellIndex(13, 254);
+    }
+    EXPECT_TRUE(throughTopOpening);
+    EXPECT_TRUE(throughBottomOpening);
+}
+
+struct RunCase {
+    const char* name;
+    std::vector<std::string> args;
+    const char* state;
+    int routeLength;
+    std::optional<CellIndex> lastCell; // where a found route's cells end
+    int steps;
+    std::optional<int> iterationsDone; // exactly, when given
+    bool explores = false;             // more than 0 iterations
+};
+
+TEST(CliRun, OutcomesAndRouteRecords) {
+    const RunCase cases[] = {
+        {"eight directions",
+         {"--algorithm", "v4", "--generate", "Clear Path", "--start", "10,10", "--goal", "20,15"},
+         "found",
+         10,
+         cellIndex(20, 15),
+         1,
+         std::nullopt,
+         true},
+        {"four directions",
+         {"--generate", "clear path", "--start", "10,10", "--goal", "20,15", "--directions", "4"},
+         "found",
+         15,
+         cellIndex(20, 15),
+         1,
+         std::nullopt,
+         true},
+        {"start is the goal",
+         {"--generate", "Clear Path", "--start", "30,30", "--goal", "30,30"},
+         "found",
+         0,
+         cellIndex(30, 30),
+         1,
+         std::nullopt},
+        {"walled in",
+         {"--generate", "No Path", "--start", "10,10", "--goal", "20,15"},
+         "no path",
+         0,
+         std::nullopt,
+         1,
+         0},
+        {"presearch short-cut",
+         {"--generate", "Crash Me", "--start", "11,10", "--goal", "235,235"},
+         "no path",
+         0,
+         std::nullopt,
+         1,
+         0},
+        {"presearch off explores the corridor",
+         {"--generate", "Crash Me", "--start", "11,10", "--goal", "235,235", "--presearch", "off"},
+         "no path",
+         0,
+         std::nullopt,
+         1,
+         std::nullopt,
+         true},
+        {"stopped after one small step",
+         {"--generate", "Clear Path", "--start", "10,10", "--goal", "200,200", "--budget", "1",
+          "--steps", "1"},
+         "running",
+         0,
+         std::nullopt,
+         1,
+         1},
+        {"small budget runs to the end",
+         {"--generate", "Clear Path", "--start", "10,10", "--goal", "20,10", "--budget", "3"},
+         "found",
+         10,
+         cellIndex(20, 10),
+         4,
+         std::nullopt,
+         true},
+    };
+    for (const RunCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const JsonValue result = runJson(c.args);
+        EXPECT_EQ(result["state"].text(), c.state);
+        EXPECT_EQ(result["steps"].integer(), c.steps);
+        if (c.iterationsDone) {
+            EXPECT_EQ(result["iterationsDone"].integer(), *c.iterationsDone);
+        } else if (c.explores) {
+            EXPECT_GT(result["iterationsDone"].integer(), 0);
+        }
+        const JsonValue& route = result["route"];
+        EXPECT_EQ(route["routeLength"].integer(), c.routeLength);
+        if (c.lastCell) {
+            expectCellsFollowMoves(route, cellOf(result["start"]));
+            EXPECT_EQ(cellOf(route["cells"].array().back()), *c.lastCell);
+        } else {
+            EXPECT_TRUE(route["cells"].array().empty());
+        }
+    }
+}
+
+TEST(CliRun, SettingsReachTheWorld) {
+    const JsonValue result =
+        runJson({"--generate", "Random Terrain", "--algorithm", "v3", "--terrain-cost", "auto",
+                 "--diagonal-cost", "1.4", "--distance", "pythagoras", "--budget", "1000"});
+    const JsonValue& settings = result["settings"];
+    EXPECT_TRUE(settings["costByTerrain"].boolean());
+    EXPECT_EQ(static_cast<float>(settings["medianTerrainCost"].number()),
+              static_cast<float>(result["meanTerrainCost"].number()));
+    EXPECT_EQ(static_cast<float>(settings["diagonalCost"].number()), kDiagonalCost14);
+    EXPECT_EQ(settings["distance"].text(), "pythagoras");
+    EXPECT_EQ(settings["budget"].integer(), 1000);
+    EXPECT_EQ(result["algorithm"]["id"].integer(), 4);
+    EXPECT_EQ(cellOf(result["start"]), cellIndex(128, 252)); // the start-up cells
+    EXPECT_EQ(cellOf(result["goal"]), cellIndex(128, 138));
+}
+
+TEST(CliRun, MapFileWithAnAwkwardName) {
+    // A wall across the map with one gap at (100, 50).
+    World world;
+    world.fillTerrain(0);
+    world.fillRect(100, 0, 101, 256, kWall);
+    world.cells[cellIndex(100, 50)].terrain = 0;
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("wayscout_cli_run_" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory);
+    const std::string name = (directory / "a \"quoted\"\\\n\xFFmap.tga").string();
+    ASSERT_TRUE(saveTgaMap(world, name));
+
+    const JsonValue result =
+        runJson({"--map", name, "--algorithm", "2", "--start", "50,50", "--goal", "150,50"});
+    std::string shown = name;
+    shown.replace(shown.find('\xFF'), 1, "\xEF\xBF\xBD");
+    EXPECT_EQ(result["map"].text(), shown);
+    EXPECT_EQ(result["groupCount"].integer(), 2); // the gap joins the two halves
+    ASSERT_EQ(result["state"].text(), "found");
+    bool throughGap = false;
+    for (const JsonValue& cell : result["route"]["cells"].array()) {
+        throughGap = throughGap || cellOf(cell) == cellIndex(100, 50);
+    }
+    EXPECT_TRUE(throughGap);
+    std::filesystem::remove_all(directory);
+}
+
+TEST(CliRun, SummaryWithoutJson) {
+    const CliResult result =
+        runCli({"run", "--generate", "Clear Path", "--start", "10,10", "--goal", "20,15"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_TRUE(result.out.starts_with(
+        "A* Heap, Integer, No closed (v4) on Clear Path: found, route of 10 moves\n"))
+        << result.out;
+    EXPECT_NE(result.out.find("start 10,10  goal 20,15"), std::string::npos);
+    EXPECT_NE(result.out.find("\n-- A* Heap, Integer, No Closed (v4) --\n"), std::string::npos);
+}
+
+} // namespace
+} // namespace wayscout::cli

@@ -1,0 +1,480 @@
+#include "host/search_host.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "host/routing_view.h"
+#include "platform/perf_counter.h"
+#include "platform/recording_device_context.h"
+
+namespace wayscout {
+namespace {
+
+class SearchHostTest : public ::testing::Test {
+protected:
+    SearchHostTest() {
+        world.setStart(252, 128);
+        world.setGoal(138, 128);
+        world.fillTerrain(0);
+        world.finishMap();
+        host = std::make_unique<SearchHost>(world, random);
+    }
+
+    World world;
+    RandomSequence random;
+    std::unique_ptr<SearchHost> host;
+};
+
+TEST_F(SearchHostTest, AgentsTakeSevenDrawsEachInOrder) {
+    RandomSequence replay;
+    for (int i = 0; i < kAgentCount; ++i) {
+        const AiAgent& agent = host->agents()[static_cast<std::size_t>(i)];
+        const int red = replay.draw() % 255;
+        const int green = replay.draw() % 255;
+        const int blue = replay.draw() % 255;
+        const int startRow = 2 + replay.draw() % 252;
+        const int startColumn = 2 + replay.draw() % 252;
+        const int goalRow = 2 + replay.draw() % 252;
+        const int goalColumn = 2 + replay.draw() % 252;
+        ASSERT_EQ(agent.colour, rgbPixel(red, green, blue)) << "agent " << i;
+        ASSERT_EQ(agent.start, startRow * 256 + startColumn) << "agent " << i;
+        ASSERT_EQ(agent.goal, goalRow * 256 + goalColumn) << "agent " << i;
+        ASSERT_EQ(agent.routeLength, 0);
+        ASSERT_EQ(agent.reserved, 0);
+        ASSERT_EQ(agent.agentFlags, 1);
+        ASSERT_GE(cellX(agent.start), 2);
+        ASSERT_LE(cellX(agent.start), 253);
+        ASSERT_GE(cellY(agent.goal), 2);
+        ASSERT_LE(cellY(agent.goal), 253);
+    }
+    EXPECT_EQ(random.drawCount(), 3500u);
+    EXPECT_EQ(random.state(), replay.state());
+}
+
+TEST_F(SearchHostTest, FirstAgentIsTheFirstSevenDrawsOfAFreshSequence) {
+    // The sequence from state 1 begins 41, 18467, 6334, 26500, 19169, 15724, 11478.
+    const AiAgent& first = host->agents()[0];
+    EXPECT_EQ(first.colour, rgbPixel(41, 18467 % 255, 6334 % 255));
+    EXPECT_EQ(first.start, cellIndex(2 + 19169 % 252, 2 + 26500 % 252));
+    EXPECT_EQ(first.goal, cellIndex(2 + 11478 % 252, 2 + 15724 % 252));
+
+    World otherWorld;
+    RandomSequence otherRandom;
+    SearchHost other(otherWorld, otherRandom);
+    for (int i = 0; i < kAgentCount; ++i) {
+        const auto& a = host->agents()[static_cast<std::size_t>(i)];
+        const auto& b = other.agents()[static_cast<std::size_t>(i)];
+        ASSERT_EQ(a.colour, b.colour);
+        ASSERT_EQ(a.start, b.start);
+        ASSERT_EQ(a.goal, b.goal);
+    }
+}
+
+TEST_F(SearchHostTest, RecordFiveHundredStartsZeroed) {
+    const AiAgent& spare = host->agents()[kAgentCount];
+    EXPECT_EQ(spare.colour, 0u);
+    EXPECT_EQ(spare.agentFlags, 0);
+    EXPECT_EQ(spare.start, 0);
+    EXPECT_EQ(spare.goal, 0);
+    EXPECT_EQ(spare.routeStart, 0);
+    EXPECT_EQ(spare.routeLength, 0);
+    for (std::uint8_t move : spare.routeSteps) {
+        ASSERT_EQ(move, 0);
+    }
+}
+
+TEST_F(SearchHostTest, HostDirectionTable) {
+    const std::array<HostDirection, 9> expected{
+        {{-256, 2}, {1, 3}, {256, 0}, {-1, 1}, {-255, 6}, {257, 7}, {255, 4}, {-257, 5}, {0, 0}}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(host->hostDirections()[i].offset, expected[i].offset) << i;
+        EXPECT_EQ(host->hostDirections()[i].reverse, expected[i].reverse) << i;
+    }
+}
+
+TEST_F(SearchHostTest, InitialState) {
+    EXPECT_EQ(host->algorithmId(), 2);
+    EXPECT_EQ(host->agentIndex(), 0);
+    EXPECT_EQ(host->accumulatedTicks(), 0);
+    EXPECT_FALSE(host->gameMode());
+    EXPECT_FALSE(host->routingView());
+}
+
+// Ids no instance answers: every operation does nothing, in and out of Game Mode.
+TEST_F(SearchHostTest, UnansweredIdsAreNoOperations) {
+    for (AlgorithmId id : {0, 12, 13, 14, -1, 1000}) {
+        SCOPED_TRACE(id);
+        EXPECT_FALSE(host->answers(id));
+        for (bool gameMode : {false, true}) {
+            host->setGameMode(gameMode);
+            host->selectAlgorithm(id);
+            world.iterationsDone = 77;
+            world.elapsedTicks = 88;
+            const CellIndex start = world.start;
+            for (int i = 0; i < 3; ++i) {
+                host->step();
+            }
+            host->startSearch();
+            host->loadSettings();
+            host->declareOptions();
+            EXPECT_FALSE(host->isFound());
+            EXPECT_FALSE(host->isNoPath());
+            EXPECT_FALSE(host->isFinished());
+            EXPECT_EQ(host->selectedTicks(), 0);
+            EXPECT_EQ(host->agentIndex(), 0);
+            EXPECT_EQ(host->accumulatedTicks(), 0);
+            EXPECT_EQ(world.iterationsDone, 77);
+            EXPECT_EQ(world.elapsedTicks, 88);
+            EXPECT_EQ(world.start, start);
+            EXPECT_EQ(host->agents()[0].routeLength, 0);
+
+            PixelFrame frame(1000, 600);
+            RecordingDeviceContext dc(&frame);
+            host->paint(&frame, dc);
+            EXPECT_TRUE(dc.entries().empty());
+            EXPECT_EQ(frame.pixel(999, 0), 0u);
+        }
+    }
+}
+
+TEST_F(SearchHostTest, RoutingViewReplacesTheSelectedView) {
+    host->selectAlgorithm(0);
+    host->setRoutingView(true);
+    EXPECT_TRUE(host->routingView());
+    PixelFrame frame(1000, 600);
+    RecordingDeviceContext dc(&frame);
+    host->paint(&frame, dc);
+    ASSERT_FALSE(dc.entries().empty());
+    EXPECT_EQ(dc.entries()[0].call, RecordingDeviceContext::Call::FillRect);
+    EXPECT_EQ(frame.pixel(244, 44), 0x0F0F0Fu); // the border wall of cell (0, 0)
+    EXPECT_EQ(frame.pixel(246, 46), 0xFFFFFFu);
+}
+
+TEST_F(SearchHostTest, GameModeKeepsTheAgentIndex) {
+    host->setGameMode(true);
+    EXPECT_TRUE(host->gameMode());
+    host->setGameMode(false);
+    EXPECT_FALSE(host->gameMode());
+    EXPECT_EQ(host->agentIndex(), 0);
+}
+
+// The order the host creates its instances in.
+constexpr std::array<AlgorithmId, 11> kCreationOrder{1, 2, 3, 4, 5, 8, 6, 7, 9, 10, 11};
+
+struct OptionFlags {
+    std::uint8_t uniformCost, terrainCost, distanceMethod, directions;
+    friend bool operator==(const OptionFlags&, const OptionFlags&) = default;
+};
+
+OptionFlags optionFlags(const World& world) {
+    return {world.uniformCostApplies, world.terrainCostApplies, world.distanceMethodApplies,
+            world.directionsApply};
+}
+
+// A counter that moves on by a fixed stride at every reading, so each timed operation
+// adds exactly one stride to its search's ticks.
+std::int64_t counterNow = 0;
+std::int64_t counterStride = 1;
+std::int64_t scriptedCounter() {
+    counterNow += counterStride;
+    return counterNow;
+}
+
+// An open map with only the border walls, searched at full budget.
+class SearchHostRunTest : public ::testing::Test {
+protected:
+    SearchHostRunTest() {
+        world.setStart(10, 10);
+        world.setGoal(15, 20);
+        world.fillTerrain(0);
+        world.finishMap();
+        world.iterationsPerStep = 65536;
+        host = std::make_unique<SearchHost>(world, random);
+        setPerfCounterSource(&scriptedCounter);
+    }
+    ~SearchHostRunTest() override { setPerfCounterSource(nullptr); }
+
+    std::vector<AlgorithmId> answeredIds() const {
+        std::vector<AlgorithmId> ids;
+        for (AlgorithmId id = kFirstAlgorithmId; id <= kLastAlgorithmId; ++id) {
+            if (host->answers(id)) {
+                ids.push_back(id);
+            }
+        }
+        return ids;
+    }
+
+    // Steps until the host reports the run finished, with a cap so a fault cannot hang.
+    int stepUntilFinished() {
+        int steps = 0;
+        while (!host->isFinished() && steps < 100000) {
+            host->step();
+            ++steps;
+        }
+        return steps;
+    }
+
+    World world;
+    RandomSequence random;
+    std::unique_ptr<SearchHost> host;
+};
+
+// The cells a record's route visits, its start first.
+std::vector<CellIndex> routeCells(const SearchHost& host, const AiAgent& record) {
+    std::vector<CellIndex> cells{record.start};
+    for (int k = 0; k < record.routeLength; ++k) {
+        const auto move = record.routeSteps[static_cast<std::size_t>(record.routeStart + k)];
+        cells.push_back(stepCell(cells.back(), host.hostDirections()[move].offset));
+    }
+    return cells;
+}
+
+TEST_F(SearchHostRunTest, OptionFlagsStayAsTheLastCreatedInstanceDeclaredThem) {
+    World fresh;
+    fresh.uniformCostApplies = fresh.terrainCostApplies = 7;
+    fresh.distanceMethodApplies = fresh.directionsApply = 7;
+    RandomSequence freshRandom;
+    SearchHost built(fresh, freshRandom);
+    EXPECT_EQ(built.algorithmId(), 2);
+
+    AlgorithmId last = 0;
+    for (AlgorithmId id : kCreationOrder) {
+        if (built.answers(id)) {
+            last = id;
+        }
+    }
+    ASSERT_NE(last, 0);
+    World probeWorld;
+    RandomSequence probeRandom;
+    SearchHost probe(probeWorld, probeRandom);
+    probe.selectAlgorithm(2);
+    const OptionFlags selected = optionFlags(probeWorld);
+    probe.selectAlgorithm(last);
+    const OptionFlags lastDeclared = optionFlags(probeWorld);
+    ASSERT_NE(selected, lastDeclared) << "the check needs flags that tell the two apart";
+    EXPECT_EQ(optionFlags(fresh), lastDeclared);
+    if (last == 11) {
+        // Depth-First: only the directions apply.
+        EXPECT_EQ(optionFlags(fresh), (OptionFlags{0, 0, 0, 1}));
+    }
+}
+
+TEST_F(SearchHostRunTest, EveryInstanceIsSeededAndAnswersItsId) {
+    const std::vector<AlgorithmId> ids = answeredIds();
+    ASSERT_FALSE(ids.empty());
+    for (AlgorithmId id : ids) {
+        SCOPED_TRACE(id);
+        host->selectAlgorithm(id);
+        EXPECT_EQ(host->algorithmId(), id);
+        EXPECT_EQ(host->accumulatedTicks(), 0);
+        EXPECT_FALSE(host->isFinished());
+        host->step();
+        EXPECT_TRUE(host->isFound());
+        EXPECT_FALSE(host->isNoPath());
+        EXPECT_TRUE(host->isFinished());
+        const AiAgent& record = host->agents()[0];
+        EXPECT_EQ(record.start, world.start);
+        EXPECT_EQ(record.goal, world.goal);
+        ASSERT_GT(record.routeLength, 0);
+        EXPECT_EQ(record.routeStart + record.routeLength, kRouteCapacity);
+        EXPECT_EQ(routeCells(*host, record).back(), world.goal);
+
+        // The selected view is the instance's own: its statistics text, right-aligned.
+        PixelFrame frame(1000, 600);
+        RecordingDeviceContext dc(&frame);
+        host->paint(&frame, dc);
+        bool report = false;
+        for (const auto& entry : dc.texts()) {
+            report = report || (entry.align == TextAlign::Right && entry.text.starts_with("-- "));
+        }
+        EXPECT_TRUE(report);
+    }
+}
+
+TEST_F(SearchHostRunTest, BestTimeOutsideGameModeUntilTerrainSync) {
+    for (AlgorithmId id : answeredIds()) {
+        SCOPED_TRACE(id);
+        host->selectAlgorithm(id);
+        EXPECT_EQ(host->accumulatedTicks(), 0);
+        // One timed startSearch and one timed step: each search costs two strides.
+        struct Search {
+            std::int64_t stride;
+            bool syncFirst;
+            std::int64_t expected;
+        };
+        for (const Search& search : {Search{250, false, 500}, Search{150, false, 300},
+                                     Search{200, false, 300}, Search{200, true, 400}}) {
+            counterStride = search.stride;
+            if (search.syncFirst) {
+                host->syncTerrain();
+                EXPECT_EQ(host->accumulatedTicks(), 0);
+            }
+            host->startSearch();
+            host->step();
+            ASSERT_TRUE(host->isFinished());
+            EXPECT_EQ(host->selectedTicks(), 2 * search.stride);
+            EXPECT_EQ(world.elapsedTicks, 2 * search.stride);
+            EXPECT_EQ(host->accumulatedTicks(), search.expected);
+            host->step(); // finished: nothing changes
+            EXPECT_EQ(host->accumulatedTicks(), search.expected);
+        }
+        host->resetAgentIndex(); // outside Game Mode it keeps the best time
+        EXPECT_EQ(host->accumulatedTicks(), 400);
+    }
+    counterStride = 1;
+}
+
+TEST_F(SearchHostRunTest, GameModeRunsEveryAgentAndSumsTheirTicks) {
+    counterStride = 10;
+    const CellIndex worldStart = world.start;
+    const CellIndex worldGoal = world.goal;
+    host->selectAlgorithm(2);
+    host->setGameMode(true);
+    host->startSearch();
+    EXPECT_FALSE(host->isFinished());
+
+    host->step();
+    // Agent 0 searched between the World's cells; agent 1's are now in the World.
+    EXPECT_EQ(host->agentIndex(), 1);
+    EXPECT_EQ(host->accumulatedTicks(), 20);
+    EXPECT_EQ(host->agents()[0].start, worldStart);
+    EXPECT_EQ(host->agents()[0].goal, worldGoal);
+    EXPECT_EQ(world.start, host->agents()[1].start);
+    EXPECT_EQ(world.goal, host->agents()[1].goal);
+    EXPECT_FALSE(host->isFound()); // agent 1's search has started afresh
+
+    const int steps = stepUntilFinished();
+    EXPECT_EQ(steps, kAgentCount - 1); // one step per agent at this budget
+    EXPECT_TRUE(host->isFinished());
+    EXPECT_EQ(host->agentIndex(), kAgentCount);
+    EXPECT_EQ(host->accumulatedTicks(), 20 * kAgentCount);
+    EXPECT_EQ(world.start, host->agents()[kAgentCount - 1].start);
+    for (int k = 1; k < kAgentCount; ++k) {
+        const AiAgent& record = host->agents()[static_cast<std::size_t>(k)];
+        ASSERT_GT(record.routeLength, 0) << "agent " << k;
+        ASSERT_EQ(routeCells(*host, record).back(), record.goal) << "agent " << k;
+    }
+
+    host->step();
+    EXPECT_EQ(host->agentIndex(), kAgentCount);
+    EXPECT_EQ(host->accumulatedTicks(), 20 * kAgentCount);
+
+    // Toggling Game Mode keeps the finished run finished until the index is reset.
+    host->setGameMode(false);
+    host->setGameMode(true);
+    EXPECT_EQ(host->agentIndex(), kAgentCount);
+    EXPECT_TRUE(host->isFinished());
+    EXPECT_EQ(host->accumulatedTicks(), 0); // the selection chain synced the terrain
+    host->resetAgentIndex();
+    EXPECT_EQ(host->agentIndex(), 0);
+    EXPECT_FALSE(host->isFinished());
+    counterStride = 1;
+}
+
+TEST_F(SearchHostRunTest, ResetAgentIndexClearsTheTotalInGameMode) {
+    counterStride = 5;
+    host->setGameMode(true);
+    host->step();
+    host->step();
+    EXPECT_EQ(host->accumulatedTicks(), 20);
+    host->resetAgentIndex();
+    EXPECT_EQ(host->agentIndex(), 0);
+    EXPECT_EQ(host->accumulatedTicks(), 0);
+    counterStride = 1;
+}
+
+TEST_F(SearchHostRunTest, SearchAtIndexFiveHundredWritesTheSpareRecord) {
+    host->setGameMode(true);
+    host->startSearch();
+    stepUntilFinished();
+    ASSERT_EQ(host->agentIndex(), kAgentCount);
+    const AiAgent before = host->agents()[0];
+    host->setGameMode(false);
+    world.setStart(40, 40);
+    world.setGoal(40, 45);
+    host->loadSettings();
+    host->startSearch();
+    host->step();
+    ASSERT_TRUE(host->isFound());
+    const AiAgent& spare = host->agents()[kAgentCount];
+    EXPECT_EQ(spare.start, cellIndex(40, 40));
+    EXPECT_EQ(spare.goal, cellIndex(45, 40));
+    EXPECT_EQ(spare.routeLength, 5);
+    EXPECT_EQ(host->agents()[0].routeLength, before.routeLength);
+    EXPECT_EQ(host->agents()[0].start, before.start);
+}
+
+TEST_F(SearchHostRunTest, RoutingViewShowsRecordZeroOutsideGameMode) {
+    world.directionCount = 4;
+    world.setGoal(10, 20);
+    host->loadSettings();
+    host->startSearch();
+    host->step();
+    ASSERT_TRUE(host->isFound());
+    host->setRoutingView(true);
+    PixelFrame frame(1000, 600);
+    RecordingDeviceContext dc(&frame);
+    host->paint(&frame, dc);
+    const std::uint32_t colour = host->agents()[0].colour;
+    auto block = [&frame](int x, int y) { return frame.pixel(244 + 2 * x, 44 + 2 * y); };
+    for (int x = 10; x < 20; ++x) {
+        EXPECT_EQ(block(x, 10), colour) << x;
+    }
+    EXPECT_EQ(block(20, 10), 0xFFFFFFu); // the goal is not drawn
+    EXPECT_EQ(block(9, 10), 0xFFFFFFu);
+    EXPECT_EQ(block(15, 11), 0xFFFFFFu);
+}
+
+TEST_F(SearchHostRunTest, RoutingViewShowsAllFiveHundredRoutesInGameMode) {
+    host->setGameMode(true);
+    host->startSearch();
+    stepUntilFinished();
+    ASSERT_TRUE(host->isFinished());
+    host->setRoutingView(true);
+    PixelFrame frame(1000, 600);
+    RecordingDeviceContext dc(&frame);
+    host->paint(&frame, dc);
+
+    // Later agents paint over earlier ones; goals are not drawn.
+    std::vector<std::uint32_t> expected(kCellCount);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const auto grey = static_cast<std::uint32_t>((255 - 16 * world.cells[cell].terrain) & 255);
+        expected[static_cast<std::size_t>(cell)] = grey * 0x010101u;
+    }
+    for (int k = 0; k < kAgentCount; ++k) {
+        const AiAgent& record = host->agents()[static_cast<std::size_t>(k)];
+        std::vector<CellIndex> cells = routeCells(*host, record);
+        cells.pop_back();
+        for (CellIndex cell : cells) {
+            expected[cell] = record.colour;
+        }
+    }
+    for (int y = 0; y < kGridSize; ++y) {
+        for (int x = 0; x < kGridSize; ++x) {
+            const std::uint32_t want = expected[cellIndex(x, y)];
+            ASSERT_EQ(frame.pixel(244 + 2 * x, 44 + 2 * y), want) << x << "," << y;
+            ASSERT_EQ(frame.pixel(245 + 2 * x, 45 + 2 * y), want) << x << "," << y;
+        }
+    }
+
+    // Outside Game Mode only record 0 is shown.
+    host->setGameMode(false);
+    PixelFrame single(1000, 600);
+    RecordingDeviceContext singleDc(&single);
+    host->paint(&single, singleDc);
+    const AiAgent& last = host->agents()[kAgentCount - 1];
+    const AiAgent& first = host->agents()[0];
+    bool lastStartIsOnFirstRoute = false;
+    for (CellIndex cell : routeCells(*host, first)) {
+        lastStartIsOnFirstRoute = lastStartIsOnFirstRoute || cell == last.start;
+    }
+    ASSERT_FALSE(lastStartIsOnFirstRoute);
+    EXPECT_EQ(single.pixel(244 + 2 * cellX(last.start), 44 + 2 * cellY(last.start)), 0xFFFFFFu);
+    EXPECT_EQ(single.pixel(244 + 2 * cellX(first.start), 44 + 2 * cellY(first.start)),
+              first.colour);
+}
+
+} // namespace
+} // namespace wayscout

@@ -1,0 +1,25 @@
+// The runner's names for the algorithm ids: the name it reports (the menu label without
+// its mnemonic and key) and the short keys it accepts for --algorithm.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "host/search_host.h"
+
+namespace wayscout::cli {
+
+struct AlgorithmName {
+    AlgorithmId id;
+    std::string_view name;
+    std::string_view key;
+    std::string_view className;
+};
+
+std::span<const AlgorithmName> algorithmNames();
+std::string_view algorithmName(AlgorithmId id);
+// An id 1..11, a key or a class name (case-insensitive), or nothing.
+std::optional<AlgorithmId> findAlgorithm(std::string_view text);
+
+} // namespace wayscout::cli

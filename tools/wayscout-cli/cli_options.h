@@ -1,0 +1,60 @@
+// The options the runner's subcommands share, parsed strictly: every option is known to
+// the subcommand, every number is whole and in range, and the first problem ends the
+// parse with a UsageError that names it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "host/search_host.h"
+#include "world/world.h"
+
+namespace wayscout::cli {
+
+// Bad arguments or an unreadable map: one line on stderr and exit status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr int kUsageExitStatus = 2;
+
+struct SearchOptions {
+    std::string mapFile = "labyrinth.tga";
+    std::string generator; // a Technical Maps item; empty when a map file is used
+    AlgorithmId algorithm = 2;
+    bool allAlgorithms = false;
+    CellIndex start = cellIndex(128, 252);
+    CellIndex goal = cellIndex(128, 138);
+    std::uint8_t directionCount = 8;
+    std::uint16_t distanceMethod = 0;
+    bool costByTerrain = false;
+    float uniformCost = 1.0f;
+    float terrainCost = 1.0f;
+    bool terrainCostAuto = false; // the map's mean terrain value, as the Auto item
+    float diagonalCost = 1.0f;
+    bool presearch = true;
+    std::int32_t iterationsPerStep = 65536;
+    std::optional<std::int64_t> steps;
+    bool json = false;
+    bool help = false;
+};
+
+// Which of the shared options a subcommand takes beyond the common ones.
+struct OptionSet {
+    bool steps = false;
+    bool allAlgorithms = false;
+};
+
+SearchOptions parseSearchOptions(std::span<const std::string_view> args, OptionSet accepted);
+
+// The lines of --help that describe the shared options.
+std::string sharedOptionsHelp(OptionSet accepted);
+
+std::string_view distanceMethodName(std::uint16_t method);
+
+} // namespace wayscout::cli

@@ -1,0 +1,172 @@
+// `game`: a Game Mode run of the 500 agents for one algorithm or for each in turn. Every
+// algorithm runs on a fresh World and host, so all of them meet the same agents (the
+// first 3500 draws) on the same map.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "algorithm_names.h"
+#include "cli_options.h"
+#include "json_writer.h"
+#include "session.h"
+#include "subcommands.h"
+
+namespace wayscout::cli {
+namespace {
+
+constexpr OptionSet kGameOptions{.steps = false, .allAlgorithms = true};
+
+// One agent's search that never ends must not hang the runner: the run stops after this
+// many iterations' worth of steps on one agent and is reported as unfinished.
+constexpr std::int64_t kGuardIterations = std::int64_t{1} << 28;
+
+const char* const kGameHelp =
+    "Usage: wayscout-cli game [options]\n"
+    "Runs Game Mode: 500 agents search one after another, agent 0 from --start to --goal,\n"
+    "the others between their own drawn cells, and their search times are added up.\n"
+    "Prints per algorithm the agents found and without a path, the iterations, the time\n"
+    "and the mean route length of the found routes. Each algorithm runs on a fresh map\n"
+    "and host, so all of them meet the same agents. A run whose current search is still\n"
+    "going after 2^28 iterations' worth of steps is stopped and shown as unfinished.\n";
+
+struct GameResult {
+    AlgorithmId id = 0;
+    bool finished = false;
+    int agentsDone = 0;
+    int found = 0;
+    int noPath = 0;
+    std::int64_t iterations = 0;
+    std::int64_t accumulatedTicks = 0;
+    double meanRouteLength = 0.0;
+};
+
+GameResult runGame(const SearchOptions& options, AlgorithmId id) {
+    const auto session = openSession(options);
+    selectAlgorithm(*session, options, id);
+    SearchHost& host = *session->host;
+    World& world = session->world;
+    host.setGameMode(true);
+    host.startSearch();
+
+    const std::int64_t guard =
+        std::max<std::int64_t>(1, kGuardIterations / options.iterationsPerStep);
+    std::vector<std::int32_t> iterations(kAgentCount, 0);
+    std::int64_t stepsOnAgent = 0;
+    while (!host.isFinished() && stepsOnAgent < guard) {
+        const int agent = host.agentIndex();
+        // A search ended by the presearch short-cut publishes no count, so the World would
+        // still show the previous agent's.
+        world.iterationsDone = 0;
+        host.step();
+        iterations[static_cast<std::size_t>(agent)] = world.iterationsDone;
+        stepsOnAgent = host.agentIndex() == agent ? stepsOnAgent + 1 : 0;
+    }
+
+    GameResult result;
+    result.id = id;
+    result.finished = host.isFinished();
+    result.agentsDone = host.agentIndex();
+    result.accumulatedTicks = host.accumulatedTicks();
+    std::int64_t routeMoves = 0;
+    for (int agent = 0; agent < result.agentsDone; ++agent) {
+        const AiAgent& record = host.agents()[static_cast<std::size_t>(agent)];
+        result.iterations += iterations[static_cast<std::size_t>(agent)];
+        // Each record is written only by its own agent's search, and a route write always
+        // leaves routeStart 1..2048; a record that ended with no path keeps the 0 it began with.
+        if (record.routeStart != 0) {
+            ++result.found;
+            routeMoves += record.routeLength;
+        }
+    }
+    result.noPath = result.agentsDone - result.found;
+    if (result.found > 0) {
+        result.meanRouteLength = static_cast<double>(routeMoves) / result.found;
+    }
+    return result;
+}
+
+void writeJson(std::ostream& out, const SearchOptions& options, const std::string& mapName,
+               const std::vector<GameResult>& results) {
+    JsonWriter json(out);
+    json.beginObject();
+    json.key("map").value(mapName);
+    json.key("agents").value(kAgentCount);
+    json.key("start").beginObject();
+    json.key("x").value(cellX(options.start)).key("y").value(cellY(options.start));
+    json.endObject();
+    json.key("goal").beginObject();
+    json.key("x").value(cellX(options.goal)).key("y").value(cellY(options.goal));
+    json.endObject();
+    json.key("algorithms").beginArray();
+    for (const GameResult& r : results) {
+        json.beginObject();
+        json.key("id").value(r.id).key("name").value(algorithmName(r.id));
+        json.key("state").value(r.finished ? "finished" : "running");
+        json.key("agentsDone").value(r.agentsDone);
+        json.key("found").value(r.found).key("noPath").value(r.noPath);
+        json.key("iterations").value(r.iterations);
+        json.key("accumulatedTicks").value(r.accumulatedTicks);
+        json.key("milliseconds").value(ticksToMilliseconds(r.accumulatedTicks));
+        json.key("meanRouteLength").value(r.meanRouteLength);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    out << '\n';
+}
+
+void writeTable(std::ostream& out, const std::string& mapName,
+                const std::vector<GameResult>& results) {
+    out << "Game Mode, " << kAgentCount << " agents on " << mapName << "\n";
+    char line[256];
+    std::snprintf(line, sizeof line, "%3s  %-36s %6s %8s %12s %14s %12s %11s\n", "id", "algorithm",
+                  "found", "no path", "iterations", "ticks", "ms", "mean length");
+    out << line;
+    for (const GameResult& r : results) {
+        const std::string name(algorithmName(r.id));
+        std::snprintf(line, sizeof line, "%3d  %-36s %6d %8d %12lld %14lld %12.3f %11.1f%s\n", r.id,
+                      name.c_str(), r.found, r.noPath, static_cast<long long>(r.iterations),
+                      static_cast<long long>(r.accumulatedTicks),
+                      ticksToMilliseconds(r.accumulatedTicks), r.meanRouteLength,
+                      r.finished ? "" : "  (stopped: a search did not end)");
+        out << line;
+    }
+}
+
+} // namespace
+
+int gameCommand(std::span<const std::string_view> args, std::ostream& out) {
+    const SearchOptions options = parseSearchOptions(args, kGameOptions);
+    if (options.help) {
+        out << kGameHelp << sharedOptionsHelp(kGameOptions);
+        return 0;
+    }
+    // One session up front: it checks the map and tells which algorithms this build has.
+    const auto probe = openSession(options);
+    std::vector<AlgorithmId> ids;
+    if (options.allAlgorithms) {
+        for (const AlgorithmName& entry : algorithmNames()) {
+            if (probe->host->answers(entry.id)) {
+                ids.push_back(entry.id);
+            }
+        }
+    } else if (probe->host->answers(options.algorithm)) {
+        ids.push_back(options.algorithm);
+    } else {
+        throw UsageError("algorithm " + std::to_string(options.algorithm) + " (" +
+                         std::string(algorithmName(options.algorithm)) +
+                         ") is not part of this build");
+    }
+    std::vector<GameResult> results;
+    for (AlgorithmId id : ids) {
+        results.push_back(runGame(options, id));
+    }
+    if (options.json) {
+        writeJson(out, options, probe->mapName, results);
+    } else {
+        writeTable(out, probe->mapName, results);
+    }
+    return 0;
+}
+
+} // namespace wayscout::cli

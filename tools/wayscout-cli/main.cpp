@@ -1,0 +1,68 @@
+// wayscout-cli: the workbench without its window. Each subcommand sets up a World and a
+// search host as the workbench would and reports what it shows; the table below lists
+// them, so a new subcommand is one function in its own file and one row here.
+#include <array>
+#include <iostream>
+#include <string_view>
+#include <vector>
+
+#include "cli_options.h"
+#include "subcommands.h"
+
+namespace {
+
+using wayscout::cli::UsageError;
+
+struct Subcommand {
+    std::string_view name;
+    int (*run)(std::span<const std::string_view> args, std::ostream& out);
+    std::string_view summary;
+};
+
+constexpr std::array kSubcommands{
+    Subcommand{"run", wayscout::cli::runCommand, "one search from start to finish"},
+    Subcommand{"game", wayscout::cli::gameCommand, "a Game Mode run of 500 agents"},
+    Subcommand{"render", wayscout::cli::renderCommand, "the window's frame as a PNG file"},
+};
+
+void printUsage(std::ostream& out) {
+    out << "Usage: wayscout-cli SUBCOMMAND [options]\n\nSubcommands:\n";
+    for (const Subcommand& subcommand : kSubcommands) {
+        out << "  " << subcommand.name;
+        for (std::size_t i = subcommand.name.size(); i < 8; ++i) {
+            out << ' ';
+        }
+        out << subcommand.summary << '\n';
+    }
+    out << "\n'wayscout-cli SUBCOMMAND --help' lists a subcommand's options.\n"
+           "Bad arguments and unreadable map files end with a message and status 2.\n";
+}
+
+int dispatch(std::span<const std::string_view> args) {
+    if (args.empty()) {
+        throw UsageError("no subcommand given (see --help)");
+    }
+    const std::string_view name = args.front();
+    if (name == "--help" || name == "-h" || name == "help") {
+        printUsage(std::cout);
+        return 0;
+    }
+    for (const Subcommand& subcommand : kSubcommands) {
+        if (subcommand.name == name) {
+            return subcommand.run(args.subspan(1), std::cout);
+        }
+    }
+    throw UsageError("unknown subcommand '" + std::string(name) + "' (see --help)");
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    try {
+        return dispatch(args);
+    } catch (const UsageError& error) {
+        std::cerr << "wayscout-cli: " << error.what() << '\n';
+        return wayscout::cli::kUsageExitStatus;
+    }
+}

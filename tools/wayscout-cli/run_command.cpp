@@ -1,0 +1,177 @@
+// `run`: one search from start to finish on one map, reported as the workbench would show
+// it: the route record, the iteration count and time, and the algorithm's statistics text
+// as its own view draws it.
+#include <cstdio>
+#include <string>
+
+#include "algorithm_names.h"
+#include "cli_options.h"
+#include "json_writer.h"
+#include "platform/recording_device_context.h"
+#include "session.h"
+#include "subcommands.h"
+
+namespace wayscout::cli {
+namespace {
+
+constexpr OptionSet kRunOptions{.steps = true, .allAlgorithms = false};
+
+const char* const kRunHelp =
+    "Usage: wayscout-cli run [options]\n"
+    "Runs one search from start to finish (as many steps of --budget iterations as it\n"
+    "takes) and prints the result: state (found, no path or running), steps, iterations,\n"
+    "time, the route and the algorithm's statistics.\n"
+    "The route is the record the search wrote: its moves as direction indices (0 up,\n"
+    "1 right, 2 down, 3 left, 4 up-right, 5 down-right, 6 down-left, 7 up-left) and the\n"
+    "cells they visit from the start. A route of 2048 moves or more keeps only its first\n"
+    "(length mod 2048) moves, as the workbench's record does. Without --steps, a search\n"
+    "still running after 2^28 iterations' worth of steps is stopped and shown as running.\n";
+
+struct RunResult {
+    std::string state;
+    std::int64_t steps = 0;
+    std::string statistics;
+};
+
+// The statistics block is the one text the view draws right-aligned.
+std::string statisticsText(SearchHost& host) {
+    PixelFrame frame(1000, 600);
+    RecordingDeviceContext dc(&frame);
+    host.paint(&frame, dc);
+    for (const auto& entry : dc.texts()) {
+        if (entry.align == TextAlign::Right) {
+            return entry.text;
+        }
+    }
+    return {};
+}
+
+RunResult runSearch(Session& session, const SearchOptions& options) {
+    SearchHost& host = *session.host;
+    RunResult result;
+    result.steps = stepSearch(session, options);
+    result.state = searchState(host);
+    result.statistics = statisticsText(host);
+    return result;
+}
+
+void writeCell(JsonWriter& json, int cell) {
+    json.beginObject().key("x").value(cell & 255).key("y").value(cell >> 8).endObject();
+}
+
+void writeJson(std::ostream& out, const Session& session, const SearchOptions& options,
+               const RunResult& result) {
+    const World& world = session.world;
+    const SearchHost& host = *session.host;
+    const AiAgent& record = host.agents()[static_cast<std::size_t>(host.agentIndex())];
+    const std::int64_t ticks = host.selectedTicks();
+    JsonWriter json(out);
+    json.beginObject();
+    json.key("algorithm").beginObject();
+    json.key("id").value(options.algorithm).key("name").value(algorithmName(options.algorithm));
+    json.endObject();
+    json.key("map").value(session.mapName);
+    json.key("groupCount").value(world.groupCount);
+    json.key("meanTerrainCost").value(static_cast<double>(world.meanTerrainCost));
+    json.key("start");
+    writeCell(json, world.start);
+    json.key("goal");
+    writeCell(json, world.goal);
+    json.key("settings").beginObject();
+    json.key("directions").value(static_cast<int>(world.directionCount));
+    json.key("distance").value(distanceMethodName(world.distanceMethod));
+    json.key("costByTerrain").value(world.costByTerrain != 0);
+    json.key("uniformCost").value(static_cast<double>(world.uniformCost));
+    json.key("medianTerrainCost").value(static_cast<double>(world.medianTerrainCost));
+    json.key("diagonalCost").value(static_cast<double>(world.diagonalCost));
+    json.key("presearch").value(world.presearchEnabled != 0);
+    json.key("budget").value(world.iterationsPerStep);
+    json.endObject();
+    json.key("state").value(result.state);
+    json.key("steps").value(result.steps);
+    json.key("iterationsDone").value(world.iterationsDone);
+    json.key("ticks").value(ticks);
+    json.key("milliseconds").value(ticksToMilliseconds(ticks));
+    json.key("route").beginObject();
+    json.key("routeStart").value(static_cast<int>(record.routeStart));
+    json.key("routeLength").value(static_cast<int>(record.routeLength));
+    json.key("moves").beginArray();
+    const int first = record.routeStart;
+    for (int k = 0; k < record.routeLength; ++k) {
+        json.value(static_cast<int>(record.routeSteps[static_cast<std::size_t>(first + k)]));
+    }
+    json.endArray();
+    // The cells the route visits from its start; a found route of no moves is its start.
+    json.key("cells").beginArray();
+    if (result.state == "found") {
+        int cell = record.start;
+        writeCell(json, cell);
+        for (int k = 0; k < record.routeLength; ++k) {
+            const auto move = record.routeSteps[static_cast<std::size_t>(first + k)];
+            cell = (cell + host.hostDirections()[move].offset) & 0xFFFF;
+            writeCell(json, cell);
+        }
+    }
+    json.endArray();
+    json.endObject();
+    json.key("statistics").value(result.statistics);
+    json.endObject();
+    out << '\n';
+}
+
+void writeSummary(std::ostream& out, const Session& session, const SearchOptions& options,
+                  const RunResult& result) {
+    const World& world = session.world;
+    const SearchHost& host = *session.host;
+    const AiAgent& record = host.agents()[static_cast<std::size_t>(host.agentIndex())];
+    const std::int64_t ticks = host.selectedTicks();
+    char line[256];
+    std::snprintf(line, sizeof line, "%s on %s: %s",
+                  std::string(algorithmName(options.algorithm)).c_str(), session.mapName.c_str(),
+                  result.state.c_str());
+    out << line;
+    if (result.state == "found") {
+        out << ", route of " << record.routeLength << " moves";
+    }
+    out << '\n';
+    std::snprintf(line, sizeof line, "start %d,%d  goal %d,%d  groups %d  mean terrain %f\n",
+                  cellX(world.start), cellY(world.start), cellX(world.goal), cellY(world.goal),
+                  world.groupCount, static_cast<double>(world.meanTerrainCost));
+    out << line;
+    std::snprintf(line, sizeof line, "steps %lld  iterations %d  ticks %lld (%f ms)\n",
+                  static_cast<long long>(result.steps), world.iterationsDone,
+                  static_cast<long long>(ticks), ticksToMilliseconds(ticks));
+    out << line;
+    if (!result.statistics.empty()) {
+        out << '\n' << result.statistics;
+        if (result.statistics.back() != '\n') {
+            out << '\n';
+        }
+    }
+}
+
+} // namespace
+
+int runCommand(std::span<const std::string_view> args, std::ostream& out) {
+    const SearchOptions options = parseSearchOptions(args, kRunOptions);
+    if (options.help) {
+        out << kRunHelp << sharedOptionsHelp(kRunOptions);
+        return 0;
+    }
+    const auto session = openSession(options);
+    if (!session->host->answers(options.algorithm)) {
+        throw UsageError("algorithm " + std::to_string(options.algorithm) + " (" +
+                         std::string(algorithmName(options.algorithm)) +
+                         ") is not part of this build");
+    }
+    selectAlgorithm(*session, options, options.algorithm);
+    const RunResult result = runSearch(*session, options);
+    if (options.json) {
+        writeJson(out, *session, options, result);
+    } else {
+        writeSummary(out, *session, options, result);
+    }
+    return 0;
+}
+
+} // namespace wayscout::cli

@@ -1,0 +1,16 @@
+// The runner's subcommands. Each takes the arguments after its name and the two output
+// streams, and returns the exit status; bad arguments throw UsageError, which main turns
+// into one line on stderr and status 2.
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string_view>
+
+namespace wayscout::cli {
+
+int runCommand(std::span<const std::string_view> args, std::ostream& out);
+int gameCommand(std::span<const std::string_view> args, std::ostream& out);
+int renderCommand(std::span<const std::string_view> args, std::ostream& out);
+
+} // namespace wayscout::cli

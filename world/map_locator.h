@@ -1,0 +1,14 @@
+// Finds a built-in map file by name: the current directory first, so a map beside the user
+// wins, then the program's own maps directories, so the workbench finds its maps wherever it
+// is started. Names come from the program's fixed list, never from outside input.
+#pragma once
+
+#include <string>
+
+namespace wayscout {
+
+// The path to load `name` from; `name` itself when it is in the current directory or found
+// nowhere (the load then fails silently and leaves the map in place).
+std::string locateBuiltInMap(const std::string& name);
+
+} // namespace wayscout

@@ -1,0 +1,312 @@
+// Reading and writing map files. The file is read into memory in one pass and decoded from
+// the buffer through a reader that refuses to go past the bytes actually read; the decoder
+// tests a pixel's row and column before it forms a cell index. Writing builds the whole
+// image in memory and replaces the target only once the image is safely on disk.
+#include "world/tga_map.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <span>
+#include <vector>
+
+namespace wayscout {
+
+namespace {
+
+// Shorter files are ignored whole; the header alone is not enough to hold a map.
+constexpr std::size_t kMinimumFileSize = 20;
+constexpr std::uint8_t kTopLeftOrigin = 0x20;
+constexpr std::uint8_t kUncompressedColourMapped = 1;
+constexpr std::uint8_t kRunLengthColourMapped = 9;
+constexpr std::uint8_t kRunFlag = 0x80;
+
+// Sequential access to the file's bytes; callers ask has(n) before every read.
+class ByteReader {
+public:
+    explicit ByteReader(std::span<const std::uint8_t> data) : data_(data) {}
+
+    bool has(std::size_t count) const { return data_.size() - position_ >= count; }
+    std::size_t remaining() const { return data_.size() - position_; }
+    std::uint8_t byte() { return data_[position_++]; }
+    std::uint16_t word() {
+        const std::uint16_t low = byte();
+        const std::uint16_t high = byte();
+        return static_cast<std::uint16_t>(low | (high << 8));
+    }
+    void skip(std::size_t count) { position_ += count; }
+    const std::uint8_t* here() const { return data_.data() + position_; }
+
+private:
+    std::span<const std::uint8_t> data_;
+    std::size_t position_ = 0;
+};
+
+// Reads to the end in one pass; a directory or a read error is reported as unreadable.
+bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return false;
+    }
+    constexpr std::size_t kChunk = 1 << 16;
+    std::size_t size = 0;
+    while (file) {
+        data.resize(size + kChunk);
+        file.read(reinterpret_cast<char*>(data.data() + size), kChunk);
+        size += static_cast<std::size_t>(file.gcount());
+    }
+    data.resize(size);
+    return !file.bad();
+}
+
+TgaHeader readHeader(ByteReader& in) {
+    TgaHeader header;
+    header.idLength = in.byte();
+    header.colourMapType = in.byte();
+    header.imageType = in.byte();
+    header.colourMapFirstEntry = in.word();
+    header.colourMapLength = in.word();
+    header.colourMapEntrySize = in.byte();
+    header.xOrigin = in.word();
+    header.yOrigin = in.word();
+    header.width = in.word();
+    header.height = in.word();
+    header.pixelDepth = in.byte();
+    header.imageDescriptor = in.byte();
+    return header;
+}
+
+// False when the ID runs past the end of the file (what there is is kept).
+bool readImageId(ByteReader& in, std::size_t length, std::array<char, 256>& imageId) {
+    const std::size_t present = std::min(length, in.remaining());
+    std::copy_n(in.here(), present, imageId.begin());
+    imageId[present] = '\0';
+    in.skip(present);
+    return present == length;
+}
+
+// Entries go to the palette from entry 0 up whatever the first-entry index says; those past
+// the 256th are passed over. An unknown entry size reads nothing and skips nothing, so the
+// pixels are then taken from where the colour map would begin. False when the colour map
+// runs past the end of the file (the complete entries before that are kept).
+bool readColourMap(ByteReader& in, const TgaHeader& header,
+                   std::array<std::array<std::uint8_t, 4>, 256>& palette) {
+    for (auto& entry : palette) {
+        entry = {0, 0, 0, 0};
+    }
+    std::size_t entryBytes = 0;
+    switch (header.colourMapEntrySize) {
+    case 16:
+        entryBytes = 2;
+        break;
+    case 24:
+        entryBytes = 3;
+        break;
+    case 32:
+        entryBytes = 4;
+        break;
+    default:
+        return true;
+    }
+    for (std::size_t i = 0; i < header.colourMapLength; ++i) {
+        if (!in.has(entryBytes)) {
+            return false;
+        }
+        std::array<std::uint8_t, 4> rgb0{};
+        if (entryBytes == 2) {
+            const std::uint16_t v = in.word();
+            rgb0 = {static_cast<std::uint8_t>(((v >> 10) & 31) * 8),
+                    static_cast<std::uint8_t>(((v >> 5) & 31) * 8),
+                    static_cast<std::uint8_t>((v & 31) * 8), 0};
+        } else {
+            const std::uint8_t blue = in.byte();
+            const std::uint8_t green = in.byte();
+            const std::uint8_t red = in.byte();
+            if (entryBytes == 4) {
+                in.skip(1); // alpha
+            }
+            rgb0 = {red, green, blue, 0};
+        }
+        if (i < palette.size()) {
+            palette[i] = rgb0;
+        }
+    }
+    return true;
+}
+
+// The grid is not cleared first: pixels outside it are dropped and cells the image does not
+// cover keep their terrain. The bounds are tested before the index is formed, since a header
+// may place rows far outside the grid.
+void storePixel(World& world, std::int64_t row, std::int64_t column, std::uint8_t pixel) {
+    if (row < 0 || row >= kGridSize || column < 0 || column >= kGridSize) {
+        return;
+    }
+    world.cells[cellIndex(static_cast<int>(column), static_cast<int>(row))].terrain =
+        static_cast<std::uint8_t>(kWall - (pixel >> 4));
+}
+
+std::int64_t gridRow(const TgaHeader& header, std::int64_t fileRow) {
+    const bool topLeft = (header.imageDescriptor & kTopLeftOrigin) != 0;
+    return topLeft ? fileRow : header.height - 1 - fileRow;
+}
+
+void readUncompressed(ByteReader& in, World& world, const TgaHeader& header) {
+    for (int fileRow = 0; fileRow < header.height; ++fileRow) {
+        const std::int64_t row = gridRow(header, fileRow);
+        for (int column = 0; column < header.width; ++column) {
+            if (!in.has(1)) {
+                return;
+            }
+            storePixel(world, row, column, in.byte());
+        }
+    }
+}
+
+// Run-length pixels always fill rows of 256, whatever the width; the last packet is decoded
+// whole even when it overshoots the pixel count.
+void readRunLength(ByteReader& in, World& world, const TgaHeader& header) {
+    // Computed in 32 bits: 256 x 256 does not fit in 16, and the largest count plus one
+    // packet's overshoot still fits in 32.
+    const std::uint32_t pixelCount = std::uint32_t{header.width} * std::uint32_t{header.height};
+    std::uint32_t produced = 0;
+    auto emit = [&](std::uint8_t pixel) {
+        storePixel(world, gridRow(header, produced / kGridSize), produced % kGridSize, pixel);
+        ++produced;
+    };
+    while (produced < pixelCount) {
+        if (!in.has(1)) {
+            return;
+        }
+        const std::uint8_t packet = in.byte();
+        const int count = (packet & 127) + 1;
+        if ((packet & kRunFlag) != 0) {
+            if (!in.has(1)) {
+                return;
+            }
+            const std::uint8_t value = in.byte();
+            for (int i = 0; i < count; ++i) {
+                emit(value);
+            }
+        } else {
+            for (int i = 0; i < count; ++i) {
+                if (!in.has(1)) {
+                    return;
+                }
+                emit(in.byte());
+            }
+        }
+    }
+}
+
+void decodeMap(World& world, std::span<const std::uint8_t> data) {
+    if (data.size() < kMinimumFileSize) {
+        return;
+    }
+    ByteReader in(data);
+    const TgaHeader header = readHeader(in);
+    world.mapHeader = header;
+    if (header.idLength != 0 && !readImageId(in, header.idLength, world.mapImageId)) {
+        return;
+    }
+    if (header.width != kGridSize && header.height != kGridSize) {
+        return;
+    }
+    if (header.colourMapType == 1 && header.colourMapLength != 0 &&
+        !readColourMap(in, header, world.mapPalette)) {
+        return;
+    }
+    switch (header.imageType) {
+    case kUncompressedColourMapped:
+        if (header.pixelDepth == 8) {
+            readUncompressed(in, world, header);
+        }
+        break;
+    case kRunLengthColourMapped:
+        readRunLength(in, world, header);
+        break;
+    default:
+        break;
+    }
+}
+
+void putWord(std::vector<std::uint8_t>& out, std::uint16_t value) {
+    out.push_back(static_cast<std::uint8_t>(value & 0xFF));
+    out.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+std::vector<std::uint8_t> encodeMap(const World& world) {
+    std::vector<std::uint8_t> out;
+    out.reserve(kSavedTgaSize);
+    out.push_back(0); // no image ID
+    out.push_back(1); // colour map present
+    out.push_back(kUncompressedColourMapped);
+    putWord(out, 1); // first entry index
+    putWord(out, 256);
+    out.push_back(24);
+    putWord(out, 0); // x origin
+    putWord(out, 0); // y origin
+    putWord(out, kGridSize);
+    putWord(out, kGridSize);
+    out.push_back(8);
+    out.push_back(kTopLeftOrigin);
+    for (int i = 0; i < 256; ++i) {
+        const auto grey = static_cast<std::uint8_t>(i);
+        out.insert(out.end(), {grey, grey, grey});
+    }
+    for (const Cell& cell : world.cells) {
+        out.push_back(static_cast<std::uint8_t>((kWall - cell.terrain) << 4));
+    }
+    return out;
+}
+
+} // namespace
+
+bool loadTgaMap(World& world, const std::string& path) {
+    std::vector<std::uint8_t> data;
+    const bool readable = readWholeFile(path, data);
+    if (readable) {
+        decodeMap(world, data);
+    }
+    world.finishMap();
+    return readable;
+}
+
+bool saveTgaMap(const World& world, const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::vector<std::uint8_t> image = encodeMap(world);
+    const fs::path target(path);
+    // Appended piecewise: "." + string trips a false -Wrestrict in GCC 12's Release builds.
+    std::string temporaryName(".");
+    temporaryName += target.filename().string();
+    temporaryName += ".saving";
+    fs::path temporary = target.parent_path() / temporaryName;
+    std::error_code error;
+    {
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        if (!file) {
+            return false;
+        }
+        file.write(reinterpret_cast<const char*>(image.data()),
+                   static_cast<std::streamsize>(image.size()));
+        file.close();
+        if (!file) {
+            fs::remove(temporary, error);
+            return false;
+        }
+    }
+    // A replaced map keeps its permissions; a new one gets the default read and write.
+    const fs::file_status existing = fs::status(target, error);
+    if (fs::is_regular_file(existing)) {
+        fs::permissions(temporary, existing.permissions(), error);
+    }
+    fs::rename(temporary, target, error);
+    if (error) {
+        fs::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+} // namespace wayscout

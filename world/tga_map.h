@@ -1,0 +1,29 @@
+// Map files: 8-bit colour-mapped TGA images, one pixel per cell, whose grey level is the
+// terrain (white free, black wall). The loader reads uncompressed and run-length-encoded
+// images with either origin and at least one side of 256 pixels; the saver always writes the
+// one 256 x 256 uncompressed layout the loader reads back exactly.
+//
+// A map file is outside input, so the loader trusts none of its header: every length is
+// checked against the bytes actually read and a short file loads as far as its data goes.
+// Loading always ends in finishMap, whatever the file held, so the border and the presearch
+// labels are fresh even after a failure.
+#pragma once
+
+#include <string>
+
+#include "world/world.h"
+
+namespace wayscout {
+
+// The size of every file the saver writes: header, 256 grey colour-map entries, pixels.
+constexpr int kSavedTgaSize = 18 + 256 * 3 + kCellCount;
+
+// True when the file could be opened and read; its content may still have been unusable, in
+// which case the cells are unchanged. The World's finishMap runs in every case.
+bool loadTgaMap(World& world, const std::string& path);
+
+// True when the whole file was written. The image is written to a temporary file beside the
+// target and renamed over it, so a failed or short write leaves the previous file intact.
+bool saveTgaMap(const World& world, const std::string& path);
+
+} // namespace wayscout
