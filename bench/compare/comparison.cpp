@@ -9,7 +9,6 @@
 #include <cmath>
 #include <functional>
 #include <memory>
-#include <ostream>
 
 #include "bench/compare/reference_dijkstra.h"
 #include "bench/compare/textbook_a_star.h"
@@ -188,9 +187,9 @@ std::vector<InProcessSolver> inProcessSolvers(World& world, const ComparisonGrid
 
 void addPathfindingRows(ComparisonReport& report, const ComparisonOptions& options,
                         const ComparisonGrid& grid, std::span<const GridProblem> problems,
-                        const LeastCosts& least, std::ostream* progress) {
-    if (progress != nullptr) {
-        *progress << "running pathfinding under Node.js" << std::endl;
+                        const LeastCosts& least, const ProgressReport& progress) {
+    if (progress) {
+        progress("pathfinding under Node.js");
     }
     PathfindingSetup setup = options.pathfinding;
     setup.repeats = options.repeats;
@@ -262,7 +261,7 @@ void addRatiosAndGoals(ComparisonReport& report) {
 } // namespace
 
 ComparisonReport runComparison(World& world, std::span<const GridProblem> problems,
-                               const ComparisonOptions& options, std::ostream* progress) {
+                               const ComparisonOptions& options, const ProgressReport& progress) {
     ComparisonReport report;
     report.model = options.model;
     report.distanceMethod = options.distanceMethod >= 0         ? options.distanceMethod
@@ -288,9 +287,9 @@ ComparisonReport runComparison(World& world, std::span<const GridProblem> proble
     std::vector<std::vector<std::int64_t>> totals(solvers.size());
     for (int repeat = 0; repeat < report.repeats; ++repeat) {
         for (std::size_t s = 0; s < solvers.size(); ++s) {
-            if (progress != nullptr) {
-                *progress << "repeat " << repeat + 1 << '/' << report.repeats << ": "
-                          << solvers[s].name << std::endl;
+            if (progress) {
+                progress("repeat " + std::to_string(repeat + 1) + '/' +
+                         std::to_string(report.repeats) + ": " + solvers[s].name);
             }
             totals[s].push_back(timedPass(solvers[s], grid, options.model, problems, least,
                                           repeat == 0 ? &outcomes[s] : nullptr));

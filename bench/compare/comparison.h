@@ -10,7 +10,7 @@
 
 #include <array>
 #include <cstdint>
-#include <iosfwd>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -79,10 +79,14 @@ inline constexpr const char* kBoostPeerName = "Boost astar_search";
 inline constexpr const char* kTextbookPeerName = "textbook A* (std::priority_queue)";
 inline constexpr const char* kPathfindingAStarName = "pathfinding AStarFinder";
 
+// What is running now, as "repeat 1/3: AStarHeap"; for a progress line.
+using ProgressReport = std::function<void(const std::string&)>;
+
 // Writes the search settings into the World (directions, uniform cost, diagonal factor,
 // distance method, 65536 iterations per step, presearch off so every solver does the same
-// work), then runs everything. progress, when given, gets a line per solver.
+// work), then runs everything. progress, when given, hears of each solver as it starts.
 ComparisonReport runComparison(World& world, std::span<const GridProblem> problems,
-                               const ComparisonOptions& options, std::ostream* progress);
+                               const ComparisonOptions& options,
+                               const ProgressReport& progress = {});
 
 } // namespace wayscout::bench

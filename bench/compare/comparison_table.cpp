@@ -28,6 +28,17 @@ const SolverRow* rowOf(const ComparisonReport& report, int id) {
     return nullptr;
 }
 
+const SolverRow* fastestPeer(const ComparisonReport& report) {
+    const SolverRow* fastest = nullptr;
+    for (const SolverRow& row : report.rows) {
+        if (row.kind == SolverKind::Peer &&
+            (fastest == nullptr || row.totalNanos < fastest->totalNanos)) {
+            fastest = &row;
+        }
+    }
+    return fastest;
+}
+
 std::string csvField(std::string_view text) {
     std::string field = "\"";
     for (const char c : text) {
@@ -76,7 +87,7 @@ void printComparisonTable(std::ostream& out, const ComparisonReport& report,
     out << report.problemCount << " problems on " << mapName << ": " << settingText(report) << ".\n"
         << report.reachableCount << " reachable by the exact reference; times are medians of "
         << report.repeats << (report.repeats == 1 ? " run" : " runs") << ".\n\n";
-    out << formatted("%-34s %6s %7s %8s %9s %10s %10s %8s %10s  %s\n", "solver", "found", "no path",
+    out << formatted("%-36s %6s %7s %8s %9s %10s %10s %8s %10s  %s\n", "solver", "found", "no path",
                      "moves", "cost", "total ms", "us/search", "x peer", "setup us", "answers");
     bool judgedApart = false;
     for (const SolverRow& row : report.rows) {
@@ -89,16 +100,19 @@ void printComparisonTable(std::ostream& out, const ComparisonReport& report,
             answers += " *";
             judgedApart = true;
         }
-        out << formatted("%-34s %6d %7d %8.1f %9.2f %10.3f %10.2f %8.2f %10s  %s\n",
+        out << formatted("%-36s %6d %7d %8.1f %9.2f %10.3f %10.2f %8.2f %10s  %s\n",
                          row.name.c_str(), row.found, row.noPath, row.meanMoves, row.meanCost,
                          row.totalNanos / 1e6,
                          microsecondsPerSearch(row.totalNanos, report.problemCount),
                          row.ratioToFastestPeer, setup.c_str(), answers.c_str());
     }
-    out << "\nmoves, cost: means over the valid paths found (cost at the comparison's diagonal "
-           "cost). x peer: total time over the fastest peer's. setup: a peer's per-search work "
-           "outside the search (pathfinding's grid clone). answers: against the exact "
-           "reference.\n";
+    const SolverRow* fastest = fastestPeer(report);
+    out << "\nmoves, cost: means over the valid paths found (cost with diagonals at "
+        << formatted("%.1f", report.model.diagonalCost) << ").\nx peer: total time over "
+        << (fastest != nullptr ? "the fastest peer's (" + fastest->name + ")" : std::string("-"))
+        << ". setup us: per-search work a peer's user pays outside the search (pathfinding's "
+           "grid clone).\nanswers: against the exact reference; longer, missed and invalid "
+           "count the problems where a solver disagrees.\n";
     if (judgedApart) {
         out << "* judged at the diagonal cost the package is fixed to, the square root of 2.\n";
     }
@@ -112,11 +126,11 @@ void printComparisonTable(std::ostream& out, const ComparisonReport& report,
         const SolverRow* subject = rowOf(report, goal.subjectId);
         const std::string name = subject != nullptr ? subject->name : "?";
         if (!goal.achievedFactor) {
-            out << formatted("  %-34s vs %-24s goal %.0fx faster: not measured\n", name.c_str(),
+            out << formatted("  %-36s vs %-24s goal %.0fx faster: not measured\n", name.c_str(),
                              goal.peer.c_str(), goal.requiredFactor);
             continue;
         }
-        out << formatted("  %-34s vs %-24s goal %.0fx faster: %.2fx, %s\n", name.c_str(),
+        out << formatted("  %-36s vs %-24s goal %.0fx faster: %.2fx, %s\n", name.c_str(),
                          goal.peer.c_str(), goal.requiredFactor, *goal.achievedFactor,
                          goal.met() ? "met" : "NOT met");
     }
