@@ -13,6 +13,13 @@ namespace wayscout {
 constexpr std::array<std::int16_t, 9> kDirectionOffsets{-256, 1, 256, -1, -255, 257, 255, -257, 0};
 constexpr std::array<std::uint8_t, 9> kDirectionReverse{2, 3, 0, 1, 6, 7, 4, 5, 0};
 constexpr int kNoDirection = 8;
+constexpr int kMoveCount = 8;
+
+// The moves a search with this direction count tries: 4 or 8 as the commands set it; a larger
+// count is taken as 8, since the table holds no further move.
+constexpr int triedDirections(int directionCount) {
+    return directionCount < kMoveCount ? directionCount : kMoveCount;
+}
 
 template <class Cost> struct Direction {
     Cost cost{};

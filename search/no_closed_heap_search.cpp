@@ -153,8 +153,7 @@ void NoClosedHeapSearch::runIterations() {
 }
 
 void NoClosedHeapSearch::expand(std::uint16_t g0) {
-    // The table has eight moves; a count outside 4 or 8 never reads past it.
-    const int tried = std::min<int>(directionCount_, 8);
+    const int tried = triedDirections(directionCount_);
     for (int j = 0; j < tried; ++j) {
         const Direction<std::uint16_t>& move = directions_[static_cast<std::size_t>(j)];
         const CellIndex neighbour = stepCell(currentCell_, move.offset);

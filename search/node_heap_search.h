@@ -216,8 +216,8 @@ private:
         }
         grid_.markClosed(parent.cell);
         heap_.pop();
-        const int directionCount = directionCount_ < 8 ? directionCount_ : 8;
-        for (int d = 0; d < directionCount; ++d) {
+        const int tried = triedDirections(directionCount_);
+        for (int d = 0; d < tried; ++d) {
             const CellIndex cell =
                 stepCell(parent.cell, directions[static_cast<std::size_t>(d)].offset);
             if (grid_.visitState(cell) != kUnvisited || nodeCount_ == kMaxNodeCount) {
