@@ -200,13 +200,8 @@ void AStarArray::rescanOpenList() {
 }
 
 void AStarArray::writeRoute() {
-    RouteWriter writer(*route_);
-    if (noPath_ != 0) {
-        writer.writeNoPath();
-        return;
-    }
-    writer.writeFound(seed_, goal_,
-                      [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
+    writeSearchRoute(*route_, noPath_ != 0, seed_, goal_,
+                     [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }
 
 // Parents always carry lower numbers than their children, so the chain ends at node 1, whose

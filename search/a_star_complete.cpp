@@ -175,13 +175,8 @@ void AStarComplete::closeNode(std::uint16_t m) {
 }
 
 void AStarComplete::writeRoute() {
-    RouteWriter writer(*route_);
-    if (noPath_ != 0) {
-        writer.writeNoPath();
-        return;
-    }
-    writer.writeFound(seed_, goal_,
-                      [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
+    writeSearchRoute(*route_, noPath_ != 0, seed_, goal_,
+                     [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }
 
 void AStarComplete::paint(PixelFrame* pixels, DeviceContext& dc) {

@@ -166,13 +166,8 @@ void AStarLinkedList::closeNode(std::uint16_t m) {
 }
 
 void AStarLinkedList::writeRoute() {
-    RouteWriter writer(*route_);
-    if (noPath_ != 0) {
-        writer.writeNoPath();
-        return;
-    }
-    writer.writeFound(seed_, goal_,
-                      [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
+    writeSearchRoute(*route_, noPath_ != 0, seed_, goal_,
+                     [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }
 
 void AStarLinkedList::paint(PixelFrame* pixels, DeviceContext& dc) {

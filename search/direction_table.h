@@ -46,4 +46,21 @@ constexpr CellIndex parentCell(CellIndex cell, int arrivalDirection) {
     return stepCell(cell, kDirectionOffsets[kDirectionReverse[arrivalDirection & 7]]);
 }
 
+inline constexpr int kMaxViewWalk = 65537;
+
+// The parent walk of the views: from a cell back towards the seed, calling visit(cell) on
+// each cell before stepping to its parent, arrivalOf(cell) giving the cell's arrival
+// direction. It ends at the seed (not the start setting, which a click may move in
+// mid-search), at cell 0, a border corner no search reaches, or after kMaxViewWalk steps,
+// because terrain edits in mid-search can leave the directions in a cycle. Returns the steps.
+template <class ArrivalOf, class Visit>
+int walkParentCells(CellIndex from, CellIndex seed, ArrivalOf arrivalOf, Visit visit) {
+    int steps = 0;
+    for (CellIndex cell = from; cell != seed && cell != 0 && steps < kMaxViewWalk; ++steps) {
+        visit(cell);
+        cell = parentCell(cell, arrivalOf(cell));
+    }
+    return steps;
+}
+
 } // namespace wayscout

@@ -31,8 +31,6 @@ std::uint32_t shade(double value, float maximum, Shading shading, double full = 
 // 31 per successor with 8 directions, 63 with 4.
 std::uint32_t successorRed(const std::array<std::uint16_t, 8>& children, int directionCount);
 
-inline constexpr std::uint32_t kPathRgb = 0xFF0000u;
-
 // The grey terrain of every cell, then the red start and the green goal marks.
 template <class TerrainOf>
 void paintTerrainWithMarks(PanelPainter& painter, TerrainOf terrainOf, CellIndex start,

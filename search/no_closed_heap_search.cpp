@@ -11,6 +11,7 @@
 #include <cstdlib>
 
 #include "platform/perf_counter.h"
+#include "search/move_costs.h"
 #include "search/number_rules.h"
 #include "search/panel_painter.h"
 #include "search/route_writer.h"
@@ -30,16 +31,9 @@ constexpr int kHeapEntryBytes = 6;
 static_assert(sizeof(NoClosedHeapSearch::HeapEntry) == kHeapEntryBytes);
 constexpr int kHeapBytes = NoClosedHeapSearch::kHeapSlots * kHeapEntryBytes;
 
-constexpr std::uint32_t kPathRgb = rgbPixel(255, 0, 0);
-
 int arrivalOf(std::uint8_t state) {
     return state >> kArrivalShift;
 }
-
-// Colours of the routes panel by arrival direction, as (red, green, blue).
-constexpr std::array<std::uint32_t, 8> kArrivalColours{
-    rgbPixel(0, 0, 255),   rgbPixel(127, 0, 255),   rgbPixel(255, 0, 0),   rgbPixel(255, 0, 127),
-    rgbPixel(0, 255, 255), rgbPixel(127, 255, 255), rgbPixel(255, 255, 0), rgbPixel(255, 255, 127)};
 
 } // namespace
 
@@ -56,10 +50,7 @@ NoClosedHeapSearch::NoClosedHeapSearch(World& world, AiAgent& route,
 NoClosedHeapSearch::~NoClosedHeapSearch() = default;
 
 void NoClosedHeapSearch::declareOptions() {
-    world_.uniformCostApplies = 1;
-    world_.terrainCostApplies = 1;
-    world_.distanceMethodApplies = variant_.distanceMethodApplies ? 1 : 0;
-    world_.directionsApply = 1;
+    declareOptionFlags(world_, variant_.options);
 }
 
 void NoClosedHeapSearch::loadSettings() {
@@ -70,18 +61,8 @@ void NoClosedHeapSearch::loadSettings() {
     costByTerrain_ = world_.costByTerrain;
     iterationsPerStep_ = world_.iterationsPerStep;
     directionCount_ = world_.directionCount;
-
-    const double base = costByTerrain_ != 0 ? world_.medianTerrainCost : world_.uniformCost;
-    const std::uint16_t straight = truncToU16(base);
-    for (int j = 0; j < 4; ++j) {
-        directions_[static_cast<std::size_t>(j)].cost = straight;
-    }
-    if (!variant_.diagonalCostsNeedEightDirections || directionCount_ == 8) {
-        const std::uint16_t diagonal = truncToU16(base * static_cast<double>(world_.diagonalCost));
-        for (int j = 4; j < 8; ++j) {
-            directions_[static_cast<std::size_t>(j)].cost = diagonal;
-        }
-    }
+    loadIntegerMoveCosts(world_, directions_,
+                         !variant_.diagonalCostsNeedEightDirections || directionCount_ == 8);
 }
 
 void NoClosedHeapSearch::syncTerrain() {
@@ -172,12 +153,8 @@ void NoClosedHeapSearch::expand(std::uint16_t g0) {
 }
 
 void NoClosedHeapSearch::writeRoute() {
-    RouteWriter writer(*route_);
-    if ((searchFlags_ & kNoPathBit) != 0) {
-        writer.writeNoPath();
-        return;
-    }
-    writer.writeFound(seed_, goal_, [this](CellIndex cell) { return arrivalOf(cellState_[cell]); });
+    writeSearchRoute(*route_, (searchFlags_ & kNoPathBit) != 0, seed_, goal_,
+                     [this](CellIndex cell) { return arrivalOf(cellState_[cell]); });
 }
 
 NoClosedHeapSearch::HeapEntry NoClosedHeapSearch::popTop() {
@@ -230,14 +207,8 @@ std::uint16_t NoClosedHeapSearch::distanceToGoal(CellIndex cell) const {
 }
 
 template <class Visit> int NoClosedHeapSearch::walkToSeed(CellIndex from, Visit visit) const {
-    int steps = 0;
-    CellIndex cell = from;
-    while (cell != seed_ && cell != 0 && steps <= kMaxParentWalk) {
-        visit(cell);
-        cell = parentCell(cell, arrivalOf(cellState_[cell]));
-        ++steps;
-    }
-    return steps;
+    return walkParentCells(
+        from, seed_, [this](CellIndex cell) { return arrivalOf(cellState_[cell]); }, visit);
 }
 
 NoClosedHeapSearch::HeapStatistics NoClosedHeapSearch::heapStatistics() const {
@@ -321,7 +292,7 @@ void NoClosedHeapSearch::paintRoutesPanel(PixelFrame& frame, DeviceContext& dc) 
     drawCaption(frame, dc, kBottomRight, "routes");
     PanelPainter panel(frame, kBottomRight);
     for (int cell = 0; cell < kCellCount; ++cell) {
-        panel.set(static_cast<CellIndex>(cell), kArrivalColours[static_cast<std::size_t>(arrivalOf(
+        panel.set(static_cast<CellIndex>(cell), kRouteColours[static_cast<std::size_t>(arrivalOf(
                                                     cellState_[static_cast<std::size_t>(cell)]))]);
     }
 }

@@ -36,7 +36,6 @@
 
 namespace wayscout {
 
-inline constexpr int kMaxPathWalk = 65537;
 inline constexpr std::uint8_t kNoPathFlag = 1;
 inline constexpr std::uint8_t kFoundFlag = 2;
 
@@ -95,16 +94,11 @@ public:
     }
 
     // Parent steps from the last expanded node's cell back to the seed, visiting each cell
-    // before its step; bounded, and ended by cell 0, the cell of "no node".
+    // before its step; cell 0 is also the cell of "no node".
     template <class Visit> int walkPath(Visit visit) const {
-        CellIndex cell = nodes_[currentNode_].cell;
-        int moves = 0;
-        while (cell != seed_ && cell != 0 && moves < kMaxPathWalk) {
-            visit(cell);
-            cell = parentCell(cell, grid_.arrivalDirection(cell));
-            ++moves;
-        }
-        return moves;
+        return walkParentCells(
+            nodes_[currentNode_].cell, seed_,
+            [this](CellIndex cell) { return grid_.arrivalDirection(cell); }, visit);
     }
     int pathLength() const {
         return walkPath([](CellIndex) {});
@@ -237,13 +231,8 @@ private:
     }
 
     void writeRoute() {
-        RouteWriter writer(*route_);
-        if ((searchFlags_ & kNoPathFlag) != 0) {
-            writer.writeNoPath();
-        } else {
-            writer.writeFound(seed_, goal_,
-                              [this](CellIndex cell) { return grid_.arrivalDirection(cell); });
-        }
+        writeSearchRoute(*route_, (searchFlags_ & kNoPathFlag) != 0, seed_, goal_,
+                         [this](CellIndex cell) { return grid_.arrivalDirection(cell); });
     }
 
     void publish() {
@@ -259,7 +248,7 @@ private:
         panel.fillTerrain([this](CellIndex cell) { return grid_.terrain(cell); });
         panel.mark(start_, kStartMarkRgb);
         panel.mark(goal_, kGoalMarkRgb);
-        walkPath([&](CellIndex cell) { panel.set(cell, kStartMarkRgb); });
+        walkPath([&](CellIndex cell) { panel.set(cell, kPathRgb); });
     }
 
     void paintStatePanel(PixelFrame& frame, DeviceContext& dc) const {
