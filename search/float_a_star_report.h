@@ -12,10 +12,6 @@
 
 namespace wayscout {
 
-// The report ranges start at 2^20 and 0.0001 and take only strictly smaller or larger
-// values, so a maximum is never zero and every shade below divides safely.
-inline constexpr ValueRange<float> kFloatReportRange{1048576.0f, 0.0001f};
-
 const char* pathFoundText(bool found, bool noPath);
 const char* admissibilityText(bool admissible);
 

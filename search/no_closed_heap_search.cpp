@@ -5,10 +5,10 @@
 // which route is found.
 #include "search/no_closed_heap_search.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/perf_counter.h"
 #include "search/move_costs.h"
@@ -215,13 +215,9 @@ NoClosedHeapSearch::HeapStatistics NoClosedHeapSearch::heapStatistics() const {
     HeapStatistics stats;
     for (int slot = 1; slot <= heapCount_; ++slot) {
         const HeapEntry& entry = heap_[static_cast<std::size_t>(slot)];
-        const int h = sub16(entry.f, entry.g);
-        stats.fMin = std::min<int>(stats.fMin, entry.f);
-        stats.fMax = std::max<int>(stats.fMax, entry.f);
-        stats.gMin = std::min<int>(stats.gMin, entry.g);
-        stats.gMax = std::max<int>(stats.gMax, entry.g);
-        stats.hMin = std::min(stats.hMin, h);
-        stats.hMax = std::max(stats.hMax, h);
+        stats.f.include(entry.f);
+        stats.g.include(entry.g);
+        stats.h.include(sub16(entry.f, entry.g));
     }
     return stats;
 }
@@ -240,11 +236,11 @@ void NoClosedHeapSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
                                                             : "Not yet...";
     const int length = walkToSeed(top.cell, [](CellIndex) {});
     char report[512];
-    std::snprintf(report, sizeof report, variant_.reportFormat, stats.fMin, stats.fMax, stats.gMin,
-                  stats.gMax, stats.hMin, stats.hMax, kHeapBytes + kCellCount, kHeapBytes,
-                  kCellCount, heapCount_ * kHeapEntryBytes, kCellCount, static_cast<int>(top.cell),
-                  static_cast<int>(top.f), static_cast<int>(top.g),
-                  static_cast<int>(sub16(top.f, top.g)), verdict, length);
+    std::snprintf(report, sizeof report, variant_.reportFormat, stats.f.minimum, stats.f.maximum,
+                  stats.g.minimum, stats.g.maximum, stats.h.minimum, stats.h.maximum,
+                  kHeapBytes + kCellCount, kHeapBytes, kCellCount, heapCount_ * kHeapEntryBytes,
+                  kCellCount, static_cast<int>(top.cell), static_cast<int>(top.f),
+                  static_cast<int>(top.g), static_cast<int>(sub16(top.f, top.g)), verdict, length);
     drawReport(frame, dc, report);
 
     paintPathPanel(frame, dc);
@@ -272,9 +268,9 @@ void NoClosedHeapSearch::paintOpenPanel(PixelFrame& frame, DeviceContext& dc,
     for (int slot = 1; slot <= heapCount_; ++slot) {
         const HeapEntry& entry = heap_[static_cast<std::size_t>(slot)];
         const std::uint16_t h = sub16(entry.f, entry.g);
-        panel.set(entry.cell,
-                  rgbPixel(scaledComponent(h, stats.hMax), scaledComponent(entry.g, stats.gMax),
-                           scaledComponent(entry.f, stats.fMax)));
+        panel.set(entry.cell, rgbPixel(scaledComponent(h, stats.h.maximum),
+                                       scaledComponent(entry.g, stats.g.maximum),
+                                       scaledComponent(entry.f, stats.f.maximum)));
     }
 }
 

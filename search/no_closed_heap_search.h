@@ -17,6 +17,7 @@
 #include "search/ai_agent.h"
 #include "search/direction_table.h"
 #include "search/option_flags.h"
+#include "search/value_range.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -75,12 +76,9 @@ protected:
 
 private:
     struct HeapStatistics {
-        int fMin = 65535;
-        int fMax = 1;
-        int gMin = 65535;
-        int gMax = 1;
-        int hMin = 65535;
-        int hMax = 1;
+        ValueRange<std::uint16_t> f = kIntegerReportRange;
+        ValueRange<std::uint16_t> g = kIntegerReportRange;
+        ValueRange<std::uint16_t> h = kIntegerReportRange;
     };
 
     void runIterations();

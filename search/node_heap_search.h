@@ -25,6 +25,7 @@
 #include "search/ai_agent.h"
 #include "search/direction_table.h"
 #include "search/distance_heuristic.h"
+#include "search/iteration_budget.h"
 #include "search/node_heap.h"
 #include "search/node_limits.h"
 #include "search/number_rules.h"
@@ -89,8 +90,13 @@ public:
         runStepFrame(
             StepFrameState{world_, ticks_, iterationsDone_, start_, goal_, impassable},
             [this] { return searchFlags_ != 0; }, [this] { searchFlags_ = kNoPathFlag; },
-            [&] { runIterations(directions, successorNode); }, [this] { writeRoute(); },
-            [this] { publish(); });
+            [&] {
+                runIterationBudget(
+                    iterationsPerStep_, iterationsDone_,
+                    [&] { iterate(directions, successorNode); },
+                    [this] { return searchFlags_ != 0; });
+            },
+            [this] { writeRoute(); }, [this] { publish(); });
     }
 
     // Parent steps from the last expanded node's cell back to the seed, visiting each cell
@@ -187,17 +193,6 @@ public:
     std::uint16_t closedCount() const { return closedCount_; }
 
 private:
-    template <class Cost, class SuccessorNode>
-    void runIterations(const DirectionTable<Cost>& directions, SuccessorNode& successorNode) {
-        // At least one iteration runs whatever the budget; every one that ran counts.
-        std::int32_t run = 0;
-        do {
-            iterate(directions, successorNode);
-            ++run;
-        } while (run < iterationsPerStep_ && searchFlags_ == 0);
-        iterationsDone_ += run;
-    }
-
     template <class Cost, class SuccessorNode>
     void iterate(const DirectionTable<Cost>& directions, SuccessorNode& successorNode) {
         const std::uint16_t expanded = heap_.top();
