@@ -3,13 +3,14 @@
 #include <array>
 #include <memory>
 
+#include "cavern_maze.h"
 #include "circle_maze.h"
+#include "crack_maze.h"
 #include "figure_maps.h"
 #include "grid_mazes.h"
 #include "hex_maze.h"
 #include "labyrinth_maps.h"
 #include "mars_maps.h"
-#include "organic_mazes.h"
 #include "spiral_maze.h"
 #include "terrain_maps.h"
 #include "world/tga_map.h"

@@ -53,8 +53,8 @@ struct RoomSpiral {
 
     double turnFraction(double angle) const { return fraction(sense * (angle - start) / kTwoPi); }
 
-    // The spiral coordinate's limit at this angle: half a turn lower on the first
-    // corridor's half, t in [0.5, 1).
+    // The spiral coordinate's limit at this angle: half a turn lower on the half where t is
+    // 0.5 or more, whose outermost lane is therefore the other corridor.
     double limit(double angle) const {
         return turnFraction(angle) >= 0.5 ? kOuterTurns - 0.5 : kOuterTurns;
     }
@@ -77,8 +77,8 @@ struct RoomSpiral {
     double edge(double angle) const { return kTurnPitch * (limit(angle) + turnFraction(angle)); }
 };
 
-// The start angle that centres the first corridor's half between door directions `first`
-// and `first + 1` (mod 4).
+// The start angle that centres the half where t is 0.5 or more between door directions
+// `first` and `first + 1` (mod 4), leaving the other two directions on the other half.
 RoomSpiral spiralFor(int first, double sense) {
     const double between = (first + 0.5) * kTwoPi / 4.0;
     RoomSpiral spiral;

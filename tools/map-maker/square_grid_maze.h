@@ -29,8 +29,6 @@ public:
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     int node(int column, int row) const { return row * columns_ + column; }
-    int columnOf(int node) const { return node % columns_; }
-    int rowOf(int node) const { return node / columns_; }
 
     MazeGraph& graph() { return graph_; }
     const MazeGraph& graph() const { return graph_; }

@@ -31,48 +31,17 @@ std::uint8_t seaLevelTerrain(double height) {
     return terrainLevel(4.0 * std::min(1.0, (height - kBeach) / 0.22));
 }
 
-// Cells of `world` with terrain below 7 (land and beach) that are not 8-connected to the
-// largest such area become shallows.
+bool isLand(std::uint8_t terrain) {
+    return terrain < 7;
+}
+
+// Land and beach (terrain below 7) not 8-connected to the largest stretch of land becomes
+// shallows, so one island remains.
 void keepLargestLand(World& world) {
-    std::vector<int> area(kCellCount, 0);
-    std::vector<int> sizes{0};
-    std::vector<int> stack;
-    for (int start = 0; start < kCellCount; ++start) {
-        if (area[start] != 0 || world.cells[start].terrain >= 7) {
-            continue;
-        }
-        const int label = static_cast<int>(sizes.size());
-        sizes.push_back(0);
-        area[start] = label;
-        stack.push_back(start);
-        while (!stack.empty()) {
-            const int cell = stack.back();
-            stack.pop_back();
-            ++sizes.back();
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int nx = (cell & 255) + dx;
-                    const int ny = (cell >> 8) + dy;
-                    if (nx < 0 || ny < 0 || nx >= kGridSize || ny >= kGridSize) {
-                        continue;
-                    }
-                    const int n = cellIndex(nx, ny);
-                    if (area[n] == 0 && world.cells[n].terrain < 7) {
-                        area[n] = label;
-                        stack.push_back(n);
-                    }
-                }
-            }
-        }
-    }
-    int largest = 0;
-    for (int label = 1; label < static_cast<int>(sizes.size()); ++label) {
-        if (sizes[static_cast<std::size_t>(label)] > sizes[static_cast<std::size_t>(largest)]) {
-            largest = label;
-        }
-    }
+    std::vector<int> labels;
+    const int largest = labelAreas(world, isLand, labels);
     for (int cell = 0; cell < kCellCount; ++cell) {
-        if (area[cell] != 0 && area[cell] != largest) {
+        if (labels[cell] != 0 && labels[cell] != largest) {
             world.cells[cell].terrain = 9;
         }
     }

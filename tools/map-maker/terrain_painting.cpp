@@ -35,14 +35,45 @@ void setTerrain(World& world, int x, int y, std::uint8_t value) {
     }
 }
 
-void paintFrame(World& world, int thickness) {
-    for (int y = 0; y < kGridSize; ++y) {
-        for (int x = 0; x < kGridSize; ++x) {
-            if (std::min({x, y, kGridSize - 1 - x, kGridSize - 1 - y}) < thickness) {
-                world.cells[cellIndex(x, y)].terrain = kWall;
+int labelAreas(const World& world, bool (*inArea)(std::uint8_t), std::vector<int>& labels) {
+    labels.assign(kCellCount, 0);
+    int next = 0;
+    int largest = 0;
+    int largestSize = 0;
+    std::vector<int> stack;
+    for (int start = 0; start < kCellCount; ++start) {
+        if (labels[start] != 0 || !inArea(world.cells[start].terrain)) {
+            continue;
+        }
+        ++next;
+        int size = 0;
+        labels[start] = next;
+        stack.push_back(start);
+        while (!stack.empty()) {
+            const int cell = stack.back();
+            stack.pop_back();
+            ++size;
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int x = (cell & 255) + dx;
+                    const int y = (cell >> 8) + dy;
+                    if (x < 0 || y < 0 || x >= kGridSize || y >= kGridSize) {
+                        continue;
+                    }
+                    const int n = cellIndex(x, y);
+                    if (labels[n] == 0 && inArea(world.cells[n].terrain)) {
+                        labels[n] = next;
+                        stack.push_back(n);
+                    }
+                }
             }
         }
+        if (size > largestSize) {
+            largestSize = size;
+            largest = next;
+        }
     }
+    return largest;
 }
 
 } // namespace wayscout

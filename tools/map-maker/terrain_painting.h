@@ -1,8 +1,9 @@
 // Small drawing helpers the map families share: turning a continuous value into a terrain
-// level, distances to strokes, bounds-checked writes and a wall frame.
+// level, distances to strokes, bounds-checked writes and the labelling of areas.
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "world/world.h"
 
@@ -26,7 +27,9 @@ double distanceToSegment(Point p, Point a, Point b);
 // Writes only cells inside the grid.
 void setTerrain(World& world, int x, int y, std::uint8_t value);
 
-// A wall `thickness` cells thick along all four edges of the grid.
-void paintFrame(World& world, int thickness);
+// Labels the 8-connected areas of the cells whose terrain `inArea` accepts, from 1 in
+// row-major order of their first cell, 0 for the other cells. Returns the label of the
+// largest area, 0 when there is none.
+int labelAreas(const World& world, bool (*inArea)(std::uint8_t), std::vector<int>& labels);
 
 } // namespace wayscout
