@@ -62,12 +62,7 @@ void expectOnePathWithoutBranches(const SquareGridMaze& maze, int firstEnd, int 
 TEST(MazeCarvingTest, EveryCarvingOfAGridIsASpanningTree) {
     using Carve = void (*)(SquareGridMaze&, SeededRandom&);
     const Carve carvings[] = {
-        [](SquareGridMaze& m, SeededRandom& r) {
-            carveGrowingTree(m.graph(), m.node(3, 2), r, 1.0);
-        },
-        [](SquareGridMaze& m, SeededRandom& r) {
-            carveGrowingTree(m.graph(), m.node(0, 0), r, 0.0);
-        },
+        [](SquareGridMaze& m, SeededRandom& r) { carveDepthFirst(m.graph(), m.node(3, 2), r); },
         [](SquareGridMaze& m, SeededRandom& r) { carveKruskal(m.graph(), r); },
         [](SquareGridMaze& m, SeededRandom& r) { divideRecursively(m, r); },
     };
@@ -84,7 +79,7 @@ TEST(MazeCarvingTest, EveryCarvingOfAGridIsASpanningTree) {
 TEST(MazeCarvingTest, BraidingLeavesNoDeadEnd) {
     SeededRandom random(3);
     SquareGridMaze maze(9, 6);
-    carveGrowingTree(maze.graph(), 0, random, 1.0);
+    carveDepthFirst(maze.graph(), 0, random);
     ASSERT_GT(nodesOfOpenDegree(maze.graph(), 1), 0);
     braidDeadEnds(maze.graph(), random);
     EXPECT_EQ(nodesOfOpenDegree(maze.graph(), 1), 0);

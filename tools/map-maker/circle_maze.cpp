@@ -78,7 +78,7 @@ void buildCircleMaze(World& world) {
         }
     }
     SeededRandom random(0xC1C1E);
-    carveGrowingTree(graph, layout.node(0, 0), random, 1.0);
+    carveDepthFirst(graph, layout.node(0, 0), random);
     // The way in: the outer sector facing up and to the left.
     const int entrance = layout.sectorAt(kRingCount, 1.25 * std::numbers::pi);
 

@@ -104,7 +104,7 @@ SquareGridMaze unicursalFromPerfect(const SquareGridMaze& perfect) {
 SquareGridMaze squareMazeGrid() {
     SeededRandom random(0x5157A2E);
     SquareGridMaze maze(50, 51);
-    carveGrowingTree(maze.graph(), maze.node(0, 0), random, 0.75);
+    carveKruskal(maze.graph(), random);
     // A few loops, so there is more than one way and the searches can differ in the one
     // they find.
     openRandomWalls(maze.graph(), 40, random);
@@ -114,14 +114,14 @@ SquareGridMaze squareMazeGrid() {
 SquareGridMaze perfectMazeGrid() {
     SeededRandom random(0x9E7FEC7);
     SquareGridMaze maze(50, 50);
-    carveKruskal(maze.graph(), random);
+    carveDepthFirst(maze.graph(), maze.node(25, 25), random);
     return maze;
 }
 
 SquareGridMaze braidMazeGrid() {
     SeededRandom random(0xB7A1D);
     SquareGridMaze maze(42, 42);
-    carveGrowingTree(maze.graph(), maze.node(21, 21), random, 1.0);
+    carveDepthFirst(maze.graph(), maze.node(21, 21), random);
     braidDeadEnds(maze.graph(), random);
     return maze;
 }
@@ -129,7 +129,7 @@ SquareGridMaze braidMazeGrid() {
 SquareGridMaze unicursalMazeGrid() {
     SeededRandom random(0x0C0C5A1);
     SquareGridMaze perfect(18, 18);
-    carveGrowingTree(perfect.graph(), perfect.node(0, 0), random, 1.0);
+    carveDepthFirst(perfect.graph(), perfect.node(0, 0), random);
     return unicursalFromPerfect(perfect);
 }
 
@@ -212,7 +212,7 @@ void buildDiagonalMaze(World& world) {
         }
     }
     SeededRandom random(0xD1A6);
-    carveGrowingTree(graph, nodeOf(span / 2, span / 2), random, 1.0);
+    carveDepthFirst(graph, nodeOf(span / 2, span / 2), random);
 
     const double halfWall = kWallWidth / (2.0 * kCellSize);
     const auto opens = [&](int here, int i, int j) {

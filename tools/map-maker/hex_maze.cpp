@@ -95,7 +95,7 @@ void buildHexMaze(World& world) {
         }
     }
     SeededRandom random(0x4E8A6);
-    carveGrowingTree(graph, lattice.node(0, 0), random, 1.0);
+    carveDepthFirst(graph, lattice.node(0, 0), random);
 
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {

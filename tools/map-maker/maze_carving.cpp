@@ -28,19 +28,15 @@ int findRoot(std::vector<int>& parent, int node) {
 
 } // namespace
 
-void carveGrowingTree(MazeGraph& graph, int start, SeededRandom& random, double newestShare) {
+void carveDepthFirst(MazeGraph& graph, int start, SeededRandom& random) {
     std::vector<bool> visited(static_cast<std::size_t>(graph.nodeCount()), false);
-    std::vector<int> frontier{start};
+    std::vector<int> trail{start};
     visited[start] = true;
-    while (!frontier.empty()) {
-        const auto pick =
-            random.chance(newestShare)
-                ? frontier.size() - 1
-                : static_cast<std::size_t>(random.below(static_cast<int>(frontier.size())));
-        const int node = frontier[pick];
+    while (!trail.empty()) {
+        const int node = trail.back();
         const std::vector<int> ways = unvisitedWays(graph, node, visited);
         if (ways.empty()) {
-            frontier.erase(frontier.begin() + static_cast<std::ptrdiff_t>(pick));
+            trail.pop_back();
             continue;
         }
         const int edge =
@@ -48,7 +44,7 @@ void carveGrowingTree(MazeGraph& graph, int start, SeededRandom& random, double 
         graph.setOpen(edge, true);
         const int next = graph.otherEnd(edge, node);
         visited[next] = true;
-        frontier.push_back(next);
+        trail.push_back(next);
     }
 }
 

@@ -1,7 +1,6 @@
-// Carving passages into a maze graph. Each algorithm leaves its own texture: the growing tree
-// with the newest cell always chosen is the recursive backtracker (long winding corridors),
-// with a random cell chosen it is Prim-like (short branches); Kruskal's algorithm joins
-// random walls into one tree (many short dead ends). Braiding and extra openings turn a tree
+// Carving passages into a maze graph. Each algorithm leaves its own texture: the recursive
+// backtracker makes long winding corridors with few branches, Kruskal's algorithm, joining
+// random walls into one tree, many short dead ends. Braiding and extra openings turn a tree
 // into a maze with loops. Nodes without edges are left alone, so a graph may hold cells that
 // lie outside the maze's shape.
 #pragma once
@@ -11,9 +10,9 @@
 
 namespace wayscout {
 
-// A spanning tree of the nodes reachable from `start`. `newestShare` is the chance of
-// extending from the newest cell rather than a random one of the growing frontier.
-void carveGrowingTree(MazeGraph& graph, int start, SeededRandom& random, double newestShare);
+// A spanning tree of the nodes reachable from `start`, by the recursive backtracker: walk to
+// a random unvisited neighbour, and back up when there is none.
+void carveDepthFirst(MazeGraph& graph, int start, SeededRandom& random);
 
 // A spanning tree of every connected part of the graph.
 void carveKruskal(MazeGraph& graph, SeededRandom& random);

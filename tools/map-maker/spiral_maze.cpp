@@ -92,7 +92,7 @@ RoomSpiral spiralFor(int first, double sense) {
 void buildSpiralMaze(World& world) {
     SeededRandom random(0x5719A1);
     SquareGridMaze rooms(kRoomsPerSide, kRoomsPerSide);
-    carveGrowingTree(rooms.graph(), rooms.node(1, 1), random, 1.0);
+    carveDepthFirst(rooms.graph(), rooms.node(1, 1), random);
 
     const auto hasDoor = [&](int column, int row, int direction) {
         const int c = column + kStepX[direction];
