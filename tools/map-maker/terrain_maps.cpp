@@ -58,7 +58,7 @@ void buildClutter(World& world) {
                 terrainLevel(ground.fractal(x, y, 3) * 3.0 - 0.8);
         }
     }
-    for (int i = 0; i < 260; ++i) {
+    for (int i = 0; i < 380; ++i) {
         // Every cost from 3 up, walls as likely as any two costs together.
         const int level = random.below(14);
         const std::uint8_t terrain = level >= 12 ? kWall : static_cast<std::uint8_t>(3 + level);
