@@ -1,3 +1,6 @@
+// The built-in maps as files: the table names the menu's files, every map is the same on
+// every build, survives a save and load, and the build has put it where the workbench looks;
+// every terrain map spreads its costs over most of the range.
 #include "built_in_maps.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// One table ties each file name to its builder; every map is built into a World of its own,
+// so no map depends on the order the others are made in.
 #include "built_in_maps.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// Each figure is drawn cell by cell from its geometry (strokes, triangles, ovals), the later
+// parts over the earlier, on ground noise of its own seed.
 #include "figure_maps.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The square shape measures by the larger offset, so a labyrinth designed with round rings
+// draws square ones with the same circuits, lanes and gates.
 #include "labyrinth_shape.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The carvings keep their own visited sets and lists, so a graph can be carved again from
+// scratch; random choices all come from the caller's seeded sequence.
 #include "maze_carving.h"
 
 #include <numeric>

@@ -1,3 +1,5 @@
+// Adjacency lists of edge ids: a maze cell has at most a handful of walls, so looking an
+// edge up by scanning its node's list is as quick as a map and keeps edges in one order.
 #include "maze_graph.h"
 
 #include <algorithm>

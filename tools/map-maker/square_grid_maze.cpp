@@ -1,3 +1,5 @@
+// The wall between two cells is `wall` cells of the grid thick and a gap in it is a
+// corridor wide, so an open passage is as wide as the cells it joins.
 #include "square_grid_maze.h"
 
 #include "terrain_painting.h"

@@ -1,3 +1,5 @@
+// Continuous fields (noise, distance, phase) turned into terrain levels cell by cell, each map
+// from its own seed.
 #include "terrain_maps.h"
 
 #include <algorithm>

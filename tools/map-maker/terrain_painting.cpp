@@ -1,3 +1,4 @@
+// Area labelling floods with an explicit stack, so a map-wide area needs no deep recursion.
 #include "terrain_painting.h"
 
 #include <algorithm>
