@@ -44,7 +44,15 @@ private:
     std::size_t position_ = 0;
 };
 
-// Reads to the end in one pass; a directory or a read error is reported as unreadable.
+// No byte past this many can reach the grid: the largest header, image ID and colour map
+// (65535 entries of 4 bytes), then the pixels up to the last one that can land on a grid row.
+// That pixel comes at most 256 rows of 65535 pixels into an uncompressed image, and at most
+// 65535 rows of 256 into a run-length one, whose packets take at most 2 bytes per pixel.
+constexpr std::size_t kLargestUsefulFile = 18 + 255 + 65535 * 4 + 2 * 65535 * 256;
+
+// Reads to the end in one pass, but never more than any image could use, so a device that
+// never ends or a huge file cannot exhaust the memory. A directory or a read error is reported
+// as unreadable.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -52,9 +60,10 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
     }
     constexpr std::size_t kChunk = 1 << 16;
     std::size_t size = 0;
-    while (file) {
-        data.resize(size + kChunk);
-        file.read(reinterpret_cast<char*>(data.data() + size), kChunk);
+    while (file && size < kLargestUsefulFile) {
+        const std::size_t chunk = std::min(kChunk, kLargestUsefulFile - size);
+        data.resize(size + chunk);
+        file.read(reinterpret_cast<char*>(data.data() + size), static_cast<std::streamsize>(chunk));
         size += static_cast<std::size_t>(file.gcount());
     }
     data.resize(size);
