@@ -21,6 +21,13 @@ struct StraightPath {
         }
         return cell;
     }
+
+    // Walks the moves and writes the route to their last cell; returns that goal.
+    CellIndex writeInto(AiAgent& record) {
+        const CellIndex goal = walk();
+        RouteWriter(record).writeFound(seed, goal, [&](CellIndex cell) { return arrival[cell]; });
+        return goal;
+    }
 };
 
 struct WrapCase {
@@ -48,10 +55,8 @@ TEST_P(RouteWriterWrap, KeepsTheFirstMovesModulo2048) {
             x += dx;
         }
     }
-    const CellIndex goal = path.walk();
     AiAgent record;
-    RouteWriter(record).writeFound(path.seed, goal,
-                                   [&](CellIndex cell) { return path.arrival[cell]; });
+    const CellIndex goal = path.writeInto(record);
     EXPECT_EQ(record.routeStart, c.routeStart);
     EXPECT_EQ(record.routeLength, c.routeLength);
     for (int i = 0; i < record.routeLength; ++i) {
@@ -73,10 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Lengths, RouteWriterWrap,
 
 TEST(RouteWriter, RightRightDownFillsTheLastThreeBytes) {
     StraightPath path{cellIndex(10, 10), {1, 1, 2}};
-    const CellIndex goal = path.walk();
     AiAgent record;
-    RouteWriter(record).writeFound(path.seed, goal,
-                                   [&](CellIndex cell) { return path.arrival[cell]; });
+    path.writeInto(record);
     EXPECT_EQ(record.routeStart, 2045);
     EXPECT_EQ(record.routeLength, 3);
     EXPECT_EQ(record.routeSteps[2045], 1);
@@ -86,10 +89,8 @@ TEST(RouteWriter, RightRightDownFillsTheLastThreeBytes) {
 
 TEST(RouteWriter, NoPathClearsOnlyTheLength) {
     StraightPath path{cellIndex(10, 10), {1, 2}};
-    const CellIndex goal = path.walk();
     AiAgent record;
-    RouteWriter(record).writeFound(path.seed, goal,
-                                   [&](CellIndex cell) { return path.arrival[cell]; });
+    const CellIndex goal = path.writeInto(record);
     RouteWriter(record).writeNoPath();
     EXPECT_EQ(record.routeLength, 0);
     EXPECT_EQ(record.routeSteps[2047], 2);
