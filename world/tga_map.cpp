@@ -47,8 +47,8 @@ private:
 
 // No byte past this many can reach the grid: the largest header, image ID and colour map
 // (65535 entries of 4 bytes), then the pixels up to the last one that can land on a grid row.
-// That pixel comes at most 256 rows of 65535 pixels into an uncompressed image, and at most
-// 65535 rows of 256 into a run-length one, whose packets take at most 2 bytes per pixel.
+// One side being 256, that pixel lies within 65535 rows of 256 pixels or 256 rows of 65535,
+// a byte each when uncompressed and at most 2 bytes each in run-length packets.
 constexpr std::size_t kLargestUsefulFile = 18 + 255 + 65535 * 4 + 2 * 65535 * 256;
 
 // Reads to the end in one pass, but never more than any image could use, so a device that
