@@ -385,26 +385,46 @@ TEST_F(SearchHostRunTest, ResetAgentIndexClearsTheTotalInGameMode) {
     counterStride = 1;
 }
 
-TEST_F(SearchHostRunTest, SearchAtIndexFiveHundredWritesTheSpareRecord) {
+// Leaving Game Mode keeps the agent index: the next searches write into that agent's record
+// (the spare record 500 once the run is done), while the routing view still shows record 0.
+class LeavingGameModeTest : public SearchHostRunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LeavingGameModeTest, LaterSearchesWriteTheRecordTheRunStoppedAt) {
+    const int agentsDone = GetParam();
     host->setGameMode(true);
     host->startSearch();
-    stepUntilFinished();
-    ASSERT_EQ(host->agentIndex(), kAgentCount);
+    for (int steps = 0; steps < 100000 && host->agentIndex() < agentsDone; ++steps) {
+        host->step();
+    }
+    ASSERT_EQ(host->agentIndex(), agentsDone);
     const AiAgent before = host->agents()[0];
     host->setGameMode(false);
+    EXPECT_EQ(host->agentIndex(), agentsDone);
     world.setStart(40, 40);
     world.setGoal(40, 45);
     host->loadSettings();
     host->startSearch();
     host->step();
     ASSERT_TRUE(host->isFound());
-    const AiAgent& spare = host->agents()[kAgentCount];
-    EXPECT_EQ(spare.start, cellIndex(40, 40));
-    EXPECT_EQ(spare.goal, cellIndex(45, 40));
-    EXPECT_EQ(spare.routeLength, 5);
+    const AiAgent& written = host->agents()[static_cast<std::size_t>(agentsDone)];
+    EXPECT_EQ(written.start, cellIndex(40, 40));
+    EXPECT_EQ(written.goal, cellIndex(45, 40));
+    EXPECT_EQ(written.routeLength, 5);
     EXPECT_EQ(host->agents()[0].routeLength, before.routeLength);
     EXPECT_EQ(host->agents()[0].start, before.start);
+
+    host->setRoutingView(true);
+    PixelFrame frame(1000, 600);
+    RecordingDeviceContext dc(&frame);
+    host->paint(&frame, dc);
+    auto block = [&frame](CellIndex cell) {
+        return frame.pixel(244 + 2 * cellX(cell), 44 + 2 * cellY(cell));
+    };
+    EXPECT_EQ(block(cellIndex(40, 40)), 0xFFFFFFu);
+    EXPECT_EQ(block(before.start), before.colour);
 }
+
+INSTANTIATE_TEST_SUITE_P(AgentsDone, LeavingGameModeTest, ::testing::Values(3, kAgentCount));
 
 TEST_F(SearchHostRunTest, RoutingViewShowsRecordZeroOutsideGameMode) {
     world.directionCount = 4;
