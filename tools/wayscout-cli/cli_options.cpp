@@ -237,7 +237,7 @@ std::string sharedOptionsHelp(OptionSet accepted) {
             "  --presearch on|off   reject unreachable goals at once (default on)\n"
             "  --budget N           iterations per step, 1 or more (default 65536)\n";
     if (accepted.steps) {
-        text += "  --steps N            stop after N steps; the search may still be running\n";
+        text += "  --steps N            stop after N steps, finished or not\n";
     }
     text += "Output:\n"
             "  --json               print one JSON object instead of the summary\n"
