@@ -168,12 +168,9 @@ int gameCommand(std::span<const std::string_view> args, std::ostream& out) {
                 ids.push_back(entry.id);
             }
         }
-    } else if (probe->host->answers(options.algorithm)) {
-        ids.push_back(options.algorithm);
     } else {
-        throw UsageError("algorithm " + std::to_string(options.algorithm) + " (" +
-                         std::string(algorithmName(options.algorithm)) +
-                         ") is not part of this build");
+        requireAlgorithm(*probe->host, options.algorithm);
+        ids.push_back(options.algorithm);
     }
     std::vector<GameResult> results;
     for (AlgorithmId id : ids) {
