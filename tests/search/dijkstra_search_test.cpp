@@ -16,13 +16,9 @@ using testing::kFrameHeight;
 using testing::kFrameWidth;
 using testing::openWorld;
 using testing::panelPixel;
+using testing::reportOf;
 using testing::routeMoves;
 using testing::runToEnd;
-
-std::string reportOf(DijkstraSearch& search, PixelFrame& frame, RecordingDeviceContext& dc) {
-    search.paint(&frame, dc);
-    return dc.texts().at(0).text;
-}
 
 struct Listed {
     CellIndex cell;
