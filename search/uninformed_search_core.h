@@ -28,6 +28,16 @@ namespace wayscout {
 inline constexpr std::uint32_t kPendingRgb = 0xFF0000u;    // pending cells and the path, red
 inline constexpr std::uint32_t kOpenClosedRgb = 0x80FF80u; // the open and closed panels
 
+// The queue and the stack are rings of positions 1..last; 0 and the position after last never
+// hold an entry. After last comes 1, before 1 comes last.
+constexpr std::uint16_t ringPositionAfter(std::uint16_t position, int last) {
+    return position == last ? std::uint16_t{1} : static_cast<std::uint16_t>(position + 1);
+}
+constexpr std::uint16_t ringPositionBefore(std::uint16_t position, int last) {
+    return position == 1 ? static_cast<std::uint16_t>(last)
+                         : static_cast<std::uint16_t>(position - 1);
+}
+
 class UninformedSearchCore {
 public:
     UninformedSearchCore(World& world, AiAgent& route) : world(world), route(&route) {}
