@@ -12,13 +12,7 @@
 namespace wayscout {
 namespace {
 
-using testing::kFrameHeight;
-using testing::kFrameWidth;
-using testing::openWorld;
-using testing::panelPixel;
-using testing::reportOf;
-using testing::routeMoves;
-using testing::runToEnd;
+using namespace wayscout::testing; // the fixture's helpers
 
 TEST(DepthFirstSearch, StartOnTheGoalStillPushesItsNeighbours) {
     auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 8);

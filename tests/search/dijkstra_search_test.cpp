@@ -12,13 +12,7 @@
 namespace wayscout {
 namespace {
 
-using testing::kFrameHeight;
-using testing::kFrameWidth;
-using testing::openWorld;
-using testing::panelPixel;
-using testing::reportOf;
-using testing::routeMoves;
-using testing::runToEnd;
+using namespace wayscout::testing; // the fixture's helpers
 
 struct Listed {
     CellIndex cell;
