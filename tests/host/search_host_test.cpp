@@ -293,6 +293,32 @@ TEST_F(SearchHostRunTest, EveryInstanceIsSeededAndAnswersItsId) {
     }
 }
 
+TEST_F(SearchHostRunTest, SelectingDijkstraRunsOptionsSettingsTerrainAndStartInOrder) {
+    counterStride = 10;
+    world.uniformCostApplies = world.terrainCostApplies = 0;
+    world.distanceMethodApplies = 1;
+    world.directionsApply = 0;
+    world.setStart(12, 12);
+    world.setGoal(12, 16);
+    const CellIndex wall = cellIndex(14, 12); // across the straight way
+    world.cells[wall].terrain = kWall;
+    host->selectAlgorithm(8);
+    EXPECT_EQ(optionFlags(world), (OptionFlags{1, 1, 0, 1}));
+    EXPECT_EQ(host->accumulatedTicks(), 0);
+    // The terrain copy came before the start, whose reset discarded its time.
+    EXPECT_EQ(host->selectedTicks(), 10);
+    host->step();
+    ASSERT_TRUE(host->isFound());
+    // Seeded from the start the settings brought, around the wall the terrain copy holds.
+    const std::vector<CellIndex> cells = routeCells(*host, host->agents()[0]);
+    EXPECT_EQ(cells.front(), cellIndex(12, 12));
+    EXPECT_EQ(cells.back(), cellIndex(16, 12));
+    for (const CellIndex cell : cells) {
+        EXPECT_NE(cell, wall);
+    }
+    counterStride = 1;
+}
+
 TEST_F(SearchHostRunTest, BestTimeOutsideGameModeUntilTerrainSync) {
     for (AlgorithmId id : answeredIds()) {
         SCOPED_TRACE(id);
