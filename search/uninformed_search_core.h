@@ -19,6 +19,7 @@
 #include "platform/pixel_frame.h"
 #include "search/ai_agent.h"
 #include "search/back_direction_grid.h"
+#include "search/iteration_budget.h"
 #include "search/panel_painter.h"
 #include "search/step_frame.h"
 #include "world/world.h"
@@ -72,12 +73,8 @@ public:
         runStepFrame(
             frame, [this] { return ended(); }, [this] { noPath = 1; },
             [&] {
-                std::int32_t run = 0;
-                do {
-                    iterate();
-                    ++run;
-                } while (run < iterationsPerStep && !ended());
-                iterationsDone += run;
+                runIterationBudget(iterationsPerStep, iterationsDone, iterate,
+                                   [this] { return ended(); });
             },
             [this] { writeRoute(); },
             [] {} /* found and noPath are the published bytes themselves */);
