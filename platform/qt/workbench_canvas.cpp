@@ -31,6 +31,8 @@ std::optional<MouseButton> workbenchButton(Qt::MouseButton button) {
     }
 }
 
+// The frame pixel under a logical position; held within int so the conversion is defined
+// wherever the pointer is.
 int framePixel(qreal logical, qreal ratio) {
     const double pixel = std::floor(static_cast<double>(logical) * static_cast<double>(ratio));
     return static_cast<int>(
