@@ -12,10 +12,6 @@
 
 namespace wayscout {
 
-// The report ranges start at 2^20 and 0.0001 and take only strictly smaller or larger
-// values, so a maximum is never zero and every shade below divides safely.
-inline constexpr ValueRange<float> kFloatReportRange{1048576.0f, 0.0001f};
-
 const char* pathFoundText(bool found, bool noPath);
 const char* admissibilityText(bool admissible);
 
@@ -30,8 +26,6 @@ std::uint32_t shade(double value, float maximum, Shading shading, double full = 
 // Red for a node with this many successors among its first directionCount children:
 // 31 per successor with 8 directions, 63 with 4.
 std::uint32_t successorRed(const std::array<std::uint16_t, 8>& children, int directionCount);
-
-inline constexpr std::uint32_t kPathRgb = 0xFF0000u;
 
 // The grey terrain of every cell, then the red start and the green goal marks.
 template <class TerrainOf>

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "float_a_star_test_support.h"
 #include "platform/perf_counter.h"
@@ -164,6 +165,26 @@ TYPED_TEST(FloatAStar, NodeNumbersStopAt65535AndTheLastNeighbourIsLeftUnmarked) 
     }
     EXPECT_EQ(unmarked, 1);
     EXPECT_FALSE(testing::paintOf(*search)->report().empty());
+}
+
+// No command sets a count above 8, but one would run past the eight moves of the table.
+TYPED_TEST(FloatAStar, ADirectionCountAbove8ExpandsLike8) {
+    auto expanded = [](std::uint8_t directionCount) {
+        auto world = openWorld(cellIndex(10, 10), cellIndex(16, 13));
+        world->directionCount = directionCount;
+        world->iterationsPerStep = 1;
+        AiAgent route;
+        auto search = std::make_unique<TypeParam>(*world, route);
+        search->step();
+        const int nodesAfterOneIteration = search->nodeCount();
+        runToEnd(*search);
+        EXPECT_TRUE(search->isFound()) << static_cast<int>(directionCount);
+        return std::pair{nodesAfterOneIteration, routeMoves(route)};
+    };
+    const auto eight = expanded(8);
+    EXPECT_EQ(eight.first, 9);
+    EXPECT_EQ(expanded(9), eight);
+    EXPECT_EQ(expanded(255), eight);
 }
 
 TYPED_TEST(FloatAStar, PaintWithoutAFrameDrawsNothing) {
