@@ -40,6 +40,8 @@ public:
     // The first half of every paint: the title, menu states and icon as they are now. The
     // enabled states are kept, since they decide which accelerators send their command.
     StatusLine updateStatus();
+    // The second half: one view into the frame, through dc.
+    void composeFrame(PixelFrame& frame, DeviceContext& dc);
 
     // A command id from the menu or a key; ids without a handler change nothing.
     void command(int id);

@@ -23,9 +23,9 @@ constexpr std::uint16_t kMaxNodeNumber = 65535;
 } // namespace
 
 struct AStarArray::Figures {
-    FloatExtremes f;
-    FloatExtremes g;
-    FloatExtremes h;
+    ValueRange<float> f = kFloatReportRange;
+    ValueRange<float> g = kFloatReportRange;
+    ValueRange<float> h = kFloatReportRange;
     int length = 0;
 };
 
@@ -118,7 +118,8 @@ void AStarArray::step() {
 void AStarArray::iterate() {
     const std::uint16_t d = currentNode_;
     const CellIndex from = nodes_[d].cell;
-    for (int i = 0; i < directionCount_; ++i) {
+    const int tried = triedDirections(directionCount_);
+    for (int i = 0; i < tried; ++i) {
         const Direction<float>& move = directions_[static_cast<std::size_t>(i)];
         const CellIndex c = stepCell(from, move.offset);
         GridEntry& entry = grid_[c];
@@ -149,7 +150,7 @@ void AStarArray::iterate() {
     }
     // Best child: compared with the best so far, so the lowest f wins, the highest direction
     // among equals, and a child equal to its parent still wins over it.
-    for (int i = 0; i < directionCount_; ++i) {
+    for (int i = 0; i < tried; ++i) {
         const std::uint16_t k = nodes_[d].children[static_cast<std::size_t>(i)];
         if (k != 0 && nodes_[k].isOpen == 1 && nodes_[k].f <= nodes_[currentNode_].f) {
             currentNode_ = k;
@@ -199,13 +200,8 @@ void AStarArray::rescanOpenList() {
 }
 
 void AStarArray::writeRoute() {
-    RouteWriter writer(*route_);
-    if (noPath_ != 0) {
-        writer.writeNoPath();
-        return;
-    }
-    writer.writeFound(seed_, goal_,
-                      [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
+    writeSearchRoute(*route_, noPath_ != 0, seed_, goal_,
+                     [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }
 
 // Parents always carry lower numbers than their children, so the chain ends at node 1, whose
@@ -220,9 +216,9 @@ AStarArray::Figures AStarArray::gatherFigures() const {
     Figures figures;
     for (int n = 1; n <= nodeCount_; ++n) {
         const ArrayNode& node = nodes_[static_cast<std::size_t>(n)];
-        figures.f.take(node.f);
-        figures.g.take(node.g);
-        figures.h.take(node.h);
+        figures.f.include(node.f);
+        figures.g.include(node.g);
+        figures.h.include(node.h);
     }
     walkToStart([&](std::uint16_t) { ++figures.length; });
     return figures;

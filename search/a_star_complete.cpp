@@ -125,7 +125,8 @@ void AStarComplete::expandTerrain() {
 template <class MoveCost> void AStarComplete::expand(MoveCost moveCost) {
     const std::uint16_t m = lists_.currentNode();
     const CellIndex from = lists_.node(m).cell;
-    for (int i = 0; i < directionCount_; ++i) {
+    const int tried = triedDirections(directionCount_);
+    for (int i = 0; i < tried; ++i) {
         const CellIndex c = stepCell(from, directions_[static_cast<std::size_t>(i)].offset);
         GridEntry& entry = grid_[c];
         if (entry.visitState == kUnvisited) {
@@ -174,13 +175,8 @@ void AStarComplete::closeNode(std::uint16_t m) {
 }
 
 void AStarComplete::writeRoute() {
-    RouteWriter writer(*route_);
-    if (noPath_ != 0) {
-        writer.writeNoPath();
-        return;
-    }
-    writer.writeFound(seed_, goal_,
-                      [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
+    writeSearchRoute(*route_, noPath_ != 0, seed_, goal_,
+                     [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }
 
 void AStarComplete::paint(PixelFrame* pixels, DeviceContext& dc) {

@@ -96,9 +96,9 @@ void AStarHeap::paint(PixelFrame* pixels, DeviceContext& dc) {
     if (!search_.beginPaint(pixels, dc)) {
         return;
     }
-    ValueRange<float> f{1048576.0f, 0.0001f};
-    ValueRange<float> g{1048576.0f, 0.0001f};
-    ValueRange<float> h{1048576.0f, 0.0001f};
+    ValueRange<float> f = kFloatReportRange;
+    ValueRange<float> g = kFloatReportRange;
+    ValueRange<float> h = kFloatReportRange;
     search_.forEachNode([&](const HeapNode& node) {
         f.include(node.f);
         g.include(node.g);

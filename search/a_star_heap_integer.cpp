@@ -84,9 +84,9 @@ void AStarHeapInteger::paint(PixelFrame* pixels, DeviceContext& dc) {
     if (!search_.beginPaint(pixels, dc)) {
         return;
     }
-    ValueRange<std::uint16_t> f{65535, 1};
-    ValueRange<std::uint16_t> g{65535, 1};
-    ValueRange<std::uint16_t> h{65535, 1};
+    ValueRange<std::uint16_t> f = kIntegerReportRange;
+    ValueRange<std::uint16_t> g = kIntegerReportRange;
+    ValueRange<std::uint16_t> h = kIntegerReportRange;
     search_.forEachNode([&](const IntNode& node) {
         f.include(node.f);
         g.include(node.g);

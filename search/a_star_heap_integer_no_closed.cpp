@@ -5,7 +5,10 @@ namespace wayscout {
 namespace {
 
 constexpr NoClosedHeapVariant kVariant{
-    .distanceMethodApplies = false,
+    .options = {.uniformCostApplies = 1,
+                .terrainCostApplies = 1,
+                .distanceMethodApplies = 0,
+                .directionsApply = 1},
     .diagonalCostsNeedEightDirections = false,
     .fullHeapRule = FullHeapRule::OverwriteLastSlot,
     .reportFormat =

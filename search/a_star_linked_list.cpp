@@ -138,7 +138,8 @@ void AStarLinkedList::expandTerrain() {
 template <class NewNodeCosts> void AStarLinkedList::expand(NewNodeCosts newNodeCosts) {
     const std::uint16_t m = lists_.currentNode();
     const CellIndex from = lists_.node(m).cell;
-    for (int i = 0; i < directionCount_; ++i) {
+    const int tried = triedDirections(directionCount_);
+    for (int i = 0; i < tried; ++i) {
         const CellIndex c = stepCell(from, directions_[static_cast<std::size_t>(i)].offset);
         GridEntry& entry = grid_[c];
         // Past the last node number a neighbour is left unmarked rather than given a record
@@ -165,13 +166,8 @@ void AStarLinkedList::closeNode(std::uint16_t m) {
 }
 
 void AStarLinkedList::writeRoute() {
-    RouteWriter writer(*route_);
-    if (noPath_ != 0) {
-        writer.writeNoPath();
-        return;
-    }
-    writer.writeFound(seed_, goal_,
-                      [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
+    writeSearchRoute(*route_, noPath_ != 0, seed_, goal_,
+                     [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }
 
 void AStarLinkedList::paint(PixelFrame* pixels, DeviceContext& dc) {

@@ -57,7 +57,7 @@ void BestFirstSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
     if (!search_.beginPaint(pixels, dc)) {
         return;
     }
-    ValueRange<float> h{1048576.0f, 0.0001f};
+    ValueRange<float> h = kFloatReportRange;
     search_.forEachNode([&](const BestNode& node) { h.include(node.h); });
     const BestNode& best = search_.node(search_.currentNode());
     const BestNode& closed = search_.node(search_.lastClosedNode());

@@ -5,7 +5,7 @@ namespace wayscout {
 namespace {
 
 constexpr NoClosedHeapVariant kVariant{
-    .distanceMethodApplies = true,
+    .options = kAllOptionsApply,
     .diagonalCostsNeedEightDirections = true,
     .fullHeapRule = FullHeapRule::DropNewcomer,
     .reportFormat =

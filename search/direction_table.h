@@ -13,6 +13,13 @@ namespace wayscout {
 constexpr std::array<std::int16_t, 9> kDirectionOffsets{-256, 1, 256, -1, -255, 257, 255, -257, 0};
 constexpr std::array<std::uint8_t, 9> kDirectionReverse{2, 3, 0, 1, 6, 7, 4, 5, 0};
 constexpr int kNoDirection = 8;
+constexpr int kMoveCount = 8;
+
+// The moves a search with this direction count tries: 4 or 8 as the commands set it; a larger
+// count is taken as 8, since the table holds no further move.
+constexpr int triedDirections(int directionCount) {
+    return directionCount < kMoveCount ? directionCount : kMoveCount;
+}
 
 template <class Cost> struct Direction {
     Cost cost{};
@@ -37,6 +44,23 @@ constexpr CellIndex stepCell(CellIndex cell, int offset) {
 // The cell a move with arrival direction d came from.
 constexpr CellIndex parentCell(CellIndex cell, int arrivalDirection) {
     return stepCell(cell, kDirectionOffsets[kDirectionReverse[arrivalDirection & 7]]);
+}
+
+inline constexpr int kMaxViewWalk = 65537;
+
+// The parent walk of the views: from a cell back towards the seed, calling visit(cell) on
+// each cell before stepping to its parent, arrivalOf(cell) giving the cell's arrival
+// direction. It ends at the seed (not the start setting, which a click may move in
+// mid-search), at cell 0, a border corner no search reaches, or after kMaxViewWalk steps,
+// because terrain edits in mid-search can leave the directions in a cycle. Returns the steps.
+template <class ArrivalOf, class Visit>
+int walkParentCells(CellIndex from, CellIndex seed, ArrivalOf arrivalOf, Visit visit) {
+    int steps = 0;
+    for (CellIndex cell = from; cell != seed && cell != 0 && steps < kMaxViewWalk; ++steps) {
+        visit(cell);
+        cell = parentCell(cell, arrivalOf(cell));
+    }
+    return steps;
 }
 
 } // namespace wayscout

@@ -1,5 +1,6 @@
 #include "search/float_a_star_report.h"
 
+#include "search/direction_table.h"
 #include "search/number_rules.h"
 
 namespace wayscout {
@@ -25,7 +26,8 @@ std::uint32_t shade(double value, float maximum, Shading shading, double full) {
 
 std::uint32_t successorRed(const std::array<std::uint16_t, 8>& children, int directionCount) {
     std::uint32_t successors = 0;
-    for (int i = 0; i < directionCount && i < 8; ++i) {
+    const int tried = triedDirections(directionCount);
+    for (int i = 0; i < tried; ++i) {
         successors += children[static_cast<std::size_t>(i)] != 0 ? 1u : 0u;
     }
     return successors * (directionCount == 8 ? 31u : 63u);

@@ -1,32 +1,16 @@
-// Report and panel pieces the float A* searches share: the running minimum and maximum of
-// a node value, the "path found?" and admissibility texts, the colour shade of a value
-// against its maximum, the red shade that counts a node's successors, and the terrain
-// under the shortest-path panel.
+// Report and panel pieces the float A* searches share: the starting range of a node value, the
+// "path found?" and admissibility texts, the colour shade of a value against its maximum, the red
+// shade that counts a node's successors, and the terrain under the shortest-path panel.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "search/panel_painter.h"
+#include "search/value_range.h"
 #include "world/world.h"
 
 namespace wayscout {
-
-// Minima start at 2^20 and maxima at 0.0001, and only a strictly smaller or larger value
-// replaces them, so a maximum is never zero and every shade below divides safely.
-struct FloatExtremes {
-    float minimum = 1048576.0f;
-    float maximum = 0.0001f;
-
-    void take(float value) {
-        if (value < minimum) {
-            minimum = value;
-        }
-        if (value > maximum) {
-            maximum = value;
-        }
-    }
-};
 
 const char* pathFoundText(bool found, bool noPath);
 const char* admissibilityText(bool admissible);
@@ -42,8 +26,6 @@ std::uint32_t shade(double value, float maximum, Shading shading, double full = 
 // Red for a node with this many successors among its first directionCount children:
 // 31 per successor with 8 directions, 63 with 4.
 std::uint32_t successorRed(const std::array<std::uint16_t, 8>& children, int directionCount);
-
-inline constexpr std::uint32_t kPathRgb = 0xFF0000u;
 
 // The grey terrain of every cell, then the red start and the green goal marks.
 template <class TerrainOf>

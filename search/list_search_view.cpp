@@ -17,9 +17,9 @@ double hOf(const SortedNodeLists& lists, std::uint16_t n) {
 ListSearchFigures gatherListFigures(const SortedNodeLists& lists) {
     ListSearchFigures figures;
     auto take = [&](std::uint16_t n) {
-        figures.f.take(lists.link(n).f);
-        figures.g.take(lists.node(n).g);
-        figures.h.take(roundToFloat(hOf(lists, n)));
+        figures.f.include(lists.link(n).f);
+        figures.g.include(lists.node(n).g);
+        figures.h.include(roundToFloat(hOf(lists, n)));
         ++figures.visited;
     };
     lists.walkOpenBackward(take);

@@ -24,9 +24,9 @@ struct ListViewStyle {
 };
 
 struct ListSearchFigures {
-    FloatExtremes f;
-    FloatExtremes g;
-    FloatExtremes h; // h = f - g, since the list searches keep no h
+    ValueRange<float> f = kFloatReportRange;
+    ValueRange<float> g = kFloatReportRange;
+    ValueRange<float> h = kFloatReportRange; // h = f - g, since the list searches keep no h
     int visited = 0;
     int length = 0;
 };

@@ -15,6 +15,8 @@ namespace wayscout {
 float baseMoveCost(const World& world);
 
 void loadFloatMoveCosts(const World& world, DirectionTable<float>& directions);
-void loadIntegerMoveCosts(const World& world, DirectionTable<std::uint16_t>& directions);
+// Without diagonals only the straight entries are set; the diagonal ones keep their costs.
+void loadIntegerMoveCosts(const World& world, DirectionTable<std::uint16_t>& directions,
+                          bool withDiagonals = true);
 
 } // namespace wayscout

@@ -5,12 +5,13 @@
 // which route is found.
 #include "search/no_closed_heap_search.h"
 
-#include <algorithm>
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "platform/perf_counter.h"
+#include "search/move_costs.h"
 #include "search/number_rules.h"
 #include "search/panel_painter.h"
 #include "search/route_writer.h"
@@ -30,16 +31,9 @@ constexpr int kHeapEntryBytes = 6;
 static_assert(sizeof(NoClosedHeapSearch::HeapEntry) == kHeapEntryBytes);
 constexpr int kHeapBytes = NoClosedHeapSearch::kHeapSlots * kHeapEntryBytes;
 
-constexpr std::uint32_t kPathRgb = rgbPixel(255, 0, 0);
-
 int arrivalOf(std::uint8_t state) {
     return state >> kArrivalShift;
 }
-
-// Colours of the routes panel by arrival direction, as (red, green, blue).
-constexpr std::array<std::uint32_t, 8> kArrivalColours{
-    rgbPixel(0, 0, 255),   rgbPixel(127, 0, 255),   rgbPixel(255, 0, 0),   rgbPixel(255, 0, 127),
-    rgbPixel(0, 255, 255), rgbPixel(127, 255, 255), rgbPixel(255, 255, 0), rgbPixel(255, 255, 127)};
 
 } // namespace
 
@@ -56,10 +50,7 @@ NoClosedHeapSearch::NoClosedHeapSearch(World& world, AiAgent& route,
 NoClosedHeapSearch::~NoClosedHeapSearch() = default;
 
 void NoClosedHeapSearch::declareOptions() {
-    world_.uniformCostApplies = 1;
-    world_.terrainCostApplies = 1;
-    world_.distanceMethodApplies = variant_.distanceMethodApplies ? 1 : 0;
-    world_.directionsApply = 1;
+    declareOptionFlags(world_, variant_.options);
 }
 
 void NoClosedHeapSearch::loadSettings() {
@@ -70,18 +61,8 @@ void NoClosedHeapSearch::loadSettings() {
     costByTerrain_ = world_.costByTerrain;
     iterationsPerStep_ = world_.iterationsPerStep;
     directionCount_ = world_.directionCount;
-
-    const double base = costByTerrain_ != 0 ? world_.medianTerrainCost : world_.uniformCost;
-    const std::uint16_t straight = truncToU16(base);
-    for (int j = 0; j < 4; ++j) {
-        directions_[static_cast<std::size_t>(j)].cost = straight;
-    }
-    if (!variant_.diagonalCostsNeedEightDirections || directionCount_ == 8) {
-        const std::uint16_t diagonal = truncToU16(base * static_cast<double>(world_.diagonalCost));
-        for (int j = 4; j < 8; ++j) {
-            directions_[static_cast<std::size_t>(j)].cost = diagonal;
-        }
-    }
+    loadIntegerMoveCosts(world_, directions_,
+                         !variant_.diagonalCostsNeedEightDirections || directionCount_ == 8);
 }
 
 void NoClosedHeapSearch::syncTerrain() {
@@ -153,8 +134,7 @@ void NoClosedHeapSearch::runIterations() {
 }
 
 void NoClosedHeapSearch::expand(std::uint16_t g0) {
-    // The table has eight moves; a count outside 4 or 8 never reads past it.
-    const int tried = std::min<int>(directionCount_, 8);
+    const int tried = triedDirections(directionCount_);
     for (int j = 0; j < tried; ++j) {
         const Direction<std::uint16_t>& move = directions_[static_cast<std::size_t>(j)];
         const CellIndex neighbour = stepCell(currentCell_, move.offset);
@@ -173,12 +153,8 @@ void NoClosedHeapSearch::expand(std::uint16_t g0) {
 }
 
 void NoClosedHeapSearch::writeRoute() {
-    RouteWriter writer(*route_);
-    if ((searchFlags_ & kNoPathBit) != 0) {
-        writer.writeNoPath();
-        return;
-    }
-    writer.writeFound(seed_, goal_, [this](CellIndex cell) { return arrivalOf(cellState_[cell]); });
+    writeSearchRoute(*route_, (searchFlags_ & kNoPathBit) != 0, seed_, goal_,
+                     [this](CellIndex cell) { return arrivalOf(cellState_[cell]); });
 }
 
 NoClosedHeapSearch::HeapEntry NoClosedHeapSearch::popTop() {
@@ -231,27 +207,17 @@ std::uint16_t NoClosedHeapSearch::distanceToGoal(CellIndex cell) const {
 }
 
 template <class Visit> int NoClosedHeapSearch::walkToSeed(CellIndex from, Visit visit) const {
-    int steps = 0;
-    CellIndex cell = from;
-    while (cell != seed_ && cell != 0 && steps <= kMaxParentWalk) {
-        visit(cell);
-        cell = parentCell(cell, arrivalOf(cellState_[cell]));
-        ++steps;
-    }
-    return steps;
+    return walkParentCells(
+        from, seed_, [this](CellIndex cell) { return arrivalOf(cellState_[cell]); }, visit);
 }
 
 NoClosedHeapSearch::HeapStatistics NoClosedHeapSearch::heapStatistics() const {
     HeapStatistics stats;
     for (int slot = 1; slot <= heapCount_; ++slot) {
         const HeapEntry& entry = heap_[static_cast<std::size_t>(slot)];
-        const int h = sub16(entry.f, entry.g);
-        stats.fMin = std::min<int>(stats.fMin, entry.f);
-        stats.fMax = std::max<int>(stats.fMax, entry.f);
-        stats.gMin = std::min<int>(stats.gMin, entry.g);
-        stats.gMax = std::max<int>(stats.gMax, entry.g);
-        stats.hMin = std::min(stats.hMin, h);
-        stats.hMax = std::max(stats.hMax, h);
+        stats.f.include(entry.f);
+        stats.g.include(entry.g);
+        stats.h.include(sub16(entry.f, entry.g));
     }
     return stats;
 }
@@ -270,11 +236,11 @@ void NoClosedHeapSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
                                                             : "Not yet...";
     const int length = walkToSeed(top.cell, [](CellIndex) {});
     char report[512];
-    std::snprintf(report, sizeof report, variant_.reportFormat, stats.fMin, stats.fMax, stats.gMin,
-                  stats.gMax, stats.hMin, stats.hMax, kHeapBytes + kCellCount, kHeapBytes,
-                  kCellCount, heapCount_ * kHeapEntryBytes, kCellCount, static_cast<int>(top.cell),
-                  static_cast<int>(top.f), static_cast<int>(top.g),
-                  static_cast<int>(sub16(top.f, top.g)), verdict, length);
+    std::snprintf(report, sizeof report, variant_.reportFormat, stats.f.minimum, stats.f.maximum,
+                  stats.g.minimum, stats.g.maximum, stats.h.minimum, stats.h.maximum,
+                  kHeapBytes + kCellCount, kHeapBytes, kCellCount, heapCount_ * kHeapEntryBytes,
+                  kCellCount, static_cast<int>(top.cell), static_cast<int>(top.f),
+                  static_cast<int>(top.g), static_cast<int>(sub16(top.f, top.g)), verdict, length);
     drawReport(frame, dc, report);
 
     paintPathPanel(frame, dc);
@@ -302,9 +268,9 @@ void NoClosedHeapSearch::paintOpenPanel(PixelFrame& frame, DeviceContext& dc,
     for (int slot = 1; slot <= heapCount_; ++slot) {
         const HeapEntry& entry = heap_[static_cast<std::size_t>(slot)];
         const std::uint16_t h = sub16(entry.f, entry.g);
-        panel.set(entry.cell,
-                  rgbPixel(scaledComponent(h, stats.hMax), scaledComponent(entry.g, stats.gMax),
-                           scaledComponent(entry.f, stats.fMax)));
+        panel.set(entry.cell, rgbPixel(scaledComponent(h, stats.h.maximum),
+                                       scaledComponent(entry.g, stats.g.maximum),
+                                       scaledComponent(entry.f, stats.f.maximum)));
     }
 }
 
@@ -322,7 +288,7 @@ void NoClosedHeapSearch::paintRoutesPanel(PixelFrame& frame, DeviceContext& dc) 
     drawCaption(frame, dc, kBottomRight, "routes");
     PanelPainter panel(frame, kBottomRight);
     for (int cell = 0; cell < kCellCount; ++cell) {
-        panel.set(static_cast<CellIndex>(cell), kArrivalColours[static_cast<std::size_t>(arrivalOf(
+        panel.set(static_cast<CellIndex>(cell), kRouteColours[static_cast<std::size_t>(arrivalOf(
                                                     cellState_[static_cast<std::size_t>(cell)]))]);
     }
 }

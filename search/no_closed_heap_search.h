@@ -16,6 +16,8 @@
 #include "platform/pixel_frame.h"
 #include "search/ai_agent.h"
 #include "search/direction_table.h"
+#include "search/option_flags.h"
+#include "search/value_range.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -26,7 +28,7 @@ enum class FullHeapRule {
 };
 
 struct NoClosedHeapVariant {
-    bool distanceMethodApplies;
+    OptionFlags options;
     bool diagonalCostsNeedEightDirections;
     FullHeapRule fullHeapRule;
     // printf format of the statistics block: f, g and h ranges, the four sizes, the
@@ -74,12 +76,9 @@ protected:
 
 private:
     struct HeapStatistics {
-        int fMin = 65535;
-        int fMax = 1;
-        int gMin = 65535;
-        int gMax = 1;
-        int hMin = 65535;
-        int hMax = 1;
+        ValueRange<std::uint16_t> f = kIntegerReportRange;
+        ValueRange<std::uint16_t> g = kIntegerReportRange;
+        ValueRange<std::uint16_t> h = kIntegerReportRange;
     };
 
     void runIterations();
@@ -91,10 +90,7 @@ private:
     void swapSlots(int a, int b);
     std::uint16_t distanceToGoal(CellIndex cell) const;
 
-    // Follows arrival directions from a cell back to the seed, calling visit(cell) on each
-    // cell before stepping to its parent; returns the number of steps. It ends at the seed
-    // rather than the start setting, which a click may move mid-search, and it is bounded,
-    // because edited terrain can leave the directions in a cycle.
+    // The views' bounded walk from a cell back to the seed; returns the number of steps.
     template <class Visit> int walkToSeed(CellIndex from, Visit visit) const;
 
     HeapStatistics heapStatistics() const;

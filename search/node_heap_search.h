@@ -25,6 +25,7 @@
 #include "search/ai_agent.h"
 #include "search/direction_table.h"
 #include "search/distance_heuristic.h"
+#include "search/iteration_budget.h"
 #include "search/node_heap.h"
 #include "search/node_limits.h"
 #include "search/number_rules.h"
@@ -36,7 +37,6 @@
 
 namespace wayscout {
 
-inline constexpr int kMaxPathWalk = 65537;
 inline constexpr std::uint8_t kNoPathFlag = 1;
 inline constexpr std::uint8_t kFoundFlag = 2;
 
@@ -90,21 +90,21 @@ public:
         runStepFrame(
             StepFrameState{world_, ticks_, iterationsDone_, start_, goal_, impassable},
             [this] { return searchFlags_ != 0; }, [this] { searchFlags_ = kNoPathFlag; },
-            [&] { runIterations(directions, successorNode); }, [this] { writeRoute(); },
-            [this] { publish(); });
+            [&] {
+                runIterationBudget(
+                    iterationsPerStep_, iterationsDone_,
+                    [&] { iterate(directions, successorNode); },
+                    [this] { return searchFlags_ != 0; });
+            },
+            [this] { writeRoute(); }, [this] { publish(); });
     }
 
     // Parent steps from the last expanded node's cell back to the seed, visiting each cell
-    // before its step; bounded, and ended by cell 0, the cell of "no node".
+    // before its step; cell 0 is also the cell of "no node".
     template <class Visit> int walkPath(Visit visit) const {
-        CellIndex cell = nodes_[currentNode_].cell;
-        int moves = 0;
-        while (cell != seed_ && cell != 0 && moves < kMaxPathWalk) {
-            visit(cell);
-            cell = parentCell(cell, grid_.arrivalDirection(cell));
-            ++moves;
-        }
-        return moves;
+        return walkParentCells(
+            nodes_[currentNode_].cell, seed_,
+            [this](CellIndex cell) { return grid_.arrivalDirection(cell); }, visit);
     }
     int pathLength() const {
         return walkPath([](CellIndex) {});
@@ -194,17 +194,6 @@ public:
 
 private:
     template <class Cost, class SuccessorNode>
-    void runIterations(const DirectionTable<Cost>& directions, SuccessorNode& successorNode) {
-        // At least one iteration runs whatever the budget; every one that ran counts.
-        std::int32_t run = 0;
-        do {
-            iterate(directions, successorNode);
-            ++run;
-        } while (run < iterationsPerStep_ && searchFlags_ == 0);
-        iterationsDone_ += run;
-    }
-
-    template <class Cost, class SuccessorNode>
     void iterate(const DirectionTable<Cost>& directions, SuccessorNode& successorNode) {
         const std::uint16_t expanded = heap_.top();
         currentNode_ = expanded;
@@ -216,8 +205,8 @@ private:
         }
         grid_.markClosed(parent.cell);
         heap_.pop();
-        const int directionCount = directionCount_ < 8 ? directionCount_ : 8;
-        for (int d = 0; d < directionCount; ++d) {
+        const int tried = triedDirections(directionCount_);
+        for (int d = 0; d < tried; ++d) {
             const CellIndex cell =
                 stepCell(parent.cell, directions[static_cast<std::size_t>(d)].offset);
             if (grid_.visitState(cell) != kUnvisited || nodeCount_ == kMaxNodeCount) {
@@ -237,13 +226,8 @@ private:
     }
 
     void writeRoute() {
-        RouteWriter writer(*route_);
-        if ((searchFlags_ & kNoPathFlag) != 0) {
-            writer.writeNoPath();
-        } else {
-            writer.writeFound(seed_, goal_,
-                              [this](CellIndex cell) { return grid_.arrivalDirection(cell); });
-        }
+        writeSearchRoute(*route_, (searchFlags_ & kNoPathFlag) != 0, seed_, goal_,
+                         [this](CellIndex cell) { return grid_.arrivalDirection(cell); });
     }
 
     void publish() {
@@ -259,7 +243,7 @@ private:
         panel.fillTerrain([this](CellIndex cell) { return grid_.terrain(cell); });
         panel.mark(start_, kStartMarkRgb);
         panel.mark(goal_, kGoalMarkRgb);
-        walkPath([&](CellIndex cell) { panel.set(cell, kStartMarkRgb); });
+        walkPath([&](CellIndex cell) { panel.set(cell, kPathRgb); });
     }
 
     void paintStatePanel(PixelFrame& frame, DeviceContext& dc) const {

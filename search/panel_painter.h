@@ -78,6 +78,8 @@ private:
 
 inline constexpr std::uint32_t kStartMarkRgb = 0xFF0000u;
 inline constexpr std::uint32_t kGoalMarkRgb = 0x00FF00u;
+// The path of the shortest-path panels, red like the start mark.
+inline constexpr std::uint32_t kPathRgb = 0xFF0000u;
 
 // The routes panel's colour of each arrival direction 0..7 (up, right, down, left, up-right,
 // down-right, down-left, up-left).

@@ -44,4 +44,17 @@ private:
     int lastWritten_ = -1;
 };
 
+// The route write that ends a search: after no path only the length is cleared, otherwise
+// the moves from the seed to the goal are written.
+template <class ArrivalOf>
+void writeSearchRoute(AiAgent& record, bool noPath, CellIndex seed, CellIndex goal,
+                      ArrivalOf arrivalOf) {
+    RouteWriter writer(record);
+    if (noPath) {
+        writer.writeNoPath();
+    } else {
+        writer.writeFound(seed, goal, arrivalOf);
+    }
+}
+
 } // namespace wayscout

@@ -1,5 +1,6 @@
 #include "search/sorted_node_lists.h"
 
+#include "search/direction_table.h"
 #include "search/number_rules.h"
 
 namespace wayscout {
@@ -31,7 +32,8 @@ std::uint16_t SortedNodeLists::addChild(std::uint16_t parent, int direction, Cel
     insertOpen(n);
     nodes_[parent].children[static_cast<std::size_t>(direction)] = n;
     child.parent = parent;
-    for (int j = 0; j < directionCount && j < 8; ++j) {
+    const int tried = triedDirections(directionCount);
+    for (int j = 0; j < tried; ++j) {
         child.children[static_cast<std::size_t>(j)] = 0;
     }
     openCount_ = add16(openCount_, 1);

@@ -3,6 +3,8 @@
 // empty set reports the starting values.
 #pragma once
 
+#include <cstdint>
+
 namespace wayscout {
 
 template <class T> struct ValueRange {
@@ -18,5 +20,10 @@ template <class T> struct ValueRange {
         }
     }
 };
+
+// The starting values of the reports: 65535 and 1 for the 16-bit searches, 2^20 and 0.0001
+// for the float ones, so a maximum is never zero and every shade divides safely.
+inline constexpr ValueRange<std::uint16_t> kIntegerReportRange{65535, 1};
+inline constexpr ValueRange<float> kFloatReportRange{1048576.0f, 0.0001f};
 
 } // namespace wayscout

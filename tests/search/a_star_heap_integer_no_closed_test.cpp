@@ -341,7 +341,9 @@ TEST_P(DirectionCount, TriesOnlyItsMovesInIndexOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, DirectionCount,
-                         ::testing::Values(DirectionCase{4, 4}, DirectionCase{8, 8}));
+                         ::testing::Values(DirectionCase{4, 4}, DirectionCase{8, 8},
+                                           // a count no command sets is taken as 8
+                                           DirectionCase{255, 8}));
 
 TEST(AStarHeapIntegerNoClosed, FullHeapOverwritesTheLastSlot) {
     auto world = testing_support::checkerboardWorld(cellIndex(128, 128), cellIndex(250, 249), 14);

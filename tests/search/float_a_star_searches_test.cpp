@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 
 #include "float_a_star_test_support.h"
 #include "platform/perf_counter.h"
@@ -166,6 +167,26 @@ TYPED_TEST(FloatAStar, NodeNumbersStopAt65535AndTheLastNeighbourIsLeftUnmarked) 
     EXPECT_FALSE(testing::paintOf(*search)->report().empty());
 }
 
+// No command sets a count above 8, but one would run past the eight moves of the table.
+TYPED_TEST(FloatAStar, ADirectionCountAbove8ExpandsLike8) {
+    auto expanded = [](std::uint8_t directionCount) {
+        auto world = openWorld(cellIndex(10, 10), cellIndex(16, 13));
+        world->directionCount = directionCount;
+        world->iterationsPerStep = 1;
+        AiAgent route;
+        auto search = std::make_unique<TypeParam>(*world, route);
+        search->step();
+        const int nodesAfterOneIteration = search->nodeCount();
+        runToEnd(*search);
+        EXPECT_TRUE(search->isFound()) << static_cast<int>(directionCount);
+        return std::pair{nodesAfterOneIteration, routeMoves(route)};
+    };
+    const auto eight = expanded(8);
+    EXPECT_EQ(eight.first, 9);
+    EXPECT_EQ(expanded(9), eight);
+    EXPECT_EQ(expanded(255), eight);
+}
+
 TYPED_TEST(FloatAStar, PaintWithoutAFrameDrawsNothing) {
     auto world = openWorld(cellIndex(10, 10), cellIndex(12, 10));
     AiAgent route;
@@ -186,6 +207,31 @@ TEST(FloatHeuristic, EachMethodMeasuresTheOffsetToTheGoal) {
         EXPECT_EQ(distanceEstimate(cellIndex(13, 6), 10, 10, c.method), c.expected) << c.method;
     }
     EXPECT_EQ(distanceEstimate(cellIndex(11, 11), 10, 10, kPythagoras), std::sqrt(2.0));
+}
+
+// The list searches drop their marks with every terrain copy, as Draw Mode strokes make in
+// mid-search, so cells are reached again and again; numbering still stops at 65535.
+template <class Search> class ListAStar : public ::testing::Test {};
+using ListSearches = ::testing::Types<AStarLinkedList, AStarComplete>;
+TYPED_TEST_SUITE(ListAStar, ListSearches);
+
+TYPED_TEST(ListAStar, TerrainCopiesInMidSearchNeverWrapTheNodeNumbers) {
+    auto world = openWorld(cellIndex(128, 128), cellIndex(200, 200));
+    world->outlineRect(198, 198, 202, 202, kWall); // the goal walled in
+    world->presearchEnabled = 0;
+    world->iterationsPerStep = 4000;
+    AiAgent route;
+    auto search = std::make_unique<TypeParam>(*world, route);
+    int steps = 0;
+    while (!search->isNoPath() && steps < 10000) {
+        search->step();
+        search->syncTerrain();
+        ++steps;
+        ASSERT_EQ(search->openCount() + search->closedCount(), search->nodeCount());
+    }
+    EXPECT_TRUE(search->isNoPath());
+    EXPECT_EQ(search->nodeCount(), 65535);
+    EXPECT_EQ(search->closedCount(), 65535);
 }
 
 } // namespace

@@ -93,7 +93,9 @@ struct DirectionCase {
 };
 
 TYPED_TEST(NodeHeapSearchTest, FourDirectionsTryOnlyStraightMoves) {
-    for (const DirectionCase c : {DirectionCase{4, 20, 3}, DirectionCase{8, 10, 7}}) {
+    // A count no command sets is taken as 8.
+    for (const DirectionCase c :
+         {DirectionCase{4, 20, 3}, DirectionCase{8, 10, 7}, DirectionCase{255, 10, 7}}) {
         SCOPED_TRACE(static_cast<int>(c.directionCount));
         auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));
         world->directionCount = c.directionCount;
