@@ -155,7 +155,7 @@ void searchBenchmark(benchmark::State& state, Scenario scenario, int directions)
     reportExpansions(state, expansions);
     state.counters["expansions"] = search->iterationsDone();
     state.counters["found"] = search->isFound() ? 1 : 0;
-    state.counters["moves"] = search->isFound() ? route->routeLength : 0;
+    state.counters["routeLength"] = route->routeLength;
 }
 
 template <class Search> void startSearchBenchmark(benchmark::State& state) {
