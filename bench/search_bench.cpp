@@ -59,14 +59,14 @@ constexpr int kMaxSteps = 4096;
 
 enum class Scenario { Labyrinth, RandomBoxes, ClearPath };
 
-struct ScenarioSpec {
+struct NamedScenario {
     Scenario scenario;
     const char* name;
 };
 
-constexpr ScenarioSpec kScenarios[] = {{Scenario::Labyrinth, "labyrinth"},
-                                       {Scenario::RandomBoxes, "random_boxes"},
-                                       {Scenario::ClearPath, "clear_path"}};
+constexpr NamedScenario kScenarios[] = {{Scenario::Labyrinth, "labyrinth"},
+                                        {Scenario::RandomBoxes, "random_boxes"},
+                                        {Scenario::ClearPath, "clear_path"}};
 
 bool generate(World& world, const char* menuText) {
     RandomSequence random;
@@ -187,11 +187,11 @@ template <class Search> void syncTerrainBenchmark(benchmark::State& state) {
 bool registerSearchBenchmarks() {
     bench::forEachWorkbenchSearch([]<class Search>(int, const char* className) {
         const std::string prefix = className;
-        for (const ScenarioSpec& spec : kScenarios) {
+        for (const NamedScenario& named : kScenarios) {
             for (const int directions : {4, 8}) {
                 const std::string name =
-                    prefix + "/search/" + spec.name + "/" + std::to_string(directions) + "dir";
-                benchmark::RegisterBenchmark(name.c_str(), searchBenchmark<Search>, spec.scenario,
+                    prefix + "/search/" + named.name + "/" + std::to_string(directions) + "dir";
+                benchmark::RegisterBenchmark(name.c_str(), searchBenchmark<Search>, named.scenario,
                                              directions);
             }
         }
