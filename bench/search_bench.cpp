@@ -113,7 +113,7 @@ std::unique_ptr<World> scenarioWorld(Scenario scenario, int directions, std::str
     return world;
 }
 
-template <class Search> void runsSearch(Search& search, AiAgent& route) {
+template <class Search> void runToTheEnd(Search& search, AiAgent& route) {
     search.startSearch(route);
     for (int steps = 0; steps < kMaxSteps && !search.isFound() && !search.isNoPath(); ++steps) {
         search.step();
@@ -147,7 +147,7 @@ void searchBenchmark(benchmark::State& state, Scenario scenario, int directions)
     std::int64_t expansions = 0;
     const std::uint64_t allocationsBefore = allocationCount.load();
     for (auto _ : state) {
-        runsSearch(*search, *route);
+        runToTheEnd(*search, *route);
         expansions += search->iterationsDone();
         benchmark::ClobberMemory();
     }
@@ -161,6 +161,10 @@ void searchBenchmark(benchmark::State& state, Scenario scenario, int directions)
 template <class Search> void startSearchBenchmark(benchmark::State& state) {
     std::string error;
     const std::unique_ptr<World> world = scenarioWorld(Scenario::RandomBoxes, 8, error);
+    if (!world) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     auto route = std::make_unique<AiAgent>();
     auto search = std::make_unique<Search>(*world, *route);
     const std::uint64_t allocationsBefore = allocationCount.load();
@@ -174,6 +178,10 @@ template <class Search> void startSearchBenchmark(benchmark::State& state) {
 template <class Search> void syncTerrainBenchmark(benchmark::State& state) {
     std::string error;
     const std::unique_ptr<World> world = scenarioWorld(Scenario::RandomBoxes, 8, error);
+    if (!world) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     auto route = std::make_unique<AiAgent>();
     auto search = std::make_unique<Search>(*world, *route);
     const std::uint64_t allocationsBefore = allocationCount.load();
