@@ -139,7 +139,7 @@ SoakEvent SoakEventSource::next() {
         }
     }
     if (event.kind == SoakEvent::Kind::Command || event.kind == SoakEvent::Kind::Key) {
-        event.answer = static_cast<FileAnswer>(pick(static_cast<int>(FileAnswer::UnderAFile) + 1));
+        event.answer = static_cast<FileAnswer>(pick(static_cast<int>(FileAnswer::NamedPipe) + 1));
         event.damageSeed = random_();
     }
     return event;

@@ -4,6 +4,7 @@
 #include "tests/soak/workbench_soak.h"
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
@@ -103,6 +104,7 @@ WorkbenchSoak::WorkbenchSoak(const SoakOptions& options)
     bench_ = std::make_unique<Workbench>(platform_);
     bench_->startFrameTimer();
     saveTgaMap(bench_->world(), (folder_ / "saved.tga").string());
+    mkfifo((folder_ / "pipe.tga").c_str(), 0644);
 }
 
 WorkbenchSoak::~WorkbenchSoak() {
@@ -127,6 +129,8 @@ std::string WorkbenchSoak::answerPath(const SoakEvent& event) {
         return folder_.string();
     case FileAnswer::UnderAFile:
         return (folder_ / "saved.tga" / "under.tga").string();
+    case FileAnswer::NamedPipe:
+        return (folder_ / "pipe.tga").string();
     }
     return {};
 }
