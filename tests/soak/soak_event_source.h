@@ -22,6 +22,7 @@ enum class FileAnswer : std::uint8_t {
     MissingFile, // in a folder that does not exist
     Directory,   // the soak's folder itself
     UnderAFile,  // a path below a regular file
+    NamedPipe,   // a pipe nothing writes to
 };
 
 struct SoakEvent {
