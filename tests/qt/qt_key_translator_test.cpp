@@ -40,9 +40,11 @@ TEST(QtKeyTranslator, QtKeysReachTheTablesCommands) {
         {"main 1", Qt::Key_1, none, "1", 32816},
         {"keypad .", Qt::Key_Period, keypad, ".", 32842},
         {"keypad Delete without NumLock", Qt::Key_Delete, keypad, "", 32835},
+        {"Delete", Qt::Key_Delete, none, "\x7f", 32835},
         {"Return", Qt::Key_Return, none, "\r", 32882},
         {"keypad Enter", Qt::Key_Enter, keypad, "\r", 32882},
         {"Tab", Qt::Key_Tab, none, "\t", 32849},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, "\t", 0},
         {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "", 0},
         {"Backspace", Qt::Key_Backspace, none, "\b", 32883},
         {"Space", Qt::Key_Space, none, " ", 32824},
@@ -57,15 +59,34 @@ TEST(QtKeyTranslator, QtKeysReachTheTablesCommands) {
         {"Ctrl+F5", Qt::Key_F5, Qt::ControlModifier, "", 32913},
         {"Ctrl+Alt+F5", Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier, "", 0},
         {";", Qt::Key_Semicolon, none, ";", 32807},
+        {",", Qt::Key_Comma, none, ",", 32841},
+        {".", Qt::Key_Period, none, ".", 32842},
         {"`", Qt::Key_QuoteLeft, none, "`", 32894},
         {"'", Qt::Key_Apostrophe, none, "'", 32922},
         {"\\", Qt::Key_Backslash, none, "\\", 32880},
         {"Alt+/", Qt::Key_Slash, Qt::AltModifier, "/", 104},
         {"Alt+?", Qt::Key_Question, Qt::AltModifier | Qt::ShiftModifier, "?", 104},
+        {"PageUp", Qt::Key_PageUp, none, "", 32892},
         {"PageDown", Qt::Key_PageDown, none, "", 32893},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(commandOf(c.key, c.modifiers, c.text), c.id) << c.what;
+    }
+}
+
+TEST(QtKeyTranslator, FunctionKeysKeepTheirModifiers) {
+    const Qt::KeyboardModifiers modifiers[] = {Qt::NoModifier, Qt::AltModifier, Qt::ControlModifier,
+                                               Qt::ShiftModifier};
+    for (int n = 1; n <= 12; ++n) {
+        for (const Qt::KeyboardModifiers m : modifiers) {
+            const QKeyEvent event(QEvent::KeyPress, Qt::Key_F1 + n - 1, m);
+            const KeyStroke stroke = translateKeyEvent(event);
+            EXPECT_EQ(stroke.key, functionKey(n)) << n;
+            EXPECT_FALSE(stroke.keypad) << n;
+            EXPECT_EQ(stroke.alt, m == Qt::AltModifier) << n;
+            EXPECT_EQ(stroke.ctrl, m == Qt::ControlModifier) << n;
+            EXPECT_EQ(stroke.shift, m == Qt::ShiftModifier) << n;
+        }
     }
 }
 
