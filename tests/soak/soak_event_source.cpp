@@ -25,6 +25,12 @@ const char* kindName(SoakEvent::Kind kind) {
         return "command";
     case SoakEvent::Kind::Key:
         return "key";
+    case SoakEvent::Kind::MousePress:
+        return "mouse press";
+    case SoakEvent::Kind::MouseMove:
+        return "mouse move";
+    case SoakEvent::Kind::MouseRelease:
+        return "mouse release";
     }
     return "?";
 }
@@ -47,6 +53,14 @@ std::string SoakEvent::describe() const {
                 (stroke.keypad ? " keypad" : "") + (stroke.alt ? " alt" : "") +
                 (stroke.ctrl ? " ctrl" : "") + (stroke.shift ? " shift" : "") + " char " +
                 std::to_string(static_cast<int>(stroke.character));
+        break;
+    case Kind::MousePress:
+    case Kind::MouseMove:
+    case Kind::MouseRelease:
+        text += std::string(button == MouseButton::Left    ? " left"
+                            : button == MouseButton::Right ? " right"
+                                                           : " middle") +
+                " at " + std::to_string(x) + "," + std::to_string(y);
         break;
     }
     if (kind == Kind::Command || kind == Kind::Key) {
@@ -116,15 +130,39 @@ void SoakEventSource::paintSize(SoakEvent& event) {
     event.height = height;
 }
 
+// Over the Draw Mode view's map, palette and brush boxes (and the top-left panel) mostly.
+void SoakEventSource::mousePoint(SoakEvent& event) {
+    const int where = pick(10);
+    if (where < 7) {
+        event.x = pick(660);
+        event.y = pick(540);
+    } else if (where < 9) {
+        event.x = pick(2200);
+        event.y = pick(1400);
+    } else {
+        event.x = pick(700) - 100;
+        event.y = pick(700) - 100;
+    }
+}
+
 SoakEvent SoakEventSource::next() {
     SoakEvent event;
     const int roll = pick(100);
-    if (roll < 40) {
+    if (roll < 33) {
         event.kind = SoakEvent::Kind::Tick;
-    } else if (roll < 55) {
+    } else if (roll < 45) {
         event.kind = SoakEvent::Kind::Paint;
         paintSize(event);
-    } else if (roll < 78) {
+    } else if (roll < 65) {
+        event.kind = roll < 50   ? SoakEvent::Kind::MousePress
+                     : roll < 62 ? SoakEvent::Kind::MouseMove
+                                 : SoakEvent::Kind::MouseRelease;
+        const int button = pick(20);
+        event.button = button < 11   ? MouseButton::Left
+                       : button < 18 ? MouseButton::Right
+                                     : MouseButton::Middle;
+        mousePoint(event);
+    } else if (roll < 83) {
         event.kind = SoakEvent::Kind::Command;
         event.commandId =
             commandIds_[static_cast<std::size_t>(pick(static_cast<int>(commandIds_.size())))];

@@ -2,7 +2,9 @@
 // ticks, paints at random client sizes (too small ones included), every command id of the
 // table (grayed items, accelerator-only ids and ids nothing handles included), accelerator
 // keys of the table and random key strokes, each command or key with the answer a file
-// dialog would give if it asked.
+// dialog would give if it asked, and mouse presses, moves and releases of every button,
+// mostly over the map, palette and brush boxes, sometimes anywhere or left of and above
+// the client area (where a held button still reports positions).
 #pragma once
 
 #include <cstdint>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "app/key_stroke.h"
+#include "app/mouse_input.h"
 
 namespace wayscout {
 
@@ -26,13 +29,24 @@ enum class FileAnswer : std::uint8_t {
 };
 
 struct SoakEvent {
-    enum class Kind : std::uint8_t { Tick, Paint, Command, Key };
+    enum class Kind : std::uint8_t {
+        Tick,
+        Paint,
+        Command,
+        Key,
+        MousePress,
+        MouseMove,
+        MouseRelease
+    };
 
     Kind kind = Kind::Tick;
     int commandId = 0;
     KeyStroke stroke{};
-    int width = 0;
-    int height = 0;
+    int width = 0;  // Paint
+    int height = 0; // Paint
+    int x = 0;      // mouse events
+    int y = 0;
+    MouseButton button = MouseButton::Left;
     FileAnswer answer = FileAnswer::Cancel;
     std::uint64_t damageSeed = 0; // for DamagedMap
 
@@ -49,6 +63,7 @@ private:
     int pick(int count);
     KeyStroke randomStroke();
     void paintSize(SoakEvent& event);
+    void mousePoint(SoakEvent& event);
 
     std::mt19937_64 random_;
     std::vector<int> commandIds_;

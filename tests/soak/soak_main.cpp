@@ -5,6 +5,7 @@
 //   --progress N   print a line every N events
 // Exits 0 when every check held, 1 with the broken one, 2 on bad arguments, 124 when an
 // event did not return.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -53,15 +54,15 @@ int main(int argc, char** argv) {
     wayscout::WorkbenchSoak soak(options);
     const std::string fault = soak.run();
     const wayscout::SoakSummary& s = soak.summary();
-    std::printf("soak seed %llu: %lld events (%lld ticks, %lld paints, %lld commands, %lld keys); "
-                "%lld routes reached their goal, %lld wrapped; %lld maps checked, "
-                "%lld saves reloaded; slowest event %.1f ms: %s\n",
-                static_cast<unsigned long long>(options.seed), static_cast<long long>(s.events),
-                static_cast<long long>(s.ticks), static_cast<long long>(s.paints),
-                static_cast<long long>(s.commands), static_cast<long long>(s.keys),
-                static_cast<long long>(s.routesToTheGoal), static_cast<long long>(s.wrappedRoutes),
-                static_cast<long long>(s.mapsChecked), static_cast<long long>(s.savesReloaded),
-                s.slowestEventMs, s.slowestEvent.c_str());
+    const auto n = [](std::int64_t value) { return static_cast<long long>(value); };
+    std::printf("soak seed %llu: %lld events (%lld ticks, %lld paints, %lld commands, %lld keys, "
+                "%lld mouse events of which %lld painting moves); %lld routes reached their "
+                "goal, %lld wrapped, %lld on edited terrain unchecked; %lld maps checked, %lld "
+                "saves reloaded; slowest event %.1f ms: %s\n",
+                static_cast<unsigned long long>(options.seed), n(s.events), n(s.ticks), n(s.paints),
+                n(s.commands), n(s.keys), n(s.mouseEvents), n(s.strokes), n(s.routesToTheGoal),
+                n(s.wrappedRoutes), n(s.routesOnEditedTerrain), n(s.mapsChecked),
+                n(s.savesReloaded), s.slowestEventMs, s.slowestEvent.c_str());
     if (!fault.empty()) {
         std::fprintf(stderr, "soak: %s\n", fault.c_str());
         return 1;

@@ -16,7 +16,6 @@
 #include "app/command_table.h"
 #include "app/commands.h"
 #include "app/workbench.h"
-#include "display/frame_composer.h"
 #include "display/status_line.h"
 #include "host/search_host.h"
 #include "platform/pixel_frame.h"
@@ -92,6 +91,22 @@ bool isMapAction(CommandAction action) {
     return action == builtInMapCommand || action == technicalMapCommand || action == presetCommand;
 }
 
+// Actions that end in syncTerrain and startSearch of the selected search.
+bool restartsOnSyncedMap(CommandAction action) {
+    return isMapAction(action) || action == selectAlgorithmCommand || action == gameModeCommand ||
+           action == presearchCommand || action == updateAndRePathCommand;
+}
+
+bool borderIsWall(const World& world) {
+    for (int i = 0; i < kGridSize; ++i) {
+        if (world.terrainAt(i, 0) != kWall || world.terrainAt(i, kGridSize - 1) != kWall ||
+            world.terrainAt(0, i) != kWall || world.terrainAt(kGridSize - 1, i) != kWall) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 WorkbenchSoak::WorkbenchSoak(const SoakOptions& options)
@@ -136,23 +151,32 @@ std::string WorkbenchSoak::answerPath(const SoakEvent& event) {
 }
 
 WorkbenchSoak::EventEffect WorkbenchSoak::effectOf(const SoakEvent& event) const {
-    const CommandEntry* entry = nullptr;
-    if (event.kind == SoakEvent::Kind::Command) {
-        entry = findCommand(event.commandId);
-    } else if (event.kind == SoakEvent::Kind::Key) {
-        entry = findAccelerator(event.stroke);
-        if (entry != nullptr && !bench_->isEnabled(entry->id)) {
-            entry = nullptr;
-        }
-    }
-    if (entry == nullptr || entry->action == nullptr) {
+    const ShellState& shell = bench_->shell();
+    switch (event.kind) {
+    case SoakEvent::Kind::MousePress:
+        return {false, false, event.button == MouseButton::Middle, false};
+    case SoakEvent::Kind::MouseMove:
+        return {false, false, shell.drawMode && shell.strokeActive, false};
+    case SoakEvent::Kind::Command:
+    case SoakEvent::Kind::Key:
+        break;
+    default:
         return {};
     }
+    const CommandEntry* entry = event.kind == SoakEvent::Kind::Command
+                                    ? findCommand(event.commandId)
+                                    : findAccelerator(event.stroke);
+    if (entry == nullptr || entry->action == nullptr ||
+        (event.kind == SoakEvent::Kind::Key && !bench_->isEnabled(entry->id))) {
+        return {};
+    }
+    const CommandAction action = entry->action;
     const bool answered = event.answer != FileAnswer::Cancel;
     const bool writable =
         event.answer == FileAnswer::SavedMap || event.answer == FileAnswer::DamagedMap;
-    return {isMapAction(entry->action) || (entry->action == openMapCommand && answered),
-            entry->action == saveMapCommand && writable};
+    const bool opens = action == openMapCommand && answered;
+    return {isMapAction(action) || opens, action == saveMapCommand && writable,
+            action == drawModeCommand, restartsOnSyncedMap(action) || opens};
 }
 
 void WorkbenchSoak::apply(const SoakEvent& event) {
@@ -164,14 +188,23 @@ void WorkbenchSoak::apply(const SoakEvent& event) {
     case SoakEvent::Kind::Paint: {
         ++summary_.paints;
         lastPaintTitle_ = bench_->updateStatus().title;
-        const ShellState& shell = bench_->shell();
         PixelFrame frame(event.width, event.height);
         RecordingDeviceContext dc(&frame);
-        composeFrame(frame, dc, bench_->world(), bench_->host(),
-                     DisplayFlags{shell.drawMode, shell.presearchView, shell.zoomX2},
-                     DrawModeBrush{shell.brushValue, shell.bigBrush});
+        bench_->composeFrame(frame, dc);
         break;
     }
+    case SoakEvent::Kind::MousePress:
+        ++summary_.mouseEvents;
+        bench_->mousePressed(event.button, event.x, event.y);
+        break;
+    case SoakEvent::Kind::MouseMove:
+        ++summary_.mouseEvents;
+        bench_->mouseMoved(event.x, event.y);
+        break;
+    case SoakEvent::Kind::MouseRelease:
+        ++summary_.mouseEvents;
+        bench_->mouseReleased(event.button);
+        break;
     case SoakEvent::Kind::Command:
     case SoakEvent::Kind::Key: {
         const std::string path = answerPath(event);
@@ -238,6 +271,10 @@ std::string WorkbenchSoak::checkRouteOf(int record) {
         return {};
     }
     lastVerified_ = fingerprint;
+    if (terrainEdited_ || !borderIsWall(bench_->world())) {
+        ++summary_.routesOnEditedTerrain;
+        return {};
+    }
     const RouteVerdict verdict = checkRoute(bench_->world(), agent, bench_->world().directionCount);
     if (!verdict.fault.empty()) {
         return "record " + std::to_string(record) + " of search " +
@@ -315,6 +352,13 @@ std::string WorkbenchSoak::run() {
             std::chrono::steady_clock::now() - began;
         watchdog.disarm();
         ++summary_.events;
+        if (effect.restartsOnSyncedMap) {
+            terrainEdited_ = false;
+        }
+        if (effect.editsTerrain) {
+            terrainEdited_ = true;
+            summary_.strokes += event.kind == SoakEvent::Kind::MouseMove ? 1 : 0;
+        }
         if (took.count() > summary_.slowestEventMs) {
             summary_.slowestEventMs = took.count();
             summary_.slowestEvent = description;

@@ -4,7 +4,10 @@
 //   - no search is both found and without a path, and A* Complete's open and closed counts
 //     add up to its node count;
 //   - every route record's moves run to its end (routeStart + routeLength = 2048);
-//   - a route the selected search has just written is sound (route_check.h);
+//   - a route the selected search has just written is sound (route_check.h), unless Draw
+//     Mode edited the terrain since the search last started on synchronised terrain, or
+//     the border is open (Draw Mode's big brush paints it, and a search may then leave the
+//     grid on one side and come back on the other);
 //   - the title parses and shows the World's and the host's state (title_check.h);
 //   - after every map load, generator or preset the map invariants hold (map_invariants.h);
 //   - a map saved into a writable file loads back to the same terrain;
@@ -38,8 +41,11 @@ struct SoakSummary {
     std::int64_t paints = 0;
     std::int64_t commands = 0;
     std::int64_t keys = 0;
+    std::int64_t mouseEvents = 0;
+    std::int64_t strokes = 0;
     std::int64_t routesToTheGoal = 0;
     std::int64_t wrappedRoutes = 0;
+    std::int64_t routesOnEditedTerrain = 0; // not checked
     std::int64_t mapsChecked = 0;
     std::int64_t savesReloaded = 0;
     double slowestEventMs = 0.0;
@@ -72,6 +78,8 @@ private:
     struct EventEffect {
         bool changesMap = false;
         bool savesMap = false;
+        bool editsTerrain = false;        // a Draw Mode stroke, or a border put back
+        bool restartsOnSyncedMap = false; // the selected search copies the terrain and starts
     };
 
     void apply(const SoakEvent& event);
@@ -91,6 +99,8 @@ private:
     std::unique_ptr<Workbench> bench_;
     RouteFingerprint lastVerified_;
     std::string lastPaintTitle_;
+    // Edited since the selected search last started on synchronised terrain.
+    bool terrainEdited_ = false;
     SoakSummary summary_;
 };
 
