@@ -51,11 +51,16 @@ Bytes damagedMap(std::uint64_t seed, const Bytes& savedMap) {
     auto below = [&](std::size_t n) {
         return n == 0 ? 0 : std::uniform_int_distribution<std::size_t>(0, n - 1)(random);
     };
+    auto randomTail = [&](Bytes bytes, std::size_t from) {
+        for (std::size_t i = from; i < bytes.size(); ++i) {
+            bytes[i] = static_cast<char>(below(256));
+        }
+        return bytes;
+    };
     Bytes bytes;
     switch (below(3)) {
     case 0:
-        bytes.resize(below(4096));
-        break;
+        return randomTail(Bytes(below(4096)), 0);
     case 1:
         bytes = savedMap;
         for (std::size_t i = 0, flips = 1 + below(20); i < flips && !bytes.empty(); ++i) {
@@ -64,19 +69,16 @@ Bytes damagedMap(std::uint64_t seed, const Bytes& savedMap) {
         bytes.resize(below(bytes.size() + 1));
         return bytes;
     default:
-        bytes = {
-            0, 0, static_cast<char>(below(2) == 0 ? 1 : 9),   0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0,
-            1, 8, static_cast<char>(below(2) == 0 ? 0x20 : 0)};
+        // A 256 x 256 header of either image type and origin.
+        bytes.assign(18, 0);
+        bytes[2] = static_cast<char>(below(2) == 0 ? 1 : 9);
+        bytes[13] = 1; // width 256
+        bytes[15] = 1; // height 256
+        bytes[16] = 8;
+        bytes[17] = static_cast<char>(below(2) == 0 ? 0x20 : 0);
         bytes.resize(18 + below(3000));
-        for (std::size_t i = 18; i < bytes.size(); ++i) {
-            bytes[i] = static_cast<char>(below(256));
-        }
-        return bytes;
+        return randomTail(bytes, 18);
     }
-    for (char& byte : bytes) {
-        byte = static_cast<char>(below(256));
-    }
-    return bytes;
 }
 
 std::uint64_t hashMoves(const AiAgent& record) {
