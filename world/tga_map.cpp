@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace wayscout {
@@ -44,20 +46,29 @@ private:
     std::size_t position_ = 0;
 };
 
-// Reads to the end in one pass; a directory or a read error is reported as unreadable.
+// Reads the file's length in one pass. Only a regular file has a length: a named pipe would
+// hold the open until something writes to it and a device may never end, so both are
+// unreadable, as a directory is, and so is a file too long to hold. A file that shrinks
+// meanwhile loads what was there.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
         return false;
     }
-    constexpr std::size_t kChunk = 1 << 16;
-    std::size_t size = 0;
-    while (file) {
-        data.resize(size + kChunk);
-        file.read(reinterpret_cast<char*>(data.data() + size), kChunk);
-        size += static_cast<std::size_t>(file.gcount());
+    const std::uintmax_t length = std::filesystem::file_size(path, error);
+    std::ifstream file(path, std::ios::binary);
+    if (error || !file) {
+        return false;
     }
-    data.resize(size);
+    try {
+        data.resize(length);
+    } catch (const std::bad_alloc&) {
+        return false; // no room for the file: unreadable, as a failed open
+    } catch (const std::length_error&) {
+        return false;
+    }
+    file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(length));
+    data.resize(static_cast<std::size_t>(file.gcount()));
     return !file.bad();
 }
 

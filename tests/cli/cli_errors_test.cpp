@@ -65,6 +65,15 @@ TEST(CliErrors, BadArguments) {
         {{"run", "--json=1"}, "--json takes no value"},
         {{"run", "--map", "a.tga", "--generate", "Grid"}, "one of --map and --generate"},
         {{"run", "--generate", "Maze of Doom"}, "unknown map generator 'Maze of Doom'"},
+        // A control character in an argument is shown escaped, so the message stays one line.
+        {{"run", "--bo\ngus"}, "unknown option '--bo\\ngus'"},
+        {{"run\r"}, "unknown subcommand 'run\\r'"},
+        {{"run", "--algorithm", "a\tb"}, "unknown algorithm 'a\\tb'"},
+        {{"run", "--algorithm", ""}, "unknown algorithm ''"},
+        {{"run", "--start", "10,256"}, "outside the grid"},
+        {{"run", "--budget", "2147483648"}, "--budget needs a whole number"},
+        {{"game", "--map"}, "--map needs a value"},
+        {{"run", "--map", ""}, "--map needs a file name"},
     };
     for (const ErrorCase& c : cases) {
         expectUsageError(c);
@@ -88,6 +97,27 @@ TEST(CliErrors, UnreadableMapFiles) {
         GTEST_SKIP() << "running with the right to read any file";
     }
     expectUsageError({{"run", "--map", locked}, "Permission denied"});
+    std::filesystem::remove_all(directory);
+}
+
+// Whatever is given as a map, even with the right to read every file: one line, status 2.
+TEST(CliErrors, MapsThatAreNotReadableFiles) {
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("wayscout_cli_odd_" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory);
+    const std::string file = (directory / "map.tga").string();
+    std::ofstream(file) << "x";
+    const std::string pipe = (directory / "pipe.tga").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const ErrorCase cases[] = {
+        {{"run", "--map", file + "/inner.tga"}, "no such file"},
+        {{"run", "--map", "new\nline.tga"}, "'new\\nline.tga': no such file"},
+        {{"run", "--map", pipe}, "not a regular file"},
+        {{"game", "--map", "/dev/zero"}, "not a regular file"},
+    };
+    for (const ErrorCase& c : cases) {
+        expectUsageError(c);
+    }
     std::filesystem::remove_all(directory);
 }
 

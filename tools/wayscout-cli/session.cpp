@@ -26,6 +26,10 @@ void checkReadable(const std::string& name, const std::string& path) {
     if (std::filesystem::is_directory(status)) {
         throw UsageError("cannot read map file '" + name + "': it is a directory");
     }
+    // Checked before the open: opening a named pipe would wait for a writer.
+    if (!std::filesystem::is_regular_file(status)) {
+        throw UsageError("cannot read map file '" + name + "': not a regular file");
+    }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         throw UsageError("cannot read map file '" + name + "': " + std::strerror(errno));
