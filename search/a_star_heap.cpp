@@ -11,10 +11,7 @@ namespace wayscout {
 
 namespace {
 
-// Node records of 12 bytes, heap positions of 2, grid entries of 2.
-constexpr int kNodeBytes = 65537 * 12;
-constexpr int kHeapBytes = 4096 * 2;
-constexpr int kGridBytes = 65536 * 2;
+constexpr int kNodeBytes = 12; // per record
 
 float hOf(const HeapNode& node) {
     return roundToFloat(static_cast<double>(node.f) - static_cast<double>(node.g));
@@ -96,38 +93,22 @@ void AStarHeap::paint(PixelFrame* pixels, DeviceContext& dc) {
     if (!search_.beginPaint(pixels, dc)) {
         return;
     }
-    ValueRange<float> f = kFloatReportRange;
-    ValueRange<float> g = kFloatReportRange;
-    ValueRange<float> h = kFloatReportRange;
-    search_.forEachNode([&](const HeapNode& node) {
-        f.include(node.f);
-        g.include(node.g);
-        h.include(hOf(node));
-    });
-    const HeapNode& best = search_.node(search_.currentNode());
-    const HeapNode& closed = search_.node(search_.lastClosedNode());
-    const HeapNode& first = search_.node(1);
+    const auto ranges = search_.valueRanges(kFloatReportRange, hOf);
+    drawReport(*pixels, dc,
+               search_
+                   .formatAStarReport(
+                       "-- A* Heap (v3) --\nf %f ... %f\ng %f ... %f\nh %f ... %f\n\n"
+                       "struct size %d bytes\n(nodes %d B)\n(heap %d B)\n(world %d B)\n"
+                       "[used node %d B]\n[used heap %d B]\n\nMAX NODES %d\n"
+                       "Best Node\n%4d\nf %f\ng %f\nh %f\nClosed Node\n%4d\nf %f\ng %f\nh %f\n\n"
+                       "path found? %s\nlength= %d\n\nstart -> current\n"
+                       "f %f -> %f\ng %f -> %f\nh %f -> %f\n%s\n",
+                       kNodeBytes, ranges, hOf)
+                   .c_str());
 
-    char report[2048];
-    std::snprintf(report, sizeof report,
-                  "-- A* Heap (v3) --\nf %f ... %f\ng %f ... %f\nh %f ... %f\n\n"
-                  "struct size %d bytes\n(nodes %d B)\n(heap %d B)\n(world %d B)\n"
-                  "[used node %d B]\n[used heap %d B]\n\nMAX NODES %d\n"
-                  "Best Node\n%4d\nf %f\ng %f\nh %f\nClosed Node\n%4d\nf %f\ng %f\nh %f\n\n"
-                  "path found? %s\nlength= %d\n\nstart -> current\n"
-                  "f %f -> %f\ng %f -> %f\nh %f -> %f\n%s\n",
-                  f.minimum, f.maximum, g.minimum, g.maximum, h.minimum, h.maximum,
-                  kNodeBytes + kHeapBytes + kGridBytes, kNodeBytes, kHeapBytes, kGridBytes,
-                  search_.nodeCount() * 12, search_.heapCount() * 2, 65536, search_.currentNode(),
-                  best.f, best.g, hOf(best), search_.lastClosedNode(), closed.f, closed.g,
-                  hOf(closed), search_.verdict(), search_.pathLength(), first.f, closed.f, first.g,
-                  closed.g, hOf(first), hOf(closed),
-                  closed.f <= first.f ? "ADMISSIBLE" : "not admissible");
-    drawReport(*pixels, dc, report);
-
-    const FloatShade byF{1.0 / f.maximum};
-    const FloatShade byG{1.0 / g.maximum};
-    const FloatShade byH{1.0 / h.maximum};
+    const FloatShade byF{1.0 / ranges.f.maximum};
+    const FloatShade byG{1.0 / ranges.g.maximum};
+    const FloatShade byH{1.0 / ranges.h.maximum};
     search_.paintPanels(
         *pixels, dc, "f (red closed/blue open)",
         [&](const HeapNode& node) { return rgbPixel(byF(node.f), 0, 0); },

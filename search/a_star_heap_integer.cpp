@@ -11,10 +11,7 @@ namespace wayscout {
 
 namespace {
 
-// Node records of 6 bytes, heap positions of 2, grid entries of 2.
-constexpr int kNodeBytes = 65537 * 6;
-constexpr int kHeapBytes = 4096 * 2;
-constexpr int kGridBytes = 65536 * 2;
+constexpr int kNodeBytes = 6; // per record
 
 std::uint16_t hOf(const IntNode& node) {
     return sub16(node.f, node.g);
@@ -84,46 +81,33 @@ void AStarHeapInteger::paint(PixelFrame* pixels, DeviceContext& dc) {
     if (!search_.beginPaint(pixels, dc)) {
         return;
     }
-    ValueRange<std::uint16_t> f = kIntegerReportRange;
-    ValueRange<std::uint16_t> g = kIntegerReportRange;
-    ValueRange<std::uint16_t> h = kIntegerReportRange;
-    search_.forEachNode([&](const IntNode& node) {
-        f.include(node.f);
-        g.include(node.g);
-        h.include(hOf(node));
-    });
-    const IntNode& best = search_.node(search_.currentNode());
-    const IntNode& closed = search_.node(search_.lastClosedNode());
-    const IntNode& first = search_.node(1);
-
-    char report[2048];
-    std::snprintf(report, sizeof report,
-                  "-- A* Heap, Integer (v3i) --\nf %d ... %d\ng %d ... %d\nh %d ... %d\n\n"
-                  "struct size %d bytes\n(nodes %d B)\n(heap %d B)\n(world %d B)\n"
-                  "[used node %d B]\n[used heap %d B]\n\nMAX NODES %d\n"
-                  "Best Node\n%4d\nf %d\ng %d\nh %d\nClosed Node\n%4d\nf %d\ng %d\nh %d\n\n"
-                  "path found? %s\nlength= %d\n\nstart -> current\n"
-                  "f %d -> %d\ng %d -> %d\nh %d -> %d\n%s\n",
-                  f.minimum, f.maximum, g.minimum, g.maximum, h.minimum, h.maximum,
-                  kNodeBytes + kHeapBytes + kGridBytes, kNodeBytes, kHeapBytes, kGridBytes,
-                  search_.nodeCount() * 6, search_.heapCount() * 2, 65536, search_.currentNode(),
-                  best.f, best.g, hOf(best), search_.lastClosedNode(), closed.f, closed.g,
-                  hOf(closed), search_.verdict(), search_.pathLength(), first.f, closed.f, first.g,
-                  closed.g, hOf(first), hOf(closed),
-                  closed.f <= first.f ? "ADMISSIBLE" : "not admissible");
-    drawReport(*pixels, dc, report);
+    const auto ranges = search_.valueRanges(kIntegerReportRange, hOf);
+    const std::uint16_t maxF = ranges.f.maximum;
+    const std::uint16_t maxG = ranges.g.maximum;
+    const std::uint16_t maxH = ranges.h.maximum;
+    drawReport(*pixels, dc,
+               search_
+                   .formatAStarReport(
+                       "-- A* Heap, Integer (v3i) --\nf %d ... %d\ng %d ... %d\nh %d ... %d\n\n"
+                       "struct size %d bytes\n(nodes %d B)\n(heap %d B)\n(world %d B)\n"
+                       "[used node %d B]\n[used heap %d B]\n\nMAX NODES %d\n"
+                       "Best Node\n%4d\nf %d\ng %d\nh %d\nClosed Node\n%4d\nf %d\ng %d\nh %d\n\n"
+                       "path found? %s\nlength= %d\n\nstart -> current\n"
+                       "f %d -> %d\ng %d -> %d\nh %d -> %d\n%s\n",
+                       kNodeBytes, ranges, hOf)
+                   .c_str());
 
     search_.paintPanels(
         *pixels, dc, "f (red closed/blue open)",
-        [&](const IntNode& node) { return rgbPixel(scaledComponent(node.f, f.maximum), 0, 0); },
-        [&](const IntNode& node) { return rgbPixel(0, 0, scaledComponent(node.f, f.maximum)); },
+        [&](const IntNode& node) { return rgbPixel(scaledComponent(node.f, maxF), 0, 0); },
+        [&](const IntNode& node) { return rgbPixel(0, 0, scaledComponent(node.f, maxF)); },
         [&](const IntNode& node) {
-            return rgbPixel(scaledComponent(hOf(node), h.maximum),
-                            scaledComponent(node.g, g.maximum), scaledComponent(node.f, f.maximum));
+            return rgbPixel(scaledComponent(hOf(node), maxH), scaledComponent(node.g, maxG),
+                            scaledComponent(node.f, maxF));
         },
         [&](const IntNode& node) {
-            return rgbPixel(scaledComponent(hOf(node), h.maximum, 239.0),
-                            scaledComponent(node.g, g.maximum), scaledComponent(node.f, f.maximum));
+            return rgbPixel(scaledComponent(hOf(node), maxH, 239.0), scaledComponent(node.g, maxG),
+                            scaledComponent(node.f, maxF));
         });
 }
 

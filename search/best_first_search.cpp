@@ -10,10 +10,8 @@ namespace wayscout {
 
 namespace {
 
-// Node records of 8 bytes, heap positions of 2, grid entries of 2.
-constexpr int kNodeBytes = 65537 * 8;
-constexpr int kHeapBytes = 4096 * 2;
-constexpr int kGridBytes = 65536 * 2;
+constexpr int kBytesPerNode = 8;
+constexpr int kNodeBytes = nodeReportBytes(kBytesPerNode);
 
 constexpr OptionFlags kBestFirstOptions{0, 0, 1, 1};
 
@@ -68,8 +66,9 @@ void BestFirstSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
                   "(heap %d B)\n(world %d B)\n[used node %d B]\n[used heap %d B]\n\n"
                   "MAX NODES %d\nBest Node %4d\nh %f\nClosed Node %4d\nh %f\n\n"
                   "path found? %s\nlength= %d\n\nstart -> current\nh %f -> %f\n",
-                  h.minimum, h.maximum, kNodeBytes + kHeapBytes + kGridBytes, kNodeBytes,
-                  kHeapBytes, kGridBytes, search_.nodeCount() * 8, search_.heapCount() * 2, 65536,
+                  h.minimum, h.maximum, kNodeBytes + kHeapReportBytes + kGridReportBytes,
+                  kNodeBytes, kHeapReportBytes, kGridReportBytes,
+                  search_.nodeCount() * kBytesPerNode, search_.heapCount() * 2, 65536,
                   search_.currentNode(), best.h, search_.lastClosedNode(), closed.h,
                   search_.verdict(), search_.pathLength(), search_.node(1).h, closed.h);
     drawReport(*pixels, dc, report);

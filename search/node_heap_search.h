@@ -18,6 +18,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "platform/device_context.h"
 #include "platform/perf_counter.h"
@@ -33,12 +34,28 @@
 #include "search/route_writer.h"
 #include "search/search_grid.h"
 #include "search/step_frame.h"
+#include "search/value_range.h"
 #include "world/world.h"
 
 namespace wayscout {
 
 inline constexpr std::uint8_t kNoPathFlag = 1;
 inline constexpr std::uint8_t kFoundFlag = 2;
+
+// The byte sizes the reports give: 65537 node records, 4096 heap positions of 2 bytes and
+// 65536 grid entries of 2 bytes.
+inline constexpr int kHeapReportBytes = 4096 * 2;
+inline constexpr int kGridReportBytes = 65536 * 2;
+constexpr int nodeReportBytes(int bytesPerNode) {
+    return static_cast<int>(kNodeRecordCount) * bytesPerNode;
+}
+
+// The minimum and maximum of f, g and h over the node records of an A* that keeps f and g.
+template <class Value> struct NodeValueRanges {
+    ValueRange<Value> f;
+    ValueRange<Value> g;
+    ValueRange<Value> h;
+};
 
 template <class Node, auto Key> class NodeHeapSearch {
 public:
@@ -128,6 +145,41 @@ public:
         for (std::size_t position = 1; position <= heap_.count(); ++position) {
             visit(nodes_[heap_.at(position)]);
         }
+    }
+
+    // The ranges of f, g and h = hOf(node) over every node, each from initial.
+    template <class Value, class HOf>
+    NodeValueRanges<Value> valueRanges(ValueRange<Value> initial, HOf hOf) const {
+        NodeValueRanges<Value> ranges{initial, initial, initial};
+        forEachNode([&](const Node& node) {
+            ranges.f.include(node.f);
+            ranges.g.include(node.g);
+            ranges.h.include(hOf(node));
+        });
+        return ranges;
+    }
+
+    // The report of the two A* searches that keep f and g in their nodes. format is the
+    // search's own text, its header and number conversions; the values follow in one order:
+    // the ranges, the sizes, the last expanded node, the node closed last, the verdict and
+    // length, start against closed node and the admissibility.
+    template <class Value, class HOf>
+    std::string formatAStarReport(const char* format, int bytesPerNode,
+                                  const NodeValueRanges<Value>& ranges, HOf hOf) const {
+        const Node& best = nodes_[currentNode_];
+        const Node& closed = nodes_[lastClosedNode_];
+        const Node& first = nodes_[1];
+        const int nodeBytes = nodeReportBytes(bytesPerNode);
+        char report[2048];
+        std::snprintf(report, sizeof report, format, ranges.f.minimum, ranges.f.maximum,
+                      ranges.g.minimum, ranges.g.maximum, ranges.h.minimum, ranges.h.maximum,
+                      nodeBytes + kHeapReportBytes + kGridReportBytes, nodeBytes, kHeapReportBytes,
+                      kGridReportBytes, nodeCount_ * bytesPerNode, heap_.count() * 2, 65536,
+                      currentNode_, best.f, best.g, hOf(best), lastClosedNode_, closed.f, closed.g,
+                      hOf(closed), verdict(), pathLength(), first.f, closed.f, first.g, closed.g,
+                      hOf(first), hOf(closed),
+                      closed.f <= first.f ? "ADMISSIBLE" : "not admissible");
+        return report;
     }
 
     // The frame's first steps: false (draw nothing) without pixel memory, else the
