@@ -223,11 +223,10 @@ NoClosedHeapSearch::HeapStatistics NoClosedHeapSearch::heapStatistics() const {
 }
 
 void NoClosedHeapSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (pixels == nullptr || pixels->pixels() == nullptr) {
+    if (!beginPaint(world_, pixels, dc)) {
         return;
     }
     PixelFrame& frame = *pixels;
-    paintPrologue(world_, frame, dc);
 
     const HeapStatistics stats = heapStatistics();
     const HeapEntry& top = heap_[1];

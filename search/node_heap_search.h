@@ -182,14 +182,8 @@ public:
         return report;
     }
 
-    // The frame's first steps: false (draw nothing) without pixel memory, else the
-    // background fill and the text colours.
     bool beginPaint(PixelFrame* pixels, DeviceContext& dc) const {
-        if (pixels == nullptr || pixels->pixels() == nullptr) {
-            return false;
-        }
-        paintPrologue(world_, *pixels, dc);
-        return true;
+        return wayscout::beginPaint(world_, pixels, dc);
     }
 
     // The six panels with their captions. keyCaption names the top-middle panel; the colour

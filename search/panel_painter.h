@@ -28,6 +28,10 @@ inline constexpr PanelSlot kBottomRight{520, 272};
 // Fills the client area with the scheme's background and sets the DC's colours.
 void paintPrologue(const World& world, PixelFrame& frame, DeviceContext& dc);
 
+// The first steps of every search's paint: false for a null frame or one without pixel
+// memory, where nothing is drawn; otherwise the prologue, and true.
+bool beginPaint(const World& world, PixelFrame* pixels, DeviceContext& dc);
+
 // The statistics block, right-aligned over the whole client rectangle.
 void drawReport(PixelFrame& frame, DeviceContext& dc, const char* text);
 
