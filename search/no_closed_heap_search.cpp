@@ -235,9 +235,13 @@ void NoClosedHeapSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
                                                             : "Not yet...";
     const int length = walkToSeed(top.cell, [](CellIndex) {});
     char report[512];
-    std::snprintf(report, sizeof report, variant_.reportFormat, stats.f.minimum, stats.f.maximum,
-                  stats.g.minimum, stats.g.maximum, stats.h.minimum, stats.h.maximum,
-                  kHeapBytes + kCellCount, kHeapBytes, kCellCount, heapCount_ * kHeapEntryBytes,
+    std::snprintf(report, sizeof report,
+                  "%s\nf %d ... %d\ng %d ... %d\nh %d ... %d\n\n"
+                  "struct size %d bytes\n(heap %d B)\n(world %d B)\n[used heap %d B]\n%s %d\n\n"
+                  "Best Node %4d\nf %d\ng %d\nh %d\n\npath found? %s\nlength= %d\n",
+                  variant_.reportHeader, stats.f.minimum, stats.f.maximum, stats.g.minimum,
+                  stats.g.maximum, stats.h.minimum, stats.h.maximum, kHeapBytes + kCellCount,
+                  kHeapBytes, kCellCount, heapCount_ * kHeapEntryBytes, variant_.capacityLabel,
                   kCellCount, static_cast<int>(top.cell), static_cast<int>(top.f),
                   static_cast<int>(top.g), static_cast<int>(sub16(top.f, top.g)), verdict, length);
     drawReport(frame, dc, report);

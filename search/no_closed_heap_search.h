@@ -31,9 +31,9 @@ struct NoClosedHeapVariant {
     OptionFlags options;
     bool diagonalCostsNeedEightDirections;
     FullHeapRule fullHeapRule;
-    // printf format of the statistics block: f, g and h ranges, the four sizes, the
-    // capacity, the top entry (cell, f, g, h), the verdict and the path length.
-    const char* reportFormat;
+    // The report's first line and the name its capacity line gives the 65536 cells.
+    const char* reportHeader;
+    const char* capacityLabel;
 };
 
 class NoClosedHeapSearch {
