@@ -7,6 +7,7 @@
 #include "search/number_rules.h"
 #include "search/option_flags.h"
 #include "search/panel_painter.h"
+#include "search/value_range.h"
 
 namespace wayscout {
 

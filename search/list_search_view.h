@@ -12,6 +12,7 @@
 #include "search/float_search_core.h"
 #include "search/panel_painter.h"
 #include "search/sorted_node_lists.h"
+#include "search/value_range.h"
 
 namespace wayscout {
 

@@ -211,9 +211,8 @@ void NoClosedHeapSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
 void NoClosedHeapSearch::paintPathPanel(PixelFrame& frame, DeviceContext& dc) const {
     drawCaption(frame, dc, kTopLeft, "shortest path w/terrain");
     PanelPainter panel(frame, kTopLeft);
-    panel.fillTerrain([this](CellIndex cell) { return cellState_[cell] & kTerrainMask; });
-    panel.mark(start_, kStartMarkRgb);
-    panel.mark(goal_, kGoalMarkRgb);
+    paintTerrainWithMarks(
+        panel, [this](CellIndex cell) { return cellState_[cell] & kTerrainMask; }, start_, goal_);
     walkToSeed(currentCell_, [&panel](CellIndex cell) { panel.set(cell, kPathRgb); });
 }
 

@@ -286,9 +286,8 @@ private:
     void paintPathPanel(PixelFrame& frame, DeviceContext& dc) const {
         drawCaption(frame, dc, kTopLeft, "shortest path w/terrain");
         PanelPainter panel(frame, kTopLeft);
-        panel.fillTerrain([this](CellIndex cell) { return grid_.terrain(cell); });
-        panel.mark(start_, kStartMarkRgb);
-        panel.mark(goal_, kGoalMarkRgb);
+        paintTerrainWithMarks(
+            panel, [this](CellIndex cell) { return grid_.terrain(cell); }, start_, goal_);
         walkPath([&](CellIndex cell) { panel.set(cell, kPathRgb); });
     }
 

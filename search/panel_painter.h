@@ -85,6 +85,16 @@ inline constexpr std::uint32_t kGoalMarkRgb = 0x00FF00u;
 // The path of the shortest-path panels, red like the start mark.
 inline constexpr std::uint32_t kPathRgb = 0xFF0000u;
 
+// The grey terrain of every cell, then the red start and the green goal marks: the ground of
+// every shortest-path panel.
+template <class TerrainOf>
+void paintTerrainWithMarks(PanelPainter& painter, TerrainOf terrainOf, CellIndex start,
+                           CellIndex goal) {
+    painter.fillTerrain(terrainOf);
+    painter.mark(start, kStartMarkRgb);
+    painter.mark(goal, kGoalMarkRgb);
+}
+
 // The routes panel's colour of each arrival direction 0..7 (up, right, down, left, up-right,
 // down-right, down-left, up-left).
 inline constexpr std::array<std::uint32_t, 8> kRouteColours{
