@@ -19,7 +19,7 @@ std::uint16_t hOf(const IntNode& node) {
 
 } // namespace
 
-AStarHeapInteger::AStarHeapInteger(World& world, AiAgent& route) : search_(world, route) {
+AStarHeapInteger::AStarHeapInteger(World& world, AiAgent& route) : NodeHeapSearch(world, route) {
     declareOptions();
     loadSettings();
     syncTerrain();
@@ -30,23 +30,19 @@ AStarHeapInteger::AStarHeapInteger(World& world, AiAgent& route) : search_(world
 AStarHeapInteger::~AStarHeapInteger() = default;
 
 void AStarHeapInteger::declareOptions() {
-    declareOptionFlags(search_.world(), kAllOptionsApply);
+    declareOptionFlags(world(), kAllOptionsApply);
 }
 
 void AStarHeapInteger::loadSettings() {
-    search_.loadSettings();
-    costByTerrain_ = search_.world().costByTerrain;
-    loadIntegerMoveCosts(search_.world(), directions_);
-}
-
-void AStarHeapInteger::syncTerrain() {
-    search_.syncTerrain();
+    loadSharedSettings();
+    costByTerrain_ = world().costByTerrain;
+    loadIntegerMoveCosts(world(), directions_);
 }
 
 void AStarHeapInteger::startSearch(AiAgent& route) {
-    search_.startSearch(route, [this] {
+    startSearchWith(route, [this] {
         const std::uint16_t scaled =
-            mul16(search_.heuristic().integerEstimate(search_.start()), directions_[4].cost);
+            mul16(heuristic().integerEstimate(start()), directions_[4].cost);
         return IntNode{add16(scaled, 0), 0, 0};
     });
 }
@@ -54,50 +50,49 @@ void AStarHeapInteger::startSearch(AiAgent& route) {
 IntNode AStarHeapInteger::successorUniform(const IntNode& parent, CellIndex cell,
                                            int direction) const {
     const std::uint16_t g = add16(directions_[direction].cost, parent.g);
-    return IntNode{add16(g, search_.heuristic().integerEstimate(cell)), g, cell};
+    return IntNode{add16(g, heuristic().integerEstimate(cell)), g, cell};
 }
 
 IntNode AStarHeapInteger::successorTerrain(const IntNode& parent, CellIndex cell,
                                            int direction) const {
     // Terrain 0 makes the move free.
     const std::uint16_t g =
-        add16(mul16(search_.grid().terrain(cell), directions_[direction].cost), parent.g);
-    return IntNode{add16(g, search_.heuristic().integerEstimate(cell)), g, cell};
+        add16(mul16(grid().terrain(cell), directions_[direction].cost), parent.g);
+    return IntNode{add16(g, heuristic().integerEstimate(cell)), g, cell};
 }
 
 void AStarHeapInteger::step() {
     if (costByTerrain_ != 0) {
-        search_.step(directions_, [this](const IntNode& parent, CellIndex cell, int d) {
+        stepWith(directions_, [this](const IntNode& parent, CellIndex cell, int d) {
             return successorTerrain(parent, cell, d);
         });
     } else {
-        search_.step(directions_, [this](const IntNode& parent, CellIndex cell, int d) {
+        stepWith(directions_, [this](const IntNode& parent, CellIndex cell, int d) {
             return successorUniform(parent, cell, d);
         });
     }
 }
 
 void AStarHeapInteger::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (!search_.beginPaint(pixels, dc)) {
+    if (!beginPaint(pixels, dc)) {
         return;
     }
-    const auto ranges = search_.valueRanges(kIntegerReportRange, hOf);
+    const auto ranges = valueRanges(kIntegerReportRange, hOf);
     const std::uint16_t maxF = ranges.f.maximum;
     const std::uint16_t maxG = ranges.g.maximum;
     const std::uint16_t maxH = ranges.h.maximum;
-    drawReport(*pixels, dc,
-               search_
-                   .formatAStarReport(
-                       "-- A* Heap, Integer (v3i) --\nf %d ... %d\ng %d ... %d\nh %d ... %d\n\n"
-                       "struct size %d bytes\n(nodes %d B)\n(heap %d B)\n(world %d B)\n"
-                       "[used node %d B]\n[used heap %d B]\n\nMAX NODES %d\n"
-                       "Best Node\n%4d\nf %d\ng %d\nh %d\nClosed Node\n%4d\nf %d\ng %d\nh %d\n\n"
-                       "path found? %s\nlength= %d\n\nstart -> current\n"
-                       "f %d -> %d\ng %d -> %d\nh %d -> %d\n%s\n",
-                       kNodeBytes, ranges, hOf)
-                   .c_str());
+    drawReport(
+        *pixels, dc,
+        formatAStarReport("-- A* Heap, Integer (v3i) --\nf %d ... %d\ng %d ... %d\nh %d ... %d\n\n"
+                          "struct size %d bytes\n(nodes %d B)\n(heap %d B)\n(world %d B)\n"
+                          "[used node %d B]\n[used heap %d B]\n\nMAX NODES %d\n"
+                          "Best Node\n%4d\nf %d\ng %d\nh %d\nClosed Node\n%4d\nf %d\ng %d\nh %d\n\n"
+                          "path found? %s\nlength= %d\n\nstart -> current\n"
+                          "f %d -> %d\ng %d -> %d\nh %d -> %d\n%s\n",
+                          kNodeBytes, ranges, hOf)
+            .c_str());
 
-    search_.paintPanels(
+    paintPanels(
         *pixels, dc, "f (red closed/blue open)",
         [&](const IntNode& node) { return rgbPixel(scaledComponent(node.f, maxF), 0, 0); },
         [&](const IntNode& node) { return rgbPixel(0, 0, scaledComponent(node.f, maxF)); },

@@ -57,18 +57,12 @@ template <class Value> struct NodeValueRanges {
     ValueRange<Value> h;
 };
 
+// Each search derives from this one and adds its declareOptions, loadSettings, startSearch,
+// step and paint; the terrain copy and the accessors of its state are the ones here.
 template <class Node, auto Key> class NodeHeapSearch {
 public:
-    NodeHeapSearch(World& world, AiAgent& route) : world_(world), route_(&route) {}
-
-    // The settings every one of these searches copies; costs are the caller's.
-    void loadSettings() {
-        start_ = world_.start;
-        goal_ = world_.goal;
-        heuristic_.load(world_.distanceMethod, goal_);
-        iterationsPerStep_ = world_.iterationsPerStep;
-        directionCount_ = world_.directionCount;
-    }
+    NodeHeapSearch(const NodeHeapSearch&) = delete;
+    NodeHeapSearch& operator=(const NodeHeapSearch&) = delete;
 
     void syncTerrain() {
         const std::int64_t before = queryPerformanceCounter();
@@ -76,8 +70,37 @@ public:
         ticks_ += queryPerformanceCounter() - before;
     }
 
-    // seedNode() gives node 1's values; its cell is the start.
-    template <class SeedNode> void startSearch(AiAgent& route, SeedNode seedNode) {
+    bool isFound() const { return found_ != 0; }
+    bool isNoPath() const { return noPath_ != 0; }
+    std::int64_t ticks() const { return ticks_; }
+
+    std::int32_t iterationsDone() const { return iterationsDone_; }
+    std::uint16_t currentNode() const { return currentNode_; }
+    std::uint16_t nodeCount() const { return nodeCount_; }
+    std::uint16_t lastClosedNode() const { return lastClosedNode_; }
+    std::uint16_t heapCount() const { return heap_.count(); }
+    std::uint16_t heapEntry(std::size_t position) const { return heap_.at(position); }
+    const Node& node(std::size_t index) const { return nodes_[index]; }
+    std::uint8_t searchFlags() const { return searchFlags_; }
+    std::uint16_t openCount() const { return openCount_; }
+    std::uint16_t closedCount() const { return closedCount_; }
+    const SearchGrid& grid() const { return grid_; }
+
+protected:
+    NodeHeapSearch(World& world, AiAgent& route) : world_(world), route_(&route) {}
+    ~NodeHeapSearch() = default;
+
+    // The settings every one of these searches copies; costs are the search's own.
+    void loadSharedSettings() {
+        start_ = world_.start;
+        goal_ = world_.goal;
+        heuristic_.load(world_.distanceMethod, goal_);
+        iterationsPerStep_ = world_.iterationsPerStep;
+        directionCount_ = world_.directionCount;
+    }
+
+    // The timed start; seedNode() gives node 1's values, its cell is the start.
+    template <class SeedNode> void startSearchWith(AiAgent& route, SeedNode seedNode) {
         ticks_ = 0;
         const std::int64_t before = queryPerformanceCounter();
         route_ = &route;
@@ -102,7 +125,7 @@ public:
 
     // successorNode(parent, cell, direction) gives a newly reached cell's node values.
     template <class Cost, class SuccessorNode>
-    void step(const DirectionTable<Cost>& directions, SuccessorNode successorNode) {
+    void stepWith(const DirectionTable<Cost>& directions, SuccessorNode successorNode) {
         const bool impassable = grid_.terrain(start_) == kWall || grid_.terrain(goal_) == kWall;
         runStepFrame(
             StepFrameState{world_, ticks_, iterationsDone_, start_, goal_, impassable},
@@ -220,23 +243,8 @@ public:
     }
 
     World& world() { return world_; }
-    const SearchGrid& grid() const { return grid_; }
     const DistanceHeuristic& heuristic() const { return heuristic_; }
-    const Node& node(std::size_t index) const { return nodes_[index]; }
-    std::uint16_t heapEntry(std::size_t position) const { return heap_.at(position); }
-
-    std::int64_t ticks() const { return ticks_; }
-    std::int32_t iterationsDone() const { return iterationsDone_; }
-    std::uint16_t currentNode() const { return currentNode_; }
-    std::uint16_t nodeCount() const { return nodeCount_; }
     CellIndex start() const { return start_; }
-    std::uint8_t searchFlags() const { return searchFlags_; }
-    std::uint16_t heapCount() const { return heap_.count(); }
-    std::uint8_t found() const { return found_; }
-    std::uint8_t noPath() const { return noPath_; }
-    std::uint16_t lastClosedNode() const { return lastClosedNode_; }
-    std::uint16_t openCount() const { return openCount_; }
-    std::uint16_t closedCount() const { return closedCount_; }
 
 private:
     template <class Cost, class SuccessorNode>
