@@ -27,11 +27,11 @@ struct Preset {
     Placement placement = Placement::Keep;
     PresetPlace start{};
     PresetPlace goal{};
-    std::optional<int> distanceMethod;
-    std::optional<int> directionCount;
+    std::optional<int> distanceMethod{};
+    std::optional<int> directionCount{};
     int iterationsPerStep = 65536;
     int costByTerrain = 0;
-    std::optional<float> diagonalCost;
+    std::optional<float> diagonalCost{};
     const char* mapFile = nullptr;   // a built-in map file, or
     const char* generator = nullptr; // a Technical Maps generator
 };

@@ -3,6 +3,7 @@
 // start and goal and "labyrinth.tga" all come first.
 #include "app/workbench.h"
 
+#include "display/frame_composer.h"
 #include "host/search_host.h"
 #include "world/map_locator.h"
 #include "world/random_sequence.h"
@@ -54,16 +55,19 @@ void Workbench::timerTick() {
 StatusLine Workbench::updateStatus() {
     const ShellFlags flags{shell_.running, shell_.drawMode, shell_.presearchView, shell_.zoomX2,
                            shell_.timerIntervalMs};
-    const HostStatus hostStatus{host_->algorithmId(),      host_->agentIndex(),
-                                host_->accumulatedTicks(), host_->gameMode(),
-                                host_->routingView(),      host_->isFinished()};
-    StatusLine status = composeStatus(*world_, hostStatus, flags);
+    StatusLine status = wayscout::updateStatus(*world_, *host_, flags);
     for (const MenuItemState& item : status.items) {
         if (item.enabled) {
             setMenuEnabled(item.commandId, *item.enabled);
         }
     }
     return status;
+}
+
+void Workbench::composeFrame(PixelFrame& frame, DeviceContext& dc) {
+    const DisplayFlags flags{shell_.drawMode, shell_.presearchView, shell_.zoomX2};
+    const DrawModeBrush brush{shell_.brushValue, shell_.bigBrush};
+    wayscout::composeFrame(frame, dc, *world_, *host_, flags, brush);
 }
 
 void Workbench::command(int id) {
@@ -97,6 +101,24 @@ void Workbench::setMenuEnabled(int id, bool enabled) {
     if (entry != nullptr) {
         statusEnabled_[rowOf(*entry)] = enabled;
     }
+}
+
+void Workbench::mousePressed(MouseButton button, int x, int y) {
+    mouseButtonDown(*this, button, clientPoint(x, y));
+}
+
+void Workbench::mouseMoved(int x, int y) {
+    mouseMove(*this, clientPoint(x, y));
+}
+
+void Workbench::mouseReleased(MouseButton button) {
+    mouseButtonUp(*this, button);
+}
+
+void Workbench::switchDrawMode() {
+    shell_.drawMode = !shell_.drawMode;
+    shell_.running = !shell_.drawMode;
+    world_->applyBorder();
 }
 
 void Workbench::requestRepaint() {

@@ -1,5 +1,9 @@
 #include "search/search_grid.h"
 
+#include <bit>
+#include <cstring>
+#include <type_traits>
+
 #include "search/direction_table.h"
 
 namespace wayscout {
@@ -19,10 +23,30 @@ void SearchGrid::copyTerrain(const World& world) {
     resetVisits();
 }
 
+// Every search start runs this over all 65536 entries, so it works on each entry as one
+// 16-bit word, a block at a time: a loop over the two-byte entries compiles to one byte
+// store per cell, several times slower than the rest of a short search.
 void SearchGrid::resetVisits() {
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        const GridEntry& entry = entries_[static_cast<std::size_t>(cell)];
-        setMark(static_cast<CellIndex>(cell), entry.mark >> 4, visitStateOf(entry.terrain));
+    static_assert(sizeof(GridEntry) == 2 && std::is_trivially_copyable_v<GridEntry>);
+    constexpr bool terrainIsLowByte = std::endian::native == std::endian::little;
+    constexpr int terrainShift = terrainIsLowByte ? 0 : 8;
+    constexpr int markShift = terrainIsLowByte ? 8 : 0;
+    constexpr auto terrainBits = static_cast<std::uint16_t>(0xFF << terrainShift);
+    constexpr auto keptBits = static_cast<std::uint16_t>(terrainBits | (0xF0 << markShift));
+    constexpr auto wallTerrain = static_cast<std::uint16_t>(kWall << terrainShift);
+    constexpr auto impassableMark = static_cast<std::uint16_t>(kImpassable << markShift);
+    static_assert(visitStateOf(kWall) == kImpassable && visitStateOf(0) == kUnvisited);
+
+    constexpr std::size_t kBlock = 64;
+    static_assert(kCellCount % kBlock == 0);
+    std::array<std::uint16_t, kBlock> words{};
+    for (std::size_t first = 0; first < entries_.size(); first += kBlock) {
+        std::memcpy(words.data(), &entries_[first], sizeof words);
+        for (std::uint16_t& word : words) {
+            const bool wall = (word & terrainBits) == wallTerrain;
+            word = static_cast<std::uint16_t>((word & keptBits) | (wall ? impassableMark : 0));
+        }
+        std::memcpy(static_cast<void*>(&entries_[first]), words.data(), sizeof words);
     }
 }
 

@@ -57,8 +57,8 @@ public:
 
     // One frame: iterate() is one iteration of the search; at least one runs.
     template <class Iterate> void step(Iterate iterate) {
-        const StepFrameState frame{world, ticks, iterationsDone,
-                                   start, goal,  grid.impassable(start) || grid.impassable(goal)};
+        const bool walled = grid.impassable(start) || grid.impassable(goal);
+        const StepFrameState frame{world, ticks, iterationsDone, start, goal, walled};
         runStepFrame(
             frame, [this] { return ended(); }, [this] { noPath = 1; },
             [&] {
@@ -74,7 +74,8 @@ public:
     }
 
     // Calls reached(cell, direction) for every neighbour this expansion opens, in direction
-    // order. More than eight directions would run past the table; the commands never set that.
+    // order. Entry 8 is no move and more would run past the table: a direction count above 8,
+    // which no command sets, is taken as 8.
     template <class Reached> void reachNeighbours(CellIndex cell, Reached reached) {
         const int count = std::min<int>(directionCount, kNoDirection);
         for (int direction = 0; direction < count; ++direction) {

@@ -277,8 +277,20 @@ bool saveTgaMap(const World& world, const std::string& path) {
     namespace fs = std::filesystem;
     const std::vector<std::uint8_t> image = encodeMap(world);
     const fs::path target(path);
-    fs::path temporary = target.parent_path() / ("." + target.filename().string() + ".saving");
+    // Appended piecewise: "." + string trips a false -Wrestrict in GCC 12's Release builds.
+    std::string temporaryName(".");
+    temporaryName += target.filename().string();
+    temporaryName += ".saving";
+    fs::path temporary = target.parent_path() / temporaryName;
     std::error_code error;
+    // Only a regular file that could be written in place is replaced: renaming over it
+    // would slip past a read-only file's protection, and over a device or a pipe it would
+    // put a map where the device was.
+    const fs::file_status existing = fs::status(target, error);
+    if (fs::exists(existing) && (!fs::is_regular_file(existing) ||
+                                 !std::ofstream(target, std::ios::binary | std::ios::app))) {
+        return false;
+    }
     {
         std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
         if (!file) {
@@ -293,7 +305,6 @@ bool saveTgaMap(const World& world, const std::string& path) {
         }
     }
     // A replaced map keeps its permissions; a new one gets the default read and write.
-    const fs::file_status existing = fs::status(target, error);
     if (fs::is_regular_file(existing)) {
         fs::permissions(temporary, existing.permissions(), error);
     }

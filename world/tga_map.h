@@ -23,7 +23,8 @@ constexpr int kSavedTgaSize = 18 + 256 * 3 + kCellCount;
 bool loadTgaMap(World& world, const std::string& path);
 
 // True when the whole file was written. The image is written to a temporary file beside the
-// target and renamed over it, so a failed or short write leaves the previous file intact.
+// target and renamed over it, so a failed or short write leaves the previous file intact. An
+// existing target is replaced only when it is a regular file that may be written.
 bool saveTgaMap(const World& world, const std::string& path);
 
 } // namespace wayscout

@@ -1,10 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_table.h"
+#include "app/workbench.h"
+#include "built_in_map_directory.h"
+#include "fake_shell_platform.h"
+#include "host/search_host.h"
+#include "world/map_generators.h"
+#include "world/random_sequence.h"
+#include "world/world.h"
 
 namespace wayscout {
 namespace {
@@ -102,6 +112,233 @@ TEST(CommandTable, PopupsHoldTheirItemsInOrder) {
     EXPECT_EQ(popupItems("Technical Maps").size(), 15u);
     EXPECT_EQ(popupItems("Terrain Maps").size(), 12u);
     EXPECT_EQ(popupItems("Mazes and Labyrinths").size(), 15u);
+}
+
+// The menu as lines: "[label" opens a popup, "]" closes it, "-" is a separator, an item is
+// its id and label, marked where the menu resource grays it.
+std::vector<std::string> menuLines() {
+    std::vector<std::string> lines;
+    for (const CommandEntry& entry : commandTable()) {
+        switch (entry.kind) {
+        case Kind::Popup:
+            lines.push_back(std::string("[") + entry.label);
+            break;
+        case Kind::EndPopup:
+            lines.push_back("]");
+            break;
+        case Kind::Separator:
+            lines.push_back("-");
+            break;
+        case Kind::Item:
+            lines.push_back(std::to_string(entry.id) + " " + entry.label +
+                            (entry.grayed ? " (grayed)" : ""));
+            break;
+        case Kind::KeyOnly:
+            break;
+        }
+    }
+    return lines;
+}
+
+TEST(CommandTable, MenuHoldsEveryItemInOrder) {
+    const std::vector<std::string> expected{
+        "[App",
+        "32859 Save Settings (grayed)",
+        "32860 Load Settings (grayed)",
+        "-",
+        "105 E&xit\tESC",
+        "]",
+        "[&Algorithm",
+        "32819 A* Heap, Integer, No closed (v4)\tA",
+        "32915 A* Heap, &Integer (v3i)\tI",
+        "32914 A* &Heap (v3)\tH",
+        "32863 A* &Linked-list (v2)\tL",
+        "32857 A* Array (v1)\tO",
+        "32820 &Dijkstra\tD",
+        "32869 A* Complete, Linked-list\tC (grayed)",
+        "32864 D* (grayed)",
+        "-",
+        "32931 Best-First &Search\tS",
+        "32932 &Breadth-First Search (BFS)\tB",
+        "32933 Depth-&First Search (DFS)\tF (grayed)",
+        "32910 Rand-Hand Rule\tR (grayed)",
+        "-",
+        "32866 De&velopment (work on new algs here)\tX",
+        "]",
+        "[&Search Directions",
+        "32790 &4 directions\t4",
+        "32791 &8 directions\t8",
+        "]",
+        "[&Distance Methods",
+        "32868 &Manhattan\tM\t   abs(x2-x1) + abs(y2-y1), AKA Taxi Cab, Chessboard, etc. (4-point)",
+        "32786 &Diagonal\tG\t   max( abs(x2-x1), abs(y2-y1) ) (8-point)",
+        "32788 &Pythagoras\tP\t  sqrt( (x2-x1)^2 + (y2-y1)^2 ) AKA Euclidian or Straight Line "
+        "Distance",
+        "32807 &Simple Pythagoras\t;\t  (x2-x1)^2 + (y2-y1)^2 ",
+        "]",
+        "[&Cost",
+        "32784 Cost by &Terrain\tT",
+        "[&Uniform Cost",
+        "32870 16.0",
+        "32927 8.0",
+        "32928 4.0",
+        "32838 2.0",
+        "32810 1.0\tU",
+        "32797 0.5",
+        "32798 0.25",
+        "32799 0 .125",
+        "32839 0.0",
+        "]",
+        "-",
+        "[&Median Terrain Cost",
+        "32871 &1",
+        "32872 &8",
+        "32875 1&6",
+        "32874 &Auto",
+        "]",
+        "-",
+        "[&Diagonal Cost ",
+        "32841 1.&0\t,",
+        "32842 1.&4\t.",
+        "]",
+        "]",
+        "[&Maps",
+        "32849 &Draw Mode\tTAB",
+        "-",
+        "32830 &Open TGA Map\tALT-O",
+        "32848 &Save TGA Map\tALT-S",
+        "-",
+        "[Terrain Maps",
+        "32916 Mars 200X200",
+        "32782 Mars",
+        "32783 Clutter",
+        "32789 Swirl",
+        "32795 Chi",
+        "32804 Author",
+        "32811 X",
+        "32822 Wiggling Snake",
+        "32826 The Hill",
+        "32886 Flower",
+        "32924 Islands",
+        "32946 Island",
+        "]",
+        "[Mazes and Labyrinths",
+        "32907 Square Maze",
+        "32908 Unicursal Maze",
+        "32905 Labyrinth",
+        "32936 Perfect Maze",
+        "32937 Braid Maze",
+        "32938 Crack Maze",
+        "32939 Cavern Maze",
+        "32940 Diagonal Maze",
+        "32941 Spiral Maze",
+        "32942 Segment Maze",
+        "32943 Replica Labyrinth",
+        "32944 Man in the Middle Labyrinth",
+        "32945 Cretan Labyrinth",
+        "32909 Hex Maze",
+        "32906 Circle Maze",
+        "]",
+        "[Technical Maps",
+        "32781 Box on Box no G",
+        "32825 Box on Box",
+        "32809 comp.ai.games straight line",
+        "32828 Grid",
+        "32827 CheckerBoard",
+        "32829 Pipe Maze",
+        "32831 Random",
+        "32897 Big Box",
+        "32898 Random Boxes",
+        "32925 Random Open Boxes",
+        "32926 Random Terrain",
+        "32929 Gates",
+        "32837 Crash Me",
+        "32834 No Path",
+        "32835 Clear Path",
+        "]",
+        "]",
+        "[De&velopers",
+        "32887 DEBUG12 - Mars 200x200 4d 1.0diag manhat\tF12",
+        "32888 DEBUG11 - Mars, no path\tF11",
+        "32889 DEBUG10 - Mars\tF10",
+        "32890 DEBUG9 - Line\tF9",
+        "32876 DEBUG8 - Simple\tF8",
+        "32885 DEBUG7 - Pipes\tF7",
+        "32891 DEBUG6 - Clutter\tF6",
+        "32854 DEBUG5 - Random\tF5",
+        "32852 DEBUG4 - diagonal line NW to SE\tF4",
+        "32845 DEBUG3 - diagonal line NE to SW\tF3",
+        "32833 DEBUG2 - horizontal line\tF2",
+        "32832 DEBUG1 - two point horiz line\tF1",
+        "-",
+        "32899 ALT-DEBUG12 - Mars 200x200 8d 1.4diag pythag\tALT-F12",
+        "32900 ALT-DEBUG11 - Square Maze\tALT-F11",
+        "32901 ALT-DEBUG10 - Unicursal Maze\tALT-F10",
+        "32902 ALT-DEBUG9 - Hex Maze\tALT-F9",
+        "32904 ALT-DEBUG8 - Labyrinth\tALT-F8",
+        "32911 ALT-DEBUG7 - Circle Maze\tALT-F7",
+        "32903 ALT-DEBUG5 - Random points/map\tALT-F5",
+        "32930 ALT-DEBUG1 - Gate Maze\tALT-F1",
+        "-",
+        "32912 CTRL-DEBUG12 - Clutter, Random [MULTI-AI]\tCTRL-F12",
+        "32913 CTRL-DEBUG5 - Random map [MULTI-AI]\tCTRL-F5",
+        "]",
+        "[S&peed",
+        "[FPS",
+        "32772 60 fps",
+        "32774 30 fps",
+        "32775 10 fps",
+        "32776 1 fps",
+        "32921 10 seconds per frame",
+        "]",
+        "[Iterations per FPS",
+        "32800 1 (slow, see every iteration)\t-",
+        "32801 10",
+        "32802 100\t/",
+        "32803 1000 (very fast, usually best)\t*",
+        "32808 10000 (complex maps in a few passes)",
+        "32853 Entire map before displaying\t+",
+        "]",
+        "]",
+        "[&Options",
+        "[Color Scheme",
+        "32816 White\t1",
+        "32817 Black\t2",
+        "32818 Gray\t3",
+        "32884 Paper\t5",
+        "]",
+        "32836 &Zoom (x2)\tINS or Z",
+        "-",
+        "32882 Re-&Path\tENTER",
+        "32883 &Update and Re-Path\tBACKSPACE",
+        "-",
+        "32824 P&ause/Resume\tPAUSE or SPACEBAR",
+        "-",
+        "32894 &Game Mode\t`",
+        "32934 &Routing View\tINS",
+        "-",
+        "32922 Presearch\t'",
+        "32923 Presearch View\t/",
+        "-",
+        "32917 2d animated stroll (grayed)",
+        "32918 3d animated stroll (DirectX9) (grayed)",
+        "-",
+        "32919 Single-layer map (256 x 256) (grayed)",
+        "32920 Multi-layer map (64k x 64k) (grayed)",
+        "]",
+        "[&Help",
+        "32792 &Contents",
+        "32861 &Index",
+        "32862 &Find",
+        "-",
+        "104 &About ...",
+        "]",
+    };
+    const std::vector<std::string> lines = menuLines();
+    for (std::size_t i = 0; i < std::min(lines.size(), expected.size()); ++i) {
+        EXPECT_EQ(lines[i], expected[i]) << "line " << i;
+    }
+    EXPECT_EQ(lines.size(), expected.size());
 }
 
 TEST(CommandTable, LabelsAreExact) {
@@ -230,6 +467,59 @@ TEST(CommandTable, KeysReachTheirCommands) {
     }
 }
 
+// An accelerator as the key table names it: "Alt+F12", "keypad -", "';'", "Esc".
+std::string keyName(const Accelerator& key) {
+    std::string name = key.alt ? "Alt+" : "";
+    if (key.ctrl) {
+        name += "Ctrl+";
+    }
+    if (key.kind == Accelerator::Kind::Character) {
+        return name + "'" + key.character + "'";
+    }
+    if (key.keypad) {
+        name += "keypad ";
+    }
+    static const char* const kNamed[] = {"Tab",    "Enter",  "Backspace", "Space",  "Pause",
+                                         "Insert", "Delete", "Esc",       "PageUp", "PageDown"};
+    const int code = static_cast<int>(key.key);
+    if (code < static_cast<int>(Key::Tab)) {
+        return name + static_cast<char>(code);
+    }
+    if (code >= static_cast<int>(Key::F1)) {
+        return name + "F" + std::to_string(code - static_cast<int>(Key::F1) + 1);
+    }
+    return name + kNamed[code - static_cast<int>(Key::Tab)];
+}
+
+TEST(CommandTable, AcceleratorTableBindsExactlyTheseKeys) {
+    std::multiset<std::string> bound;
+    for (const CommandEntry& entry : commandTable()) {
+        for (const Accelerator& key : entry.keys) {
+            if (key.kind != Accelerator::Kind::None) {
+                bound.insert(std::to_string(entry.id) + " " + keyName(key));
+            }
+        }
+    }
+    const std::multiset<std::string> expected{
+        "105 Esc",        "32819 A",       "32915 I",         "32914 H",        "32863 L",
+        "32857 O",        "32820 D",       "32869 C",         "32931 S",        "32932 B",
+        "32910 R",        "32866 X",       "32790 4",         "32791 8",        "32868 M",
+        "32786 G",        "32788 P",       "32807 ';'",       "32784 T",        "32810 U",
+        "32841 ','",      "32842 '.'",     "32849 Tab",       "32830 Alt+O",    "32835 Delete",
+        "32887 F12",      "32888 F11",     "32889 F10",       "32890 F9",       "32876 F8",
+        "32885 F7",       "32891 F6",      "32854 F5",        "32852 F4",       "32845 F3",
+        "32833 F2",       "32832 F1",      "32899 Alt+F12",   "32900 Alt+F11",  "32901 Alt+F10",
+        "32902 Alt+F9",   "32904 Alt+F8",  "32911 Alt+F7",    "32903 Alt+F5",   "32930 Alt+F1",
+        "32912 Ctrl+F12", "32913 Ctrl+F5", "32800 keypad -",  "32802 keypad /", "32803 keypad *",
+        "32853 keypad +", "32816 1",       "32817 2",         "32818 3",        "32884 5",
+        "32836 Z",        "32882 Enter",   "32883 Backspace", "32824 Pause",    "32824 Space",
+        "32894 '`'",      "32934 Insert",  "32934 keypad 0",  "32922 '''",      "32923 '/'",
+        "104 Alt+'/'",    "104 Alt+'?'",   "32867 Ctrl+F",    "32880 '\\'",     "32892 PageUp",
+        "32893 PageDown",
+    };
+    EXPECT_EQ(bound, expected);
+}
+
 TEST(CommandTable, EveryShownKeyIsBoundExceptTheDocumentedOnes) {
     // Labels name keys after a tab. "ALT-S" on the save item and the F of the Depth-First
     // item are named but not bound; "Clear Path" (Delete) and "&About ..." (Alt+'/', Alt+'?')
@@ -247,6 +537,208 @@ TEST(CommandTable, EveryShownKeyIsBoundExceptTheDocumentedOnes) {
         } else {
             EXPECT_EQ(named, bound) << entry.label;
         }
+    }
+}
+
+// Settings no item writes, so each item's write shows.
+void setSentinels(Workbench& bench) {
+    World& world = bench.world();
+    world.directionCount = 6;
+    world.distanceMethod = 7;
+    world.costByTerrain = 1;
+    world.uniformCost = 3.0f;
+    world.medianTerrainCost = 3.0f;
+    world.meanTerrainCost = 5.5f;
+    world.diagonalCost = 2.5f;
+    world.iterationsPerStep = 7;
+    world.colourScheme = 9;
+    bench.host().selectAlgorithm(12);
+    bench.shell().timerIntervalMs = 55;
+}
+
+TEST(CommandTable, EachSettingsItemWritesItsValueAndRunsItsChain) {
+    using Read = double (*)(Workbench&);
+    const Read algorithm = [](Workbench& b) { return static_cast<double>(b.host().algorithmId()); };
+    const Read directions = [](Workbench& b) {
+        return static_cast<double>(b.world().directionCount);
+    };
+    const Read distance = [](Workbench& b) {
+        return static_cast<double>(b.world().distanceMethod);
+    };
+    const Read terrainCost = [](Workbench& b) {
+        return static_cast<double>(b.world().costByTerrain);
+    };
+    // The uniform cost, negative while cost by terrain is still on.
+    const Read uniform = [](Workbench& b) {
+        return b.world().costByTerrain == 0 ? static_cast<double>(b.world().uniformCost) : -1.0;
+    };
+    const Read median = [](Workbench& b) {
+        return static_cast<double>(b.world().medianTerrainCost);
+    };
+    const Read diagonal = [](Workbench& b) { return static_cast<double>(b.world().diagonalCost); };
+    const Read timer = [](Workbench& b) { return static_cast<double>(b.shell().timerIntervalMs); };
+    const Read budget = [](Workbench& b) {
+        return static_cast<double>(b.world().iterationsPerStep);
+    };
+    const Read scheme = [](Workbench& b) { return static_cast<double>(b.world().colourScheme); };
+    struct Case {
+        int id;
+        Read read;
+        double value;
+        int repaints;
+    };
+    const Case cases[] = {
+        {32819, algorithm, 2, 1},
+        {32915, algorithm, 3, 1},
+        {32914, algorithm, 4, 1},
+        {32863, algorithm, 7, 1},
+        {32857, algorithm, 6, 1},
+        {32820, algorithm, 8, 1},
+        {32869, algorithm, 5, 1},
+        {32864, algorithm, 13, 1},
+        {32931, algorithm, 10, 1},
+        {32932, algorithm, 9, 1},
+        {32933, algorithm, 11, 1},
+        {32910, algorithm, 14, 1},
+        {32866, algorithm, 1, 1},
+        {32790, directions, 4, 1},
+        {32791, directions, 8, 1},
+        {32868, distance, 0, 1},
+        {32786, distance, 1, 1},
+        {32788, distance, 2, 1},
+        {32807, distance, 3, 1},
+        {32784, terrainCost, 1, 1},
+        {32870, uniform, 16, 1},
+        {32927, uniform, 8, 1},
+        {32928, uniform, 4, 1},
+        {32838, uniform, 2, 1},
+        {32810, uniform, 1, 1},
+        {32797, uniform, 0.5, 1},
+        {32798, uniform, 0.25, 1},
+        {32799, uniform, 0.125, 1},
+        {32839, uniform, 0, 1},
+        {32871, median, 1, 1},
+        {32872, median, 8, 1},
+        {32875, median, 16, 1},
+        {32874, median, 5.5, 1},
+        {32841, diagonal, 1, 1},
+        {32842, diagonal, kDiagonalCost14, 1},
+        {32772, timer, 17, 1},
+        {32774, timer, 33, 1},
+        {32775, timer, 100, 1},
+        {32776, timer, 1000, 1},
+        {32921, timer, 10000, 1},
+        {32800, budget, 1, 0},
+        {32801, budget, 10, 0},
+        {32802, budget, 100, 0},
+        {32803, budget, 1000, 0},
+        {32808, budget, 10000, 0},
+        {32853, budget, 65536, 0},
+        {32816, scheme, 0, 1},
+        {32817, scheme, 1, 1},
+        {32818, scheme, 2, 1},
+        {32884, scheme, 3, 1},
+    };
+    FakeShellPlatform platform;
+    Workbench bench(platform);
+    for (const Case& c : cases) {
+        setSentinels(bench);
+        const int repaints = platform.repaints;
+        bench.command(c.id);
+        EXPECT_EQ(c.read(bench), c.value) << c.id;
+        EXPECT_EQ(platform.repaints - repaints, c.repaints) << c.id;
+    }
+}
+
+TEST(CommandTable, EachTechnicalMapsItemRunsTheGeneratorOfItsName) {
+    const std::pair<int, const char*> items[] = {
+        {32781, "Box on Box no G"},
+        {32825, "Box on Box"},
+        {32809, "comp.ai.games straight line"},
+        {32828, "Grid"},
+        {32827, "CheckerBoard"},
+        {32829, "Pipe Maze"},
+        {32831, "Random"},
+        {32897, "Big Box"},
+        {32898, "Random Boxes"},
+        {32925, "Random Open Boxes"},
+        {32926, "Random Terrain"},
+        {32929, "Gates"},
+        {32837, "Crash Me"},
+        {32834, "No Path"},
+        {32835, "Clear Path"},
+    };
+    FakeShellPlatform platform;
+    Workbench bench(platform);
+    bench.world().setStart(40, 30);
+    bench.world().setGoal(200, 210);
+    for (const auto& [id, name] : items) {
+        SCOPED_TRACE(name);
+        const TechnicalMap* generator = findTechnicalMap(name);
+        ASSERT_NE(generator, nullptr);
+        auto expected = std::make_unique<World>();
+        expected->start = bench.world().start;
+        expected->goal = bench.world().goal;
+        RandomSequence random = bench.random();
+        generator->generate(*expected, random);
+
+        bench.command(id);
+        for (int i = 0; i < kCellCount; ++i) {
+            if (bench.world().cells[i].terrain != expected->cells[i].terrain) {
+                ADD_FAILURE() << "cell " << i;
+                break;
+            }
+        }
+        EXPECT_EQ(bench.random().state(), random.state());
+    }
+}
+
+TEST(CommandTable, EachBuiltInMapItemLoadsItsFile) {
+    const std::pair<int, std::string> items[] = {
+        {32916, "mars200x200.tga"},
+        {32782, "mars.tga"},
+        {32783, "clutter.tga"},
+        {32789, "swirl.tga"},
+        {32795, "chi.tga"},
+        {32804, "author.tga"},
+        {32811, "x.tga"},
+        {32822, "wigglingsnake.tga"},
+        {32826, "hill.tga"},
+        {32886, "flower.tga"},
+        {32924, "islands.tga"},
+        {32946, "island.tga"},
+        {32907, "square_maze.tga"},
+        {32908, "unicursal_maze.tga"},
+        {32905, "labyrinth.tga"},
+        {32936, "perfect_maze.tga"},
+        {32937, "braid_maze.tga"},
+        {32938, "crack_maze.tga"},
+        {32939, "cavern_maze.tga"},
+        {32940, "diagonal_maze.tga"},
+        {32941, "spiral_maze.tga"},
+        {32942, "segment_maze.tga"},
+        {32943, "replica_labyrinth.tga"},
+        {32944, "man_in_the_middle_labyrinth.tga"},
+        {32945, "cretan_labyrinth.tga"},
+        {32909, "hex_maze.tga"},
+        {32906, "circle_maze.tga"},
+    };
+    std::vector<std::string> names;
+    for (const auto& [id, name] : items) {
+        names.push_back(name);
+    }
+    const BuiltInMapDirectory directory(names);
+    FakeShellPlatform platform;
+    Workbench bench(platform);
+    bench.command(32853); // whole searches per tick
+    bench.command(32894); // Game Mode, so the agent index can be seen to reset
+    for (const auto& [id, name] : items) {
+        bench.world().fillTerrain(0);
+        bench.timerTick();
+        ASSERT_GT(bench.host().agentIndex(), 0);
+        bench.command(id);
+        EXPECT_EQ(directory.filesShownBy(bench.world()), std::vector<std::string>{name}) << id;
+        EXPECT_EQ(bench.host().agentIndex(), 0) << id;
     }
 }
 

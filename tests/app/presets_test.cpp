@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "app/presets.h"
 #include "app/workbench.h"
+#include "built_in_map_directory.h"
 #include "fake_shell_platform.h"
 #include "host/search_host.h"
 #include "world/map_generators.h"
@@ -40,32 +43,33 @@ struct PresetCase {
     int costByTerrain;
     float diagonalCost; // 2.5: kept
     bool gameMode;
-    void (*generator)(World&); // the deterministic generator the preset runs, if any
+    const char* generator; // the Technical Maps generator it runs, if any
+    const char* file;      // the map file it loads, if any
 };
 
 const PresetCase kCases[] = {
-    {32887, 10, 10, 190, 190, 0, 4, 65536, 1, 1.0f, false, nullptr},
-    {32888, 10, 10, 177, 138, 0, 4, 1000, 1, 2.5f, false, nullptr},
-    {32889, 10, 10, 236, 236, 0, 4, 65536, 1, 2.5f, false, nullptr},
-    {32890, 128, 32, 128, 224, 0, 8, 65536, 0, 2.5f, false, makeStraightLine},
-    {32876, 10, 10, 246, 246, 3, 8, 65536, 0, 2.5f, false, makeBoxOnBox},
-    {32885, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, makePipeMaze},
-    {32891, 10, 10, 246, 246, 0, 8, 65536, 0, 2.5f, false, nullptr},
-    {32854, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, nullptr},
-    {32852, 2, 2, 254, 254, 3, 8, 65536, 0, 2.5f, false, makeClearPath},
-    {32845, 254, 2, 2, 254, 3, 8, 65536, 0, 2.5f, false, makeClearPath},
-    {32833, 2, 128, 254, 128, 3, 8, 65536, 0, 2.5f, false, makeClearPath},
-    {32832, 10, 10, 11, 10, 3, 8, 65536, 0, 2.5f, false, makeClearPath},
-    {32899, 10, 10, 190, 190, 2, 8, 65536, 1, kDiagonalCost14, false, nullptr},
-    {32900, 10, 2, 244, 252, 3, 8, 65536, 0, 2.5f, false, nullptr},
-    {32901, 2, 30, 240, 224, 3, 8, 65536, 0, 2.5f, false, nullptr},
-    {32902, 4, 4, 240, 250, 3, 8, 65536, 0, 2.5f, false, nullptr},
-    {32904, 128, 252, 128, 138, 3, 8, 65536, 0, 2.5f, false, nullptr},
-    {32911, 252, 72, 128, 128, 3, 8, 65536, 0, 2.5f, false, nullptr},
-    {32903, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, false, nullptr},
-    {32930, 3, 3, 211, 236, 3, 4, 65536, 0, 2.5f, false, makeGates},
-    {32912, -2, -2, -2, -2, 0, 8, 65536, 1, 2.5f, true, nullptr},
-    {32913, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, true, nullptr},
+    {32887, 10, 10, 190, 190, 0, 4, 65536, 1, 1.0f, false, nullptr, "mars200x200.tga"},
+    {32888, 10, 10, 177, 138, 0, 4, 1000, 1, 2.5f, false, nullptr, "mars.tga"},
+    {32889, 10, 10, 236, 236, 0, 4, 65536, 1, 2.5f, false, nullptr, "mars.tga"},
+    {32890, 128, 32, 128, 224, 0, 8, 65536, 0, 2.5f, false, "comp.ai.games straight line", nullptr},
+    {32876, 10, 10, 246, 246, 3, 8, 65536, 0, 2.5f, false, "Box on Box", nullptr},
+    {32885, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, "Pipe Maze", nullptr},
+    {32891, 10, 10, 246, 246, 0, 8, 65536, 0, 2.5f, false, nullptr, "clutter.tga"},
+    {32854, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, "Random", nullptr},
+    {32852, 2, 2, 254, 254, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
+    {32845, 254, 2, 2, 254, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
+    {32833, 2, 128, 254, 128, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
+    {32832, 10, 10, 11, 10, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
+    {32899, 10, 10, 190, 190, 2, 8, 65536, 1, kDiagonalCost14, false, nullptr, "mars200x200.tga"},
+    {32900, 10, 2, 244, 252, 3, 8, 65536, 0, 2.5f, false, nullptr, "square_maze.tga"},
+    {32901, 2, 30, 240, 224, 3, 8, 65536, 0, 2.5f, false, nullptr, "unicursal_maze.tga"},
+    {32902, 4, 4, 240, 250, 3, 8, 65536, 0, 2.5f, false, nullptr, "hex_maze.tga"},
+    {32904, 128, 252, 128, 138, 3, 8, 65536, 0, 2.5f, false, nullptr, "labyrinth.tga"},
+    {32911, 252, 72, 128, 128, 3, 8, 65536, 0, 2.5f, false, nullptr, "circle_maze.tga"},
+    {32903, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, false, "Random", nullptr},
+    {32930, 3, 3, 211, 236, 3, 4, 65536, 0, 2.5f, false, "Gates", nullptr},
+    {32912, -2, -2, -2, -2, 0, 8, 65536, 1, 2.5f, true, nullptr, "clutter.tga"},
+    {32913, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, true, "Random", nullptr},
 };
 
 std::vector<std::uint8_t> terrainOf(const World& world) {
@@ -84,6 +88,13 @@ TEST(Presets, EveryDevelopersItemIsAPreset) {
 }
 
 TEST(Presets, EachPresetSetsItsFieldsAndNothingElse) {
+    std::vector<std::string> files;
+    for (const PresetCase& c : kCases) {
+        if (c.file != nullptr && std::find(files.begin(), files.end(), c.file) == files.end()) {
+            files.push_back(c.file);
+        }
+    }
+    const BuiltInMapDirectory directory(files);
     for (const PresetCase& c : kCases) {
         SCOPED_TRACE(c.id);
         FakeShellPlatform platform;
@@ -93,7 +104,9 @@ TEST(Presets, EachPresetSetsItsFieldsAndNothingElse) {
         bench.world().setStart(20, 30);
         bench.world().setGoal(40, 50);
         bench.host().resetAgentIndex();
+        bench.world().fillTerrain(0);
         const int repaints = platform.repaints;
+        RandomSequence random = bench.random();
         bench.command(c.id);
 
         const World& world = bench.world();
@@ -121,14 +134,23 @@ TEST(Presets, EachPresetSetsItsFieldsAndNothingElse) {
         EXPECT_FALSE(bench.shell().running);
         EXPECT_EQ(platform.repaints, repaints + 1);
 
+        if (c.file != nullptr) {
+            EXPECT_EQ(directory.filesShownBy(world), std::vector<std::string>{c.file});
+        }
         if (c.generator != nullptr) {
+            if (c.startX == -1) {
+                for (int draw = 0; draw < 4; ++draw) {
+                    random.draw(); // the start and goal, tested on their own below
+                }
+            }
             // Some generators clear the start and goal cells.
             auto expected = std::make_unique<World>();
             expected->start = world.start;
             expected->goal = world.goal;
-            c.generator(*expected);
+            findTechnicalMap(c.generator)->generate(*expected, random);
             EXPECT_EQ(terrainOf(world), terrainOf(*expected));
         }
+        EXPECT_EQ(bench.random().state(), random.state());
     }
 }
 

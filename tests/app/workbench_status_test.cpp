@@ -6,6 +6,8 @@
 #include "app/workbench.h"
 #include "fake_shell_platform.h"
 #include "host/search_host.h"
+#include "platform/pixel_frame.h"
+#include "platform/recording_device_context.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -119,6 +121,29 @@ TEST_F(WorkbenchStatusTest, MenuAfterStartUpFollowsTheLastDeclaredOptions) {
     EXPECT_TRUE(bench.isEnabled(32784));
     bench.keyPressed(KeyStroke{asciiKey('T')});
     EXPECT_EQ(bench.world().costByTerrain, 1);
+}
+
+// The texts a frame of the given size shows, joined.
+std::string frameTexts(Workbench& bench, int width, int height) {
+    PixelFrame frame(width, height);
+    RecordingDeviceContext dc(&frame);
+    bench.composeFrame(frame, dc);
+    std::string texts;
+    for (const RecordingDeviceContext::Entry& entry : dc.texts()) {
+        texts += entry.text + "|";
+    }
+    return texts;
+}
+
+TEST_F(WorkbenchStatusTest, FrameShowsTheSelectedSearchOrTheTooSmallScreen) {
+    bench.command(32832);
+    bench.timerTick();
+    EXPECT_NE(frameTexts(bench, 1000, 620).find("YES!"), std::string::npos);
+    EXPECT_NE(frameTexts(bench, 700, 500).find("Window has been resized too small."),
+              std::string::npos);
+    bench.command(32923);
+    EXPECT_NE(frameTexts(bench, 1000, 620).find("groups of areas unpathable to each other"),
+              std::string::npos);
 }
 
 TEST_F(WorkbenchStatusTest, TheStatusChecksExactlyTheCheckableItems) {

@@ -320,6 +320,63 @@ INSTANTIATE_TEST_SUITE_P(
                   {32874}}),
     [](const ::testing::TestParamInfo<GroupCase>& info) { return info.param.name; });
 
+TEST(StatusMenu, EachValueChecksItsOwnItem) {
+    using Set = void (*)(World&, ShellFlags&, double);
+    struct Group {
+        const char* name;
+        Set set;
+        std::vector<int> ids;
+        std::vector<double> values; // values[i] checks ids[i]
+    };
+    const Group groups[] = {
+        {"timer",
+         [](World&, ShellFlags& s, double v) { s.timerIntervalMs = static_cast<int>(v); },
+         {32772, 32774, 32775, 32776, 32921},
+         {17, 33, 100, 1000, 10000}},
+        {"scheme",
+         [](World& w, ShellFlags&, double v) { w.colourScheme = static_cast<unsigned>(v); },
+         {32816, 32817, 32818, 32884},
+         {0, 1, 2, 3}},
+        {"budget",
+         [](World& w, ShellFlags&, double v) { w.iterationsPerStep = static_cast<int>(v); },
+         {32800, 32801, 32802, 32803, 32808, 32853},
+         {1, 10, 100, 1000, 10000, 65536}},
+        {"directions",
+         [](World& w, ShellFlags&, double v) { w.directionCount = static_cast<std::uint8_t>(v); },
+         {32790, 32791},
+         {4, 8}},
+        {"distance",
+         [](World& w, ShellFlags&, double v) { w.distanceMethod = static_cast<std::uint16_t>(v); },
+         {32868, 32786, 32788, 32807},
+         {0, 1, 2, 3}},
+        {"uniform",
+         [](World& w, ShellFlags&, double v) { w.uniformCost = static_cast<float>(v); },
+         {32870, 32927, 32928, 32838, 32810, 32797, 32798, 32799, 32839},
+         {16, 8, 4, 2, 1, 0.5, 0.25, 0.125, 0}},
+        {"median",
+         [](World& w, ShellFlags&, double v) {
+             w.medianTerrainCost = static_cast<float>(v);
+             w.meanTerrainCost = 3.5f;
+         },
+         {32871, 32872, 32875},
+         {1, 8, 16}},
+        {"diagonal",
+         [](World& w, ShellFlags&, double v) { w.diagonalCost = static_cast<float>(v); },
+         {32841, 32842},
+         {1, kDiagonalCost14}},
+    };
+    for (const Group& group : groups) {
+        for (std::size_t i = 0; i < group.ids.size(); ++i) {
+            World world;
+            ShellFlags shell;
+            group.set(world, shell, group.values[i]);
+            const auto items = applied(composeStatus(world, HostStatus{}, shell));
+            EXPECT_EQ(checkedAmong(items, group.ids), std::vector<int>{group.ids[i]})
+                << group.name << " " << group.values[i];
+        }
+    }
+}
+
 TEST(StatusMenu, CostByTerrainChecksItsItemAndEnablesTheMedianItems) {
     World world;
     world.costByTerrain = 1;

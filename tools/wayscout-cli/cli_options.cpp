@@ -20,7 +20,10 @@ constexpr double kMaxCost = 16.0;
 }
 
 std::string quoted(std::string_view text) {
-    return "'" + std::string(text) + "'";
+    std::string result(1, '\'');
+    result += text;
+    result += '\'';
+    return result;
 }
 
 template <class Integer> std::optional<Integer> parseWhole(std::string_view text) {

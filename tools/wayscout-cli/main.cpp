@@ -22,6 +22,8 @@ struct Subcommand {
 constexpr std::array kSubcommands{
     Subcommand{"run", wayscout::cli::runCommand, "one search from start to finish"},
     Subcommand{"game", wayscout::cli::gameCommand, "a Game Mode run of 500 agents"},
+    Subcommand{"render", wayscout::cli::renderCommand, "the window's frame as a PNG file"},
+    Subcommand{"bench", wayscout::cli::benchCommand, "the searches against peers, side by side"},
 };
 
 void printUsage(std::ostream& out) {

@@ -16,10 +16,6 @@ namespace {
 
 constexpr OptionSet kRunOptions{.steps = true, .allAlgorithms = false};
 
-// A search that never ends must not hang the runner: without --steps it stops after this
-// many iterations' worth of steps and is reported as running.
-constexpr std::int64_t kGuardIterations = std::int64_t{1} << 28;
-
 const char* const kRunHelp =
     "Usage: wayscout-cli run [options]\n"
     "Runs one search from start to finish (as many steps of --budget iterations as it\n"
@@ -52,14 +48,9 @@ std::string statisticsText(SearchHost& host) {
 
 RunResult runSearch(Session& session, const SearchOptions& options) {
     SearchHost& host = *session.host;
-    const std::int64_t limit = options.steps.value_or(
-        std::max<std::int64_t>(1, kGuardIterations / options.iterationsPerStep));
     RunResult result;
-    while (!host.isFinished() && result.steps < limit) {
-        host.step();
-        ++result.steps;
-    }
-    result.state = host.isFound() ? "found" : host.isNoPath() ? "no path" : "running";
+    result.steps = stepSearch(session, options);
+    result.state = searchState(host);
     result.statistics = statisticsText(host);
     return result;
 }

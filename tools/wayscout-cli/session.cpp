@@ -1,5 +1,6 @@
 #include "session.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -66,6 +67,23 @@ void selectAlgorithm(Session& session, const SearchOptions& options, AlgorithmId
     host.resetAgentIndex();
     host.selectAlgorithm(id);
     host.startSearch();
+}
+
+std::int64_t stepSearch(Session& session, const SearchOptions& options) {
+    constexpr std::int64_t kGuardIterations = std::int64_t{1} << 28;
+    const std::int64_t limit = options.steps.value_or(
+        std::max<std::int64_t>(1, kGuardIterations / options.iterationsPerStep));
+    SearchHost& host = *session.host;
+    std::int64_t steps = 0;
+    while (!host.isFinished() && steps < limit) {
+        host.step();
+        ++steps;
+    }
+    return steps;
+}
+
+const char* searchState(const SearchHost& host) {
+    return host.isFound() ? "found" : host.isNoPath() ? "no path" : "running";
 }
 
 double ticksToMilliseconds(std::int64_t ticks) {

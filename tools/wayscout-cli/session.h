@@ -4,6 +4,7 @@
 // written to the World and applied through the host.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,14 @@ std::unique_ptr<Session> openSession(const SearchOptions& options);
 // Writes the options' settings to the World, then selects the algorithm as the Select
 // command does: the selection chain, then a re-path.
 void selectAlgorithm(Session& session, const SearchOptions& options, AlgorithmId id);
+
+// Steps the selected search as the frame timer would, until it finishes, or for --steps
+// steps when given; returns the steps taken. A search that never ends must not hang the
+// runner: without --steps it stops after 2^28 iterations' worth of steps, still running.
+std::int64_t stepSearch(Session& session, const SearchOptions& options);
+
+// "found", "no path" or "running".
+const char* searchState(const SearchHost& host);
 
 // Milliseconds of a tick total, as the title bar converts them.
 double ticksToMilliseconds(std::int64_t ticks);

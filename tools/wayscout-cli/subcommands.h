@@ -11,5 +11,7 @@ namespace wayscout::cli {
 
 int runCommand(std::span<const std::string_view> args, std::ostream& out);
 int gameCommand(std::span<const std::string_view> args, std::ostream& out);
+int renderCommand(std::span<const std::string_view> args, std::ostream& out);
+int benchCommand(std::span<const std::string_view> args, std::ostream& out);
 
 } // namespace wayscout::cli

@@ -1,0 +1,52 @@
+// The workbench's searches as a list of types, so the micro-benchmarks and the comparison
+// instantiate one template per class instead of repeating code per class. The order is
+// the algorithm ids'.
+#pragma once
+
+#include "search/a_star_array.h"
+#include "search/a_star_complete.h"
+#include "search/a_star_heap.h"
+#include "search/a_star_heap_integer.h"
+#include "search/a_star_heap_integer_no_closed.h"
+#include "search/a_star_linked_list.h"
+#include "search/best_first_search.h"
+#include "search/breadth_first_search.h"
+#include "search/depth_first_search.h"
+#include "search/development_search.h"
+#include "search/dijkstra_search.h"
+
+namespace wayscout::bench {
+
+// Calls visit.template operator()<Search>(id, className) for every search class.
+template <class Visit> void forEachWorkbenchSearch(Visit&& visit) {
+    visit.template operator()<DevelopmentSearch>(1, "DevelopmentSearch");
+    visit.template operator()<AStarHeapIntegerNoClosed>(2, "AStarHeapIntegerNoClosed");
+    visit.template operator()<AStarHeapInteger>(3, "AStarHeapInteger");
+    visit.template operator()<AStarHeap>(4, "AStarHeap");
+    visit.template operator()<AStarComplete>(5, "AStarComplete");
+    visit.template operator()<AStarArray>(6, "AStarArray");
+    visit.template operator()<AStarLinkedList>(7, "AStarLinkedList");
+    visit.template operator()<DijkstraSearch>(8, "DijkstraSearch");
+    visit.template operator()<BreadthFirstSearch>(9, "BreadthFirstSearch");
+    visit.template operator()<BestFirstSearch>(10, "BestFirstSearch");
+    visit.template operator()<DepthFirstSearch>(11, "DepthFirstSearch");
+}
+
+// The arrival direction a search stored for a reached cell, read through whichever
+// accessor its class offers; -1 when it offers none or the cell has none.
+template <class Search> int storedArrivalDirection(const Search& search, CellIndex cell) {
+    if constexpr (requires { search.arrivalDirection(cell); }) {
+        return search.arrivalDirection(cell) & 7;
+    } else if constexpr (requires { search.grid().arrivalDirection(cell); }) {
+        return search.grid().arrivalDirection(cell) & 7;
+    } else if constexpr (requires { search.cellState(cell); }) {
+        return search.cellState(cell) >> 5;
+    } else if constexpr (requires { search.backDirection(cell); }) {
+        const int back = search.backDirection(cell);
+        return back < kNoDirection ? kDirectionReverse[static_cast<std::size_t>(back)] : -1;
+    } else {
+        return -1;
+    }
+}
+
+} // namespace wayscout::bench

@@ -1,0 +1,85 @@
+// One of the workbench's searches driven as the host drives it in Game Mode: the problem's
+// start and goal go into the World, loadSettings picks them up, and a timed search is
+// startSearch followed by steps until the search reports found or no path. The instance and
+// its route record are created once and reused, as the host keeps them.
+//
+// The path is read from the route record the search wrote. A route of 2048 moves or more
+// keeps only its first moves there (the record's capacity), so such a path is walked back
+// from the goal through the arrival directions the search itself stored.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "bench/compare/comparison_grid.h"
+#include "bench/compare/workbench_searches.h"
+#include "search/ai_agent.h"
+#include "world/world.h"
+
+namespace wayscout::bench {
+
+// A search that has not ended after this many steps of 65536 iterations is stopped and
+// counted as having found nothing.
+inline constexpr int kMaxWorkbenchSteps = 4096;
+
+template <class Search> class WorkbenchSolver {
+public:
+    explicit WorkbenchSolver(World& world)
+        : world_(world), route_(std::make_unique<AiAgent>()),
+          search_(std::make_unique<Search>(world, *route_)) {}
+
+    // Untimed: the problem into the World and the search's settings.
+    void prepare(GridProblem problem) {
+        problem_ = problem;
+        world_.setStart(cellY(problem.start), cellX(problem.start));
+        world_.setGoal(cellY(problem.goal), cellX(problem.goal));
+        search_->loadSettings();
+    }
+
+    // The timed part; true when the search found a path.
+    bool search() {
+        search_->startSearch(*route_);
+        for (int steps = 0; steps < kMaxWorkbenchSteps; ++steps) {
+            search_->step();
+            if (search_->isFound() || search_->isNoPath()) {
+                break;
+            }
+        }
+        return search_->isFound();
+    }
+
+    void pathCells(std::vector<CellIndex>& cells) const {
+        cells.assign(1, problem_.start);
+        const AiAgent& route = *route_;
+        for (int i = 0; i < route.routeLength; ++i) {
+            const int direction = route.routeSteps[static_cast<std::size_t>(route.routeStart + i)];
+            cells.push_back(stepCell(cells.back(), kDirectionOffsets[direction & 7]));
+        }
+        if (cells.back() != problem_.goal) {
+            walkBackFromGoal(cells);
+        }
+    }
+
+    const Search& instance() const { return *search_; }
+
+private:
+    void walkBackFromGoal(std::vector<CellIndex>& cells) const {
+        cells.assign(1, problem_.goal);
+        while (cells.back() != problem_.start && cells.size() <= kCellCount) {
+            const int direction = storedArrivalDirection(*search_, cells.back());
+            if (direction < 0) {
+                break;
+            }
+            cells.push_back(parentCell(cells.back(), direction));
+        }
+        std::reverse(cells.begin(), cells.end());
+    }
+
+    World& world_;
+    std::unique_ptr<AiAgent> route_;
+    std::unique_ptr<Search> search_;
+    GridProblem problem_{};
+};
+
+} // namespace wayscout::bench

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Runs the benchmarks of a bench build (make bench): the micro-benchmarks briefly, then the
+# side-by-side comparison with the peers on the start-up labyrinth and on the first
+# "Random Boxes" map of a run. The npm peer is installed into the build tree first; without
+# Node.js or the registry the comparison runs without it and says so.
+# Usage: bench/run.sh BUILD_DIR
+set -euo pipefail
+
+build=${1:?usage: bench/run.sh BUILD_DIR}
+source_dir=$(cd "$(dirname "$0")" && pwd)
+repeats=${WAYSCOUT_BENCH_REPEATS:-3}
+
+# The pathfinding package, pinned by the lock file, into BUILD_DIR/peers/node_modules.
+peers="$build/peers"
+mkdir -p "$peers"
+if ! cmp -s "$source_dir/peers/package-lock.json" "$peers/package-lock.json" ||
+   [ ! -d "$peers/node_modules/pathfinding" ]; then
+  cp "$source_dir/peers/package.json" "$source_dir/peers/package-lock.json" "$peers/"
+  if ! (cd "$peers" && npm ci --no-audit --no-fund --loglevel=error); then
+    echo "bench/run.sh: could not install the npm peer; the comparison runs without it" >&2
+    rm -f "$peers/package-lock.json"
+  fi
+fi
+
+# The frame benchmark paints with Qt; it needs no display.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+for program in "$build"/bench/*_bench; do
+  [ -x "$program" ] || continue
+  echo "== $(basename "$program")"
+  "$program" --benchmark_min_time=0.05
+done
+
+cli="$build/tools/wayscout-cli"
+echo
+echo "== wayscout-cli bench: labyrinth.tga"
+"$cli" bench --map labyrinth.tga --repeat "$repeats"
+echo
+echo "== wayscout-cli bench: Random Boxes"
+"$cli" bench --generate "Random Boxes" --repeat "$repeats"

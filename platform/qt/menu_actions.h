@@ -1,0 +1,33 @@
+// The menu bar built from the command table: one QAction per item, addressed by command id,
+// with the table's labels (mnemonics kept, the text after the tab shown as the key). The
+// status of every paint sets check marks, enabled states and the two replaced labels; a
+// checkable item never toggles itself when chosen, its check mark is only what the status
+// last said.
+#pragma once
+
+#include <QAction>
+#include <QMenuBar>
+#include <QObject>
+#include <functional>
+#include <map>
+
+#include "display/status_line.h"
+
+namespace wayscout {
+
+class MenuActions : public QObject {
+public:
+    MenuActions(QMenuBar& menuBar, std::function<void(int)> onCommand);
+
+    // The action of a command id, or null for ids no menu item shows.
+    QAction* action(int id) const;
+    const std::map<int, QAction*>& actions() const { return actions_; }
+
+    void applyStatus(const std::vector<MenuItemState>& items);
+
+private:
+    std::function<void(int)> onCommand_;
+    std::map<int, QAction*> actions_;
+};
+
+} // namespace wayscout

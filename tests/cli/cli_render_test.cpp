@@ -1,0 +1,181 @@
+// The render subcommand end to end: the PNG it writes is read back and checked pixel by
+// pixel where a view's content is known, so what is asserted is what a user would see.
+#if WAYSCOUT_WITH_QT
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <QImage>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+#include "json_value.h"
+
+namespace wayscout::cli {
+namespace {
+
+class CliRender : public ::testing::Test {
+protected:
+    CliRender()
+        : directory_(std::filesystem::temp_directory_path() /
+                     ("wayscout_render_" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(directory_);
+    }
+    ~CliRender() override { std::filesystem::remove_all(directory_); }
+
+    // Renders into a fresh file and reads the picture back.
+    QImage render(std::vector<std::string> args) {
+        const std::string path = (directory_ / "frame.png").string();
+        std::filesystem::remove(path);
+        args.insert(args.begin(), {"render", "--out", path});
+        const CliResult result = runCli(args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.err, "");
+        QImage image(QString::fromStdString(path));
+        EXPECT_FALSE(image.isNull());
+        return image;
+    }
+
+    std::filesystem::path directory_;
+};
+
+std::uint32_t rgbAt(const QImage& image, int x, int y) {
+    return image.pixel(x, y) & 0xFFFFFFu;
+}
+
+bool hasInk(const QImage& image, int left, int top, int right, int bottom,
+            std::uint32_t background) {
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (rgbAt(image, x, y) != background) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// An open map with border walls, searched from (128, 252) to (128, 138).
+const std::vector<std::string> kClearPath{"--algorithm", "4", "--generate", "Clear Path"};
+
+TEST_F(CliRender, AlgorithmViewShowsThePanelsAndTheStatistics) {
+    const QImage image = render(kClearPath);
+    EXPECT_EQ(image.width(), 1000);
+    EXPECT_EQ(image.height(), 600);
+    // The first panel shows the terrain: a border wall and open ground.
+    EXPECT_EQ(rgbAt(image, 0, 0), 0x0F0F0Fu);
+    EXPECT_EQ(rgbAt(image, 1, 1), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(image, 10, 10), 0xFFFFFFu);
+    // The statistics stand at the top right, on the black background of the default scheme.
+    EXPECT_TRUE(hasInk(image, 800, 0, 1000, 16, 0u));
+    EXPECT_FALSE(hasInk(image, 780, 560, 1000, 600, 0u));
+}
+
+TEST_F(CliRender, ZoomEnlargesTheFirstPanel) {
+    std::vector<std::string> args = kClearPath;
+    args.push_back("--zoom");
+    const QImage image = render(args);
+    for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+        EXPECT_EQ(rgbAt(image, x, y), 0x0F0F0Fu) << x << "," << y;
+    }
+    EXPECT_EQ(rgbAt(image, 2, 2), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(image, 511, 2), 0x0F0F0Fu); // the right border column, doubled
+}
+
+TEST_F(CliRender, PresearchViewColoursTheAreas) {
+    std::vector<std::string> args = kClearPath;
+    args.insert(args.end(), {"--view", "presearch", "--size", "1001x601"});
+    const QImage image = render(args);
+    EXPECT_EQ(image.width(), 1001);
+    EXPECT_EQ(image.height(), 601);
+    // The square's origin is (244, 44): border walls red, the one open area label 1.
+    EXPECT_EQ(rgbAt(image, 244, 44), 0xFF0000u);
+    EXPECT_EQ(rgbAt(image, 245, 45), 0xFF0000u);
+    EXPECT_EQ(rgbAt(image, 244 + 20, 44 + 20), 0x800000u);
+    EXPECT_TRUE(hasInk(image, 300, 0, 700, 16, 0u)); // the group count above
+}
+
+TEST_F(CliRender, RoutingViewDrawsTheRouteInTheAgentsColour) {
+    std::vector<std::string> args = kClearPath;
+    args.insert(args.end(), {"--view", "routing", "--zoom"});
+    const QImage image = render(args);
+    // Agent 0 takes the first three draws of the sequence as its colour: (41, 107, 214).
+    // Its start block, cell (128, 252), lies at (244 + 256, 44 + 504).
+    EXPECT_EQ(rgbAt(image, 500, 548), 0x296BD6u);
+    EXPECT_EQ(rgbAt(image, 501, 549), 0x296BD6u);
+    // Terrain grey beside the route; no zoom in the routing view.
+    EXPECT_EQ(rgbAt(image, 244 + 20, 44 + 20), 0xFFFFFFu);
+    EXPECT_EQ(rgbAt(image, 0, 0), 0u);
+}
+
+TEST_F(CliRender, SmallClientAreaShowsTheTooSmallScreen) {
+    const QImage image = render({"--generate", "Clear Path", "--size", "700x500"});
+    EXPECT_EQ(image.width(), 700);
+    EXPECT_EQ(image.height(), 500);
+    EXPECT_TRUE(hasInk(image, 200, 0, 500, 48, 0u));
+    EXPECT_FALSE(hasInk(image, 0, 48, 700, 500, 0u));
+}
+
+TEST_F(CliRender, ReportsWhatItWrote) {
+    const std::string path = (directory_ / "steps.png").string();
+    const CliResult result =
+        runCli({"render", "--out", path, "--generate", "Clear Path", "--budget", "1", "--steps",
+                "3", "--size=800x560", "--view=presearch", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const JsonValue json = parseJson(result.out);
+    EXPECT_EQ(json["file"].text(), path);
+    EXPECT_EQ(json["width"].integer(), 800);
+    EXPECT_EQ(json["height"].integer(), 560);
+    EXPECT_EQ(json["view"].text(), "presearch");
+    EXPECT_FALSE(json["zoom"].boolean());
+    EXPECT_EQ(json["state"].text(), "running");
+    EXPECT_EQ(json["steps"].integer(), 3);
+    EXPECT_TRUE(std::filesystem::exists(path));
+}
+
+struct RenderError {
+    std::vector<std::string> args;
+    std::string message;
+};
+
+TEST_F(CliRender, RejectsBadArgumentsAndUnwritableFiles) {
+    const std::string out = (directory_ / "x.png").string();
+    const std::vector<RenderError> cases{
+        {{"render"}, "render needs --out FILE.png"},
+        {{"render", "--out"}, "--out needs a value"},
+        {{"render", "--out", out, "--size", "0x600"}, "--size needs WxH"},
+        {{"render", "--out", out, "--size", "1000"}, "--size needs WxH"},
+        {{"render", "--out", out, "--size", "8193x600"}, "--size needs WxH"},
+        {{"render", "--out", out, "--size", "10x-5"}, "--size needs WxH"},
+        {{"render", "--out", out, "--view", "panels"}, "--view needs algorithm"},
+        {{"render", "--out", out, "--zoom=yes"}, "--zoom takes no value"},
+        {{"render", "--out", out, "--frobnicate"}, "unknown option '--frobnicate'"},
+        {{"render", "--out", (directory_ / "missing" / "x.png").string(), "--generate",
+          "Clear Path"},
+         "cannot write"},
+    };
+    for (const RenderError& c : cases) {
+        const CliResult result = runCli(c.args);
+        EXPECT_EQ(result.status, 2) << c.message;
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_EQ(result.out, "");
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST(CliRenderHelp, ListsThePictureAndSearchOptions) {
+    const CliResult help = runCli({"render", "--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--out", "--size", "--view", "--zoom", "--steps", "--generate"}) {
+        EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    }
+    EXPECT_NE(runCli({"--help"}).out.find("  render "), std::string::npos);
+}
+
+} // namespace
+} // namespace wayscout::cli
+
+#endif // WAYSCOUT_WITH_QT

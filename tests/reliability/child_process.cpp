@@ -1,0 +1,48 @@
+#include "tests/reliability/child_process.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace wayscout {
+
+ChildOutcome runInChild(const std::function<std::string()>& body) {
+    int channel[2];
+    if (pipe(channel) != 0) {
+        return {true, 0, "pipe failed"};
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        close(channel[0]);
+        close(channel[1]);
+        return {true, 0, "fork failed"};
+    }
+    if (child == 0) {
+        close(channel[0]);
+        const std::string report = body();
+        std::size_t sent = 0;
+        while (sent < report.size()) {
+            const ssize_t n = write(channel[1], report.data() + sent, report.size() - sent);
+            if (n <= 0) {
+                break;
+            }
+            sent += static_cast<std::size_t>(n);
+        }
+        // No exit handlers: the child must not run the test framework's or the sanitizers'.
+        _exit(0);
+    }
+    close(channel[1]);
+    ChildOutcome outcome;
+    char buffer[512];
+    ssize_t n = 0;
+    while ((n = read(channel[0], buffer, sizeof buffer)) > 0) {
+        outcome.report.append(buffer, static_cast<std::size_t>(n));
+    }
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    outcome.exited = WIFEXITED(status);
+    outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    return outcome;
+}
+
+} // namespace wayscout

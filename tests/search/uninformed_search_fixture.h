@@ -1,0 +1,61 @@
+// Small helpers for the breadth-first, depth-first and Dijkstra tests: an open map with border
+// walls, running a search to its end, reading a route's moves and a panel's pixels.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/pixel_frame.h"
+#include "search/ai_agent.h"
+#include "search/panel_painter.h"
+#include "world/world.h"
+
+namespace wayscout::testing {
+
+// Terrain `terrain` inside the border walls, labelled; the whole map one area.
+inline std::unique_ptr<World> openWorld(CellIndex start, CellIndex goal, int directions,
+                                        std::uint8_t terrain = 0) {
+    auto world = std::make_unique<World>();
+    world->fillTerrain(terrain);
+    world->finishMap();
+    world->start = start;
+    world->goal = goal;
+    world->directionCount = static_cast<std::uint8_t>(directions);
+    world->iterationsPerStep = 65536;
+    return world;
+}
+
+// Steps until the search ends; a few steps of 65536 iterations finish any search here.
+template <class Search> void runToEnd(Search& search) {
+    for (int i = 0; i < 64 && !search.isFound() && !search.isNoPath(); ++i) {
+        search.step();
+    }
+}
+
+inline std::vector<int> routeMoves(const AiAgent& agent) {
+    std::vector<int> moves;
+    for (int i = 0; i < agent.routeLength; ++i) {
+        moves.push_back(agent.routeSteps[static_cast<std::size_t>(agent.routeStart + i)]);
+    }
+    return moves;
+}
+
+// The cell at the end of a route from `from`.
+inline CellIndex followRoute(CellIndex from, const std::vector<int>& moves) {
+    static constexpr int kOffsets[8] = {-256, 1, 256, -1, -255, 257, 255, -257};
+    for (int move : moves) {
+        from = static_cast<CellIndex>(from + kOffsets[move]);
+    }
+    return from;
+}
+
+// The pixel of cell (x, y) in a panel, without the unused fourth byte.
+inline std::uint32_t panelPixel(const PixelFrame& frame, PanelSlot slot, int x, int y) {
+    return frame.pixel(slot.left + x, slot.top + y) & 0xFFFFFFu;
+}
+
+// Large enough for all six panels and the bottom captions.
+inline constexpr int kFrameWidth = 780;
+inline constexpr int kFrameHeight = 560;
+
+} // namespace wayscout::testing

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Starts the workbench in a real X window under Xvfb, presses F8 (the "Box on Box" preset),
+# Enter (re-path), H (A* Heap) and Space (pause), and checks what the title bar says after
+# each; then takes a screenshot. Exit 77 (skipped) when Xvfb or xdotool is missing.
+# Usage: window.sh WAYSCOUT SCREENSHOT_TOOL OUTPUT.png
+set -euo pipefail
+
+workbench=$1
+camera=$2
+shot=$3
+
+for tool in Xvfb xdotool; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "SKIPPED: $tool is not installed (scripts/install-deps.sh test installs it)"
+    exit 77
+  fi
+done
+
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+mkdir -m 0700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+# A sanitizer build checks for leaks at exit; the desktop libraries' own are not ours.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display number itself and writes it to the descriptor it is given.
+Xvfb -displayfd 5 -screen 0 1280x800x24 -nolisten tcp 5>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=
+for _ in $(seq 1 100); do
+  display=$(cat "$work/display" 2>/dev/null || true)
+  [ -n "$display" ] && break
+  sleep 0.1
+done
+[ -n "$display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+display=:$display
+export DISPLAY=$display
+for _ in $(seq 1 100); do
+  xdotool getmouselocation >/dev/null 2>&1 && break
+  sleep 0.1
+done
+
+# Started from an empty directory, away from the source and build trees.
+(cd "$work" && QT_QPA_PLATFORM=xcb exec "$workbench" >"$work/app.log" 2>&1) &
+app_pid=$!
+
+window=
+for _ in $(seq 1 300); do
+  window=$(xdotool search --name '^Wayscout 2D v1\.23 FINAL' 2>/dev/null | head -n 1 || true)
+  [ -n "$window" ] && break
+  sleep 0.1
+done
+if [ -z "$window" ]; then
+  echo "FAIL: the workbench window did not appear"
+  cat "$work/app.log"
+  exit 1
+fi
+
+title() { xdotool getwindowname "$window"; }
+
+# Waits until the title matches the pattern; prints it either way.
+expect_title() {
+  local pattern=$1 what=$2 current=
+  for _ in $(seq 1 200); do
+    current=$(title)
+    if [[ $current =~ $pattern ]]; then
+      echo "ok: $what: $current"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "FAIL: $what: title is '$current', expected /$pattern/"
+  exit 1
+}
+
+press() {
+  xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+  xdotool key --window "$window" --clearmodifiers "$1"
+}
+
+expect_title '^Wayscout 2D v1\.23 FINAL  -  AI 0  -  Frame [0-9]+  -  Elapsed [0-9.]+ ms - Clock [0-9]+ \(Elapsed [0-9.]+ ms - Clock [0-9]+\) ' "start-up"
+
+press F8
+# Box on Box with the whole map as one frame's budget: the search ends within a tick.
+expect_title ' \[DONE\] $' "F8 finishes the search"
+press Return
+expect_title ' \[DONE\] $' "Enter re-paths and finishes again"
+press h
+expect_title ' \[DONE\] $' "H selects A* Heap and finishes"
+press space
+expect_title '\)  \[PAUSED\]   \[DONE\] $' "Space pauses"
+
+sleep 0.5
+"$camera" "$shot"
+echo "screenshot: $shot"
+# The window is gone before the key's release arrives, which xdotool reports as an error.
+xdotool windowfocus "$window" 2>/dev/null || true
+xdotool key --clearmodifiers Escape 2>/dev/null || true
+for _ in $(seq 1 100); do
+  kill -0 "$app_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$app_pid" 2>/dev/null; then
+  echo "FAIL: Escape did not end the workbench"
+  exit 1
+fi
+wait "$app_pid" || { echo "FAIL: the workbench exited with an error"; cat "$work/app.log"; exit 1; }
+app_pid=
+echo "ok: Escape ends the workbench"
