@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace wayscout {
@@ -44,20 +46,31 @@ private:
     std::size_t position_ = 0;
 };
 
-// Reads to the end in one pass; a directory or a read error is reported as unreadable.
+// No byte past this many can reach the grid: the largest header, image ID and colour map
+// (65535 entries of 4 bytes), then the pixels up to the last one that can land on a grid row.
+// That pixel comes at most 256 rows of 65535 pixels into an uncompressed image, and at most
+// 65535 rows of 256 into a run-length one, whose packets take at most 2 bytes per pixel.
+constexpr std::size_t kLargestUsefulFile = 18 + 255 + 65535 * 4 + 2 * 65535 * 256;
+
+// Reads the file in one pass, never more than any image could use, so a huge file cannot
+// exhaust the memory. Only a regular file has a length: a named pipe would hold the open until
+// something writes to it and a device may never end, so both are unreadable, as a directory
+// is. A file that shrinks meanwhile loads what was there.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
         return false;
     }
-    constexpr std::size_t kChunk = 1 << 16;
-    std::size_t size = 0;
-    while (file) {
-        data.resize(size + kChunk);
-        file.read(reinterpret_cast<char*>(data.data() + size), kChunk);
-        size += static_cast<std::size_t>(file.gcount());
+    const std::uintmax_t length = std::filesystem::file_size(path, error);
+    std::ifstream file(path, std::ios::binary);
+    if (error || !file) {
+        return false;
     }
-    data.resize(size);
+    const auto useful = static_cast<std::size_t>(
+        std::min<std::uintmax_t>(length, static_cast<std::uintmax_t>(kLargestUsefulFile)));
+    data.resize(useful);
+    file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(useful));
+    data.resize(static_cast<std::size_t>(file.gcount()));
     return !file.bad();
 }
 

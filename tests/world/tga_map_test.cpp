@@ -282,6 +282,45 @@ TEST_F(TgaFiles, LoadsWhatTheDataHoldsAndNothingElse) {
     }
 }
 
+// The farthest any image reaches: the longest ID, 65535 colour-map entries of 4 bytes, and a
+// bottom-left run-length image of 65535 rows in packets of one pixel, whose last 256 rows are
+// the grid's. The loader reads all of it, yet stops on a device that never ends.
+TEST_F(TgaFiles, ReadsAsFarAsTheFarthestImageReachesAndNoFurther) {
+    constexpr int kRows = 65535;
+    Bytes file = headerBytes({.idLength = 255,
+                              .colourMapType = 1,
+                              .imageType = 9,
+                              .colourMapLength = 65535,
+                              .entrySize = 32,
+                              .height = kRows,
+                              .descriptor = 0});
+    file.reserve(file.size() + 255 + 65535 * 4 + 2 * 256 * kRows);
+    file.insert(file.end(), 255 + 65535 * 4, 0x11);
+    for (int fileRow = 0; fileRow < kRows; ++fileRow) {
+        const int row = kRows - 1 - fileRow;
+        for (int column = 0; column < 256; ++column) {
+            file.push_back(0x80); // a run of one pixel
+            file.push_back(row < 256 ? patternPixel(row, column) : 0x00);
+        }
+    }
+    EXPECT_TRUE(loadTgaMap(*world_, write("farthest.tga", file)));
+    expectFinished();
+    for (int y = 1; y < 255; ++y) {
+        for (int x = 1; x < 255; ++x) {
+            ASSERT_EQ(world_->terrainAt(x, y), patternTerrain(y, x)) << x << "," << y;
+        }
+    }
+
+    // A device that never ends is not a map file: unreadable, the map left as it was.
+    if (!fs::exists("/dev/zero")) {
+        GTEST_SKIP() << "no /dev/zero";
+    }
+    world_->fillTerrain(kUntouched);
+    EXPECT_FALSE(loadTgaMap(*world_, "/dev/zero"));
+    expectFinished();
+    EXPECT_EQ(world_->terrainAt(100, 100), kUntouched);
+}
+
 TEST_F(TgaFiles, StoresTheImageIdAsFarAsTheFileGoes) {
     const Bytes id = {'m', 'a', 'p'};
     loadTgaMap(*world_, write("id.tga", concat({headerBytes({.idLength = 3}), id})));
