@@ -52,10 +52,7 @@ void AStarComplete::syncTerrain() {
 
 void AStarComplete::startSearch(AiAgent& route) {
     core_.startSearch(route, [this] {
-        for (GridEntry& entry : grid_) {
-            entry.nodeIndex = 0;
-        }
-        dropVisitMarks(grid_);
+        dropVisitMarks(grid_, [](GridEntry& entry) { entry.nodeIndex = 0; });
         reopenedCount_ = 0;
         const double startScale = core_.costByTerrain != 0 ? medianTerrainCost_ : 1.0;
         lists_.seed(core_.start, roundToFloat(core_.heuristic(core_.start) * startScale));

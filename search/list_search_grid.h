@@ -24,12 +24,16 @@ struct ListGridEntry {
 };
 
 // Every cell unvisited, or impassable on a wall: open and closed marks are dropped, which
-// lets a search that goes on after a terrain edit reach its cells again. The rest of each
-// entry is kept.
-template <class Grid> void dropVisitMarks(Grid& grid) {
+// lets a search that goes on after a terrain edit reach its cells again. alsoReset(entry)
+// clears whatever else a search resets in the same pass; the rest of each entry is kept.
+template <class Grid, class AlsoReset> void dropVisitMarks(Grid& grid, AlsoReset alsoReset) {
     for (auto& entry : grid) {
         entry.visitState = entry.terrain == kWall ? kListImpassable : kListUnvisited;
+        alsoReset(entry);
     }
+}
+template <class Grid> void dropVisitMarks(Grid& grid) {
+    dropVisitMarks(grid, [](auto&) {});
 }
 
 // The World's terrain into the grid, then the marks dropped.
