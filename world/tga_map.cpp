@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <new>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -274,6 +274,27 @@ std::vector<std::uint8_t> encodeMap(const World& world) {
     return out;
 }
 
+// The file a path names once its symbolic links are followed, existing or not: a save
+// through a link writes the file it points to and leaves the link, as writing in place would.
+// None when the links never end (a loop), which writing in place could not open either.
+std::optional<std::filesystem::path> followLinks(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    constexpr int kMostLinks = 40; // the system's own limit
+    fs::path resolved = path;
+    std::error_code error;
+    for (int i = 0; i < kMostLinks; ++i) {
+        if (!fs::is_symlink(fs::symlink_status(resolved, error))) {
+            return resolved;
+        }
+        const fs::path link = fs::read_symlink(resolved, error);
+        if (error) {
+            return std::nullopt;
+        }
+        resolved = link.is_absolute() ? link : resolved.parent_path() / link;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool loadTgaMap(World& world, const std::string& path) {
@@ -289,7 +310,11 @@ bool loadTgaMap(World& world, const std::string& path) {
 bool saveTgaMap(const World& world, const std::string& path) {
     namespace fs = std::filesystem;
     const std::vector<std::uint8_t> image = encodeMap(world);
-    const fs::path target(path);
+    const std::optional<fs::path> linked = followLinks(path);
+    if (!linked) {
+        return false;
+    }
+    const fs::path& target = *linked;
     // Appended piecewise: "." + string trips a false -Wrestrict in GCC 12's Release builds.
     std::string temporaryName(".");
     temporaryName += target.filename().string();

@@ -431,6 +431,34 @@ TEST_F(TgaFiles, ReplacingAMapKeepsItsPermissions) {
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
+TEST_F(TgaFiles, SavingThroughALinkWritesTheFileItPointsTo) {
+    fs::create_directories(dir_ / "shared");
+    write("shared/old.tga", Bytes(10, 1));
+    const struct {
+        const char* name;
+        fs::path link;
+        fs::path pointsTo; // as stored in the link
+        fs::path written;
+    } cases[] = {
+        {"ToAMap", dir_ / "map.tga", "shared/old.tga", dir_ / "shared" / "old.tga"},
+        {"ToANewFile", dir_ / "new.tga", dir_ / "shared" / "new.tga", dir_ / "shared" / "new.tga"},
+        {"ThroughTwoLinks", dir_ / "twice.tga", "map.tga", dir_ / "shared" / "old.tga"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_symlink(c.pointsTo, c.link);
+        ASSERT_TRUE(saveTgaMap(*world_, c.link.string()));
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        EXPECT_EQ(fs::read_symlink(c.link), c.pointsTo);
+        EXPECT_EQ(readBack(c.written).size(), 66322u);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "shared"), fs::directory_iterator()), 2);
+
+    fs::create_symlink("loop.tga", dir_ / "loop.tga");
+    EXPECT_FALSE(saveTgaMap(*world_, (dir_ / "loop.tga").string()));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop.tga"));
+}
+
 // Keeps files this process writes below a byte limit for the life of the guard.
 class FileSizeLimit {
 public:
