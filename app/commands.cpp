@@ -66,15 +66,12 @@ void diagonalCostCommand(Workbench& bench, const CommandArgument& argument) {
 
 void drawModeCommand(Workbench& bench, const CommandArgument&) {
     World& world = bench.world();
-    ShellState& shell = bench.shell();
-    if (shell.drawMode) {
+    if (bench.shell().drawMode) {
         // Leaving: the area labels must describe the edited map.
         world.applyBorder();
         world.runPresearch();
     }
-    shell.drawMode = !shell.drawMode;
-    shell.running = !shell.drawMode;
-    world.applyBorder();
+    bench.switchDrawMode();
     bench.requestRepaint();
 }
 

@@ -103,6 +103,24 @@ void Workbench::setMenuEnabled(int id, bool enabled) {
     }
 }
 
+void Workbench::mousePressed(MouseButton button, int x, int y) {
+    mouseButtonDown(*this, button, clientPoint(x, y));
+}
+
+void Workbench::mouseMoved(int x, int y) {
+    mouseMove(*this, clientPoint(x, y));
+}
+
+void Workbench::mouseReleased(MouseButton button) {
+    mouseButtonUp(*this, button);
+}
+
+void Workbench::switchDrawMode() {
+    shell_.drawMode = !shell_.drawMode;
+    shell_.running = !shell_.drawMode;
+    world_->applyBorder();
+}
+
 void Workbench::requestRepaint() {
     if (shell_.repaintGuard != 0) {
         return;

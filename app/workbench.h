@@ -10,6 +10,7 @@
 
 #include "app/command_table.h"
 #include "app/key_stroke.h"
+#include "app/mouse_input.h"
 #include "app/shell_platform.h"
 #include "app/shell_state.h"
 #include "display/status_line.h"
@@ -53,6 +54,16 @@ public:
     bool isEnabled(int id) const;
     // What the last status set; an accelerator of a grayed item sends nothing.
     void setMenuEnabled(int id, bool enabled);
+
+    // Mouse input in client pixels, as the window reports it; a coordinate outside the
+    // client area (negative while a button is held) wraps to 16 bits and hits nothing.
+    void mousePressed(MouseButton button, int x, int y);
+    void mouseMoved(int x, int y);
+    void mouseReleased(MouseButton button);
+
+    // Draw Mode on or off: entering pauses the search, leaving resumes it, and the border
+    // becomes walls again either way. The caller repaints.
+    void switchDrawMode();
 
     void requestRepaint();
     // startSearch, repaint.

@@ -21,7 +21,7 @@ ViewChoice chooseView(int width, int height, const DisplayFlags& flags, bool rou
 }
 
 void composeFrame(PixelFrame& frame, DeviceContext& dc, const World& world, SearchHost& host,
-                  const DisplayFlags& flags, const DrawModeBrush& /*brush*/) {
+                  const DisplayFlags& flags, const DrawModeBrush& brush) {
     const ViewChoice choice = chooseView(frame.width(), frame.height(), flags, host.routingView());
     switch (choice.view) {
     case FrameView::TooSmall:
@@ -29,8 +29,7 @@ void composeFrame(PixelFrame& frame, DeviceContext& dc, const World& world, Sear
                       kMinClientHeight - frame.height());
         break;
     case FrameView::DrawMode:
-        // The Draw Mode view (map, palette and brush) arrives with Draw Mode editing; until
-        // then this slot leaves the frame as it is.
+        drawModeViewPaint(world, frame, dc, brush);
         break;
     case FrameView::Presearch:
         presearchViewPaint(world, frame, dc);

@@ -4,6 +4,7 @@
 // composeFrame and shows the frame.
 #pragma once
 
+#include "display/draw_mode_view.h"
 #include "host/search_host.h"
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
@@ -19,12 +20,6 @@ struct DisplayFlags {
     bool drawMode = false;
     bool presearchView = false;
     bool zoomX2 = false;
-};
-
-// The shell's Draw Mode brush state, which the Draw Mode view shows beside the map.
-struct DrawModeBrush {
-    int brushValue = 15;
-    bool bigBrush = false;
 };
 
 enum class FrameView { TooSmall, DrawMode, Presearch, Host };

@@ -70,6 +70,11 @@ public:
 
     // Whether an instance answers the id (the runner lists only those that do).
     bool answers(AlgorithmId id) const;
+    // Calls f with the instance that answers id, read-only, for checks of a search's own
+    // state (the soak test's invariants); false when no instance answers.
+    template <class F> bool inspect(AlgorithmId id, F&& f) const {
+        return dispatch(*this, id, std::forward<F>(f));
+    }
 
     AlgorithmId algorithmId() const { return algorithmId_; }
     std::int32_t agentIndex() const { return agentIndex_; }

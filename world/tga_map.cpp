@@ -11,6 +11,7 @@
 #include <fstream>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <vector>
 
 namespace wayscout {
@@ -51,23 +52,25 @@ private:
 // a byte each when uncompressed and at most 2 bytes each in run-length packets.
 constexpr std::size_t kLargestUsefulFile = 18 + 255 + 65535 * 4 + 2 * 65535 * 256;
 
-// Reads to the end in one pass, but never more than any image could use, so a device that
-// never ends or a huge file cannot exhaust the memory. A directory or a read error is reported
-// as unreadable.
+// Reads the file in one pass, never more than any image could use, so a huge file cannot
+// exhaust the memory. Only a regular file has a length: a named pipe would hold the open until
+// something writes to it and a device may never end, so both are unreadable, as a directory
+// is. A file that shrinks meanwhile loads what was there.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
         return false;
     }
-    constexpr std::size_t kChunk = 1 << 16;
-    std::size_t size = 0;
-    while (file && size < kLargestUsefulFile) {
-        const std::size_t chunk = std::min(kChunk, kLargestUsefulFile - size);
-        data.resize(size + chunk);
-        file.read(reinterpret_cast<char*>(data.data() + size), static_cast<std::streamsize>(chunk));
-        size += static_cast<std::size_t>(file.gcount());
+    const std::uintmax_t length = std::filesystem::file_size(path, error);
+    std::ifstream file(path, std::ios::binary);
+    if (error || !file) {
+        return false;
     }
-    data.resize(size);
+    const auto useful = static_cast<std::size_t>(
+        std::min<std::uintmax_t>(length, static_cast<std::uintmax_t>(kLargestUsefulFile)));
+    data.resize(useful);
+    file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(useful));
+    data.resize(static_cast<std::size_t>(file.gcount()));
     return !file.bad();
 }
 

@@ -18,8 +18,9 @@ namespace wayscout {
 // The size of every file the saver writes: header, 256 grey colour-map entries, pixels.
 constexpr int kSavedTgaSize = 18 + 256 * 3 + kCellCount;
 
-// True when the file could be opened and read; its content may still have been unusable, in
-// which case the cells are unchanged. The World's finishMap runs in every case.
+// True when the file (a regular file) could be opened and read; its content may still have
+// been unusable, in which case the cells are unchanged. The World's finishMap runs in every
+// case.
 bool loadTgaMap(World& world, const std::string& path);
 
 // True when the whole file was written. The image is written to a temporary file beside the

@@ -34,6 +34,9 @@ public:
     WorkbenchCanvas& canvas() { return *canvas_; }
     MenuActions& menuActions() { return *menu_; }
     const QTimer& frameTimer() const { return timer_; }
+    // Null until the first Help command or About box.
+    HelpWindow* helpWindow() const { return help_; }
+    const QSoundEffect* aboutSound() const { return aboutSound_; }
 
     void restartTimer(int intervalMs) override;
     void requestRepaint() override;

@@ -2,8 +2,12 @@
 
 #include <QImage>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <optional>
 
 #include "app/command_table.h"
 #include "app/workbench.h"
@@ -12,6 +16,30 @@
 #include "platform/qt/qt_key_translator.h"
 
 namespace wayscout {
+namespace {
+
+std::optional<MouseButton> workbenchButton(Qt::MouseButton button) {
+    switch (button) {
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The frame pixel under a logical position; held within int so the conversion is defined
+// wherever the pointer is.
+int framePixel(qreal logical, qreal ratio) {
+    const double pixel = std::floor(static_cast<double>(logical) * static_cast<double>(ratio));
+    return static_cast<int>(
+        std::clamp(pixel, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
+} // namespace
 
 WorkbenchCanvas::WorkbenchCanvas(Workbench& bench,
                                  std::function<void(const StatusLine&)> applyStatus,
@@ -19,6 +47,10 @@ WorkbenchCanvas::WorkbenchCanvas(Workbench& bench,
     : QWidget(parent), bench_(bench), applyStatus_(std::move(applyStatus)) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    // Moves arrive whether or not a button is held, and the right button is the goal's, not
+    // a context menu's.
+    setMouseTracking(true);
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void WorkbenchCanvas::invalidate() {
@@ -72,6 +104,29 @@ void WorkbenchCanvas::paintEvent(QPaintEvent*) {
     image.setDevicePixelRatio(ratio);
     QPainter painter(this);
     painter.drawImage(0, 0, image);
+}
+
+QPoint WorkbenchCanvas::framePosition(const QMouseEvent& event) const {
+    const qreal ratio = devicePixelRatioF();
+    return QPoint(framePixel(event.position().x(), ratio), framePixel(event.position().y(), ratio));
+}
+
+void WorkbenchCanvas::mousePressEvent(QMouseEvent* event) {
+    if (const std::optional<MouseButton> button = workbenchButton(event->button())) {
+        const QPoint at = framePosition(*event);
+        bench_.mousePressed(*button, at.x(), at.y());
+    }
+}
+
+void WorkbenchCanvas::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint at = framePosition(*event);
+    bench_.mouseMoved(at.x(), at.y());
+}
+
+void WorkbenchCanvas::mouseReleaseEvent(QMouseEvent* event) {
+    if (const std::optional<MouseButton> button = workbenchButton(event->button())) {
+        bench_.mouseReleased(*button);
+    }
 }
 
 } // namespace wayscout

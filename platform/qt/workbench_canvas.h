@@ -2,7 +2,8 @@
 // first, then one view into a fresh frame the size of the client area) and shows the frame
 // one frame pixel per device pixel; nothing is erased first, the frame covers everything.
 // Keys go to the command table, Tab included, and a key the table binds wins over a menu
-// mnemonic, as an accelerator does.
+// mnemonic, as an accelerator does. The left, right and middle buttons and every move, with
+// or without a button held, go to the workbench in frame pixels; the canvas decides nothing.
 #pragma once
 
 #include <QWidget>
@@ -28,8 +29,14 @@ protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The event's position in frame pixels, the frame being in device pixels.
+    QPoint framePosition(const QMouseEvent& event) const;
+
     Workbench& bench_;
     std::function<void(const StatusLine&)> applyStatus_;
     bool paintPending_ = false;

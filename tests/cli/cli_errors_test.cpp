@@ -38,7 +38,7 @@ TEST(CliErrors, BadArguments) {
         {{"walk"}, "unknown subcommand 'walk'"},
         {{"run", "--bogus"}, "unknown option '--bogus'"},
         {{"run", "extra"}, "unknown option 'extra'"},
-        {{"game", "--steps", "3"}, "unknown option '--steps'"},
+        {{"game", "--steps", "0"}, "--steps needs a whole number from 1"},
         {{"run", "--algorithm", "0"}, "unknown algorithm '0'"},
         {{"run", "--algorithm", "12"}, "unknown algorithm '12'"},
         {{"run", "--algorithm", "all"}, "unknown algorithm 'all'"},
@@ -65,6 +65,15 @@ TEST(CliErrors, BadArguments) {
         {{"run", "--json=1"}, "--json takes no value"},
         {{"run", "--map", "a.tga", "--generate", "Grid"}, "one of --map and --generate"},
         {{"run", "--generate", "Maze of Doom"}, "unknown map generator 'Maze of Doom'"},
+        // A control character in an argument is shown escaped, so the message stays one line.
+        {{"run", "--bo\ngus"}, "unknown option '--bo\\ngus'"},
+        {{"run\r"}, "unknown subcommand 'run\\r'"},
+        {{"run", "--algorithm", "a\tb"}, "unknown algorithm 'a\\tb'"},
+        {{"run", "--algorithm", ""}, "unknown algorithm ''"},
+        {{"run", "--start", "10,256"}, "outside the grid"},
+        {{"run", "--budget", "2147483648"}, "--budget needs a whole number"},
+        {{"game", "--map"}, "--map needs a value"},
+        {{"run", "--map", ""}, "--map needs a file name"},
     };
     for (const ErrorCase& c : cases) {
         expectUsageError(c);
@@ -91,6 +100,27 @@ TEST(CliErrors, UnreadableMapFiles) {
     std::filesystem::remove_all(directory);
 }
 
+// Whatever is given as a map, even with the right to read every file: one line, status 2.
+TEST(CliErrors, MapsThatAreNotReadableFiles) {
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("wayscout_cli_odd_" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory);
+    const std::string file = (directory / "map.tga").string();
+    std::ofstream(file) << "x";
+    const std::string pipe = (directory / "pipe.tga").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    const ErrorCase cases[] = {
+        {{"run", "--map", file + "/inner.tga"}, "no such file"},
+        {{"run", "--map", "new\nline.tga"}, "'new\\nline.tga': no such file"},
+        {{"run", "--map", pipe}, "not a regular file"},
+        {{"game", "--map", "/dev/zero"}, "not a regular file"},
+    };
+    for (const ErrorCase& c : cases) {
+        expectUsageError(c);
+    }
+    std::filesystem::remove_all(directory);
+}
+
 TEST(CliHelp, DocumentsEverySubcommandAndOption) {
     const CliResult top = runCli({"--help"});
     EXPECT_EQ(top.status, 0);
@@ -111,7 +141,10 @@ TEST(CliHelp, DocumentsEverySubcommandAndOption) {
             EXPECT_NE(help.out.find(option), std::string::npos) << subcommand << " " << option;
         }
     }
-    EXPECT_NE(runCli({"run", "--help"}).out.find("--steps"), std::string::npos);
+    for (const char* subcommand : {"run", "game"}) {
+        EXPECT_NE(runCli({subcommand, "--help"}).out.find("--steps N"), std::string::npos)
+            << subcommand;
+    }
     EXPECT_NE(runCli({"game", "--help"}).out.find("ID|NAME|all"), std::string::npos);
 }
 

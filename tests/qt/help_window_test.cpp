@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextBrowser>
 
 #include "platform/qt/help_window.h"
@@ -35,6 +38,22 @@ TEST(HelpWindow, FindNextSelectsEachOccurrenceAndWrapsAround) {
     EXPECT_EQ(help.browser().textCursor().selectionStart(), first);
     help.searchField().setText("no such words anywhere");
     EXPECT_FALSE(help.findNext());
+}
+
+TEST(HelpWindow, EveryLinkOfThePageLeadsToASectionOfIt) {
+    QFile file(":/help/index.html");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString page = QString::fromUtf8(file.readAll());
+    QSet<QString> sections;
+    for (const auto& match : QRegularExpression(R"re(<a name="([^"]+)">)re").globalMatch(page)) {
+        sections.insert(match.captured(1));
+    }
+    QSet<QString> linked;
+    for (const auto& match : QRegularExpression(R"re(<a href="#([^"]+)">)re").globalMatch(page)) {
+        linked.insert(match.captured(1));
+    }
+    EXPECT_TRUE(sections.contains("drawmode"));
+    EXPECT_EQ(linked, sections);
 }
 
 } // namespace

@@ -311,14 +311,14 @@ TEST_F(TgaFiles, ReadsAsFarAsTheFarthestImageReachesAndNoFurther) {
         }
     }
 
+    // A device that never ends is not a map file: unreadable, the map left as it was.
     if (!fs::exists("/dev/zero")) {
         GTEST_SKIP() << "no /dev/zero";
     }
     world_->fillTerrain(kUntouched);
-    EXPECT_TRUE(loadTgaMap(*world_, "/dev/zero"));
+    EXPECT_FALSE(loadTgaMap(*world_, "/dev/zero"));
     expectFinished();
     EXPECT_EQ(world_->terrainAt(100, 100), kUntouched);
-    EXPECT_EQ(world_->mapHeader.width, 0);
 }
 
 TEST_F(TgaFiles, StoresTheImageIdAsFarAsTheFileGoes) {

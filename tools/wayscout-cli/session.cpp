@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "algorithm_names.h"
 #include "platform/perf_counter.h"
 #include "world/map_generators.h"
 #include "world/map_locator.h"
@@ -23,6 +25,10 @@ void checkReadable(const std::string& name, const std::string& path) {
     }
     if (std::filesystem::is_directory(status)) {
         throw UsageError("cannot read map file '" + name + "': it is a directory");
+    }
+    // Checked before the open: opening a named pipe would wait for a writer.
+    if (!std::filesystem::is_regular_file(status)) {
+        throw UsageError("cannot read map file '" + name + "': not a regular file");
     }
     std::ifstream file(path, std::ios::binary);
     if (!file) {
@@ -51,6 +57,13 @@ std::unique_ptr<Session> openSession(const SearchOptions& options) {
         session->mapName = options.generator;
     }
     return session;
+}
+
+void requireAlgorithm(const SearchHost& host, AlgorithmId id) {
+    if (!host.answers(id)) {
+        throw UsageError("algorithm " + std::to_string(id) + " (" + std::string(algorithmName(id)) +
+                         ") is not part of this build");
+    }
 }
 
 void selectAlgorithm(Session& session, const SearchOptions& options, AlgorithmId id) {

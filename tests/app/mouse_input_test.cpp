@@ -1,0 +1,426 @@
+#include "app/mouse_input.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app/workbench.h"
+#include "display/draw_mode_view.h"
+#include "fake_shell_platform.h"
+#include "host/search_host.h"
+#include "platform/recording_device_context.h"
+#include "world/world.h"
+
+namespace wayscout {
+namespace {
+
+constexpr int kDrawModeCommand = 32849;
+constexpr int kRePathCommand = 32882;
+
+std::uint32_t grey(std::uint32_t level) {
+    return level * 0x010101u;
+}
+
+// A clear map with the border walls and a one-move search from (10, 10) to (11, 10) that
+// the first tick finds; the repaints of the set-up are not counted.
+class MouseInputTest : public ::testing::Test {
+protected:
+    FakeShellPlatform platform;
+    std::unique_ptr<Workbench> bench = std::make_unique<Workbench>(platform);
+
+    void SetUp() override {
+        world().fillTerrain(0);
+        world().finishMap();
+        world().setStart(10, 10);
+        world().setGoal(10, 11);
+        world().iterationsPerStep = 65536;
+        bench->resetAndRepath();
+        bench->timerTick();
+        ASSERT_TRUE(host().isFound());
+        platform.repaints = 0;
+    }
+
+    World& world() { return bench->world(); }
+    SearchHost& host() { return bench->host(); }
+    ShellState& shell() { return bench->shell(); }
+
+    void press(MouseButton button, int x, int y) { bench->mousePressed(button, x, y); }
+    void move(int x, int y) { bench->mouseMoved(x, y); }
+    void release(MouseButton button) { bench->mouseReleased(button); }
+    void enterDrawMode() {
+        bench->command(kDrawModeCommand);
+        platform.repaints = 0;
+    }
+    // The brush picked from the palette band of value (which repaints once).
+    void pickBrush(int value) {
+        press(MouseButton::Left, 530, value * 20 + 5);
+        platform.repaints = 0;
+    }
+
+    std::vector<std::pair<int, int>> cellsHolding(std::uint8_t value) const {
+        std::vector<std::pair<int, int>> cells;
+        for (int y = 0; y < kGridSize; ++y) {
+            for (int x = 0; x < kGridSize; ++x) {
+                if (bench->world().terrainAt(x, y) == value) {
+                    cells.emplace_back(x, y);
+                }
+            }
+        }
+        return cells;
+    }
+
+    PixelFrame composed() {
+        PixelFrame frame(1000, 600);
+        RecordingDeviceContext dc(&frame);
+        bench->composeFrame(frame, dc);
+        return frame;
+    }
+};
+
+struct DrawModeClickCase {
+    int x;
+    int y;
+    bool bigBrushBefore;
+    std::int32_t brushValue;
+    bool bigBrush;
+    bool strokeActive;
+    std::pair<int, int> lastCell;
+    int repaints;
+};
+
+void PrintTo(const DrawModeClickCase& c, std::ostream* os) {
+    *os << "click (" << c.x << ", " << c.y << ") big brush before " << c.bigBrushBefore;
+}
+
+class DrawModeClickTest : public MouseInputTest,
+                          public ::testing::WithParamInterface<DrawModeClickCase> {};
+
+TEST_P(DrawModeClickTest, LeftClickHitsItsRegionOnly) {
+    const DrawModeClickCase& c = GetParam();
+    enterDrawMode();
+    shell().bigBrush = c.bigBrushBefore;
+    shell().lastCellX = 7;
+    shell().lastCellY = 9;
+    press(MouseButton::Left, c.x, c.y);
+    EXPECT_EQ(shell().brushValue, c.brushValue);
+    EXPECT_EQ(shell().bigBrush, c.bigBrush);
+    EXPECT_EQ(shell().strokeActive, c.strokeActive);
+    EXPECT_EQ(std::make_pair(shell().lastCellX, shell().lastCellY), c.lastCell);
+    EXPECT_EQ(platform.repaints, c.repaints);
+    EXPECT_EQ(cellsHolding(15).size(), 4u * 255u); // nothing painted by a click
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Regions, DrawModeClickTest,
+    ::testing::Values(
+        // The palette: the band under the click, and below the last band y / 20 all the same.
+        DrawModeClickCase{530, 0, false, 0, false, false, {7, 9}, 1},
+        DrawModeClickCase{530, 319, false, 15, false, false, {7, 9}, 1},
+        DrawModeClickCase{530, 400, false, 20, false, false, {7, 9}, 1},
+        DrawModeClickCase{513, 45, false, 2, false, false, {7, 9}, 1},
+        DrawModeClickCase{551, 45, false, 2, false, false, {7, 9}, 1},
+        DrawModeClickCase{530, 65535, false, 3276, false, false, {7, 9}, 1},
+        // The edges x 512, 552, 572 and 632 belong to no region.
+        DrawModeClickCase{512, 45, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{552, 45, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{572, 25, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{632, 25, false, 15, false, false, {7, 9}, 0},
+        // The brush boxes.
+        DrawModeClickCase{573, 0, true, 15, false, false, {7, 9}, 1},
+        DrawModeClickCase{600, 19, true, 15, false, false, {7, 9}, 1},
+        DrawModeClickCase{631, 20, false, 15, true, false, {7, 9}, 1},
+        DrawModeClickCase{600, 39, false, 15, true, false, {7, 9}, 1},
+        DrawModeClickCase{600, 40, true, 15, true, false, {7, 9}, 0},
+        DrawModeClickCase{600, 300, false, 15, false, false, {7, 9}, 0},
+        // The map starts a stroke at the cell under the click without painting or repainting.
+        DrawModeClickCase{1, 1, false, 15, false, true, {0, 0}, 0},
+        DrawModeClickCase{511, 511, false, 15, false, true, {255, 255}, 0},
+        DrawModeClickCase{101, 60, false, 15, false, true, {50, 30}, 0},
+        DrawModeClickCase{0, 100, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{100, 0, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{100, 512, false, 15, false, false, {7, 9}, 0},
+        // Left of or above the client area wraps to far right or below.
+        DrawModeClickCase{-1, 100, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{530, -1, false, 3276, false, false, {7, 9}, 1}));
+
+TEST_F(MouseInputTest, ABrushBelowThePaletteIsShownAndPaintedAsItsLowFourBits) {
+    enterDrawMode();
+    press(MouseButton::Left, 530, 400);
+    ASSERT_EQ(shell().brushValue, 20);
+    press(MouseButton::Left, 100, 100);
+    move(110, 100);
+    EXPECT_EQ(cellsHolding(4), (std::vector<std::pair<int, int>>{
+                                   {50, 50}, {51, 50}, {52, 50}, {53, 50}, {54, 50}, {55, 50}}));
+    const PixelFrame frame = composed();
+    // The swatch of brush 20 is the swatch of terrain 4, and the map shows terrain 4.
+    EXPECT_EQ(frame.pixel(600, 280), grey(brushSwatchGrey(4)));
+    EXPECT_EQ(frame.pixel(100, 100), grey(255 - 16 * 4));
+}
+
+TEST_F(MouseInputTest, EachAcceptedMovePaintsFromTheLastPointSyncsTheSearchAndRepaints) {
+    enterDrawMode();
+    pickBrush(9);
+    press(MouseButton::Left, 100, 100);
+    move(120, 104); // cell (60, 52)
+    EXPECT_EQ(world().terrainAt(50, 50), 9);
+    EXPECT_EQ(world().terrainAt(60, 52), 9);
+    EXPECT_EQ(cellsHolding(9).size(), 11u);
+    EXPECT_EQ(std::make_pair(shell().lastCellX, shell().lastCellY), std::make_pair(60, 52));
+    EXPECT_EQ(platform.repaints, 1);
+    move(121, 109); // cell (60, 54): the next segment starts where the last one ended
+    EXPECT_EQ(world().terrainAt(60, 53), 9);
+    EXPECT_EQ(world().terrainAt(60, 54), 9);
+    EXPECT_EQ(platform.repaints, 2);
+
+    // Leaving by the middle button restarts nothing and copies no terrain, so the search's
+    // own map in the top-left panel shows what the strokes handed it.
+    press(MouseButton::Middle, 0, 0);
+    const PixelFrame frame = composed();
+    EXPECT_EQ(frame.pixel(60, 54), grey(255 - 16 * 9));
+    EXPECT_EQ(frame.pixel(61, 54), grey(255));
+}
+
+TEST_F(MouseInputTest, MovesOutsideTheLimitsKeepTheStrokeAndDrawNothing) {
+    enterDrawMode();
+    pickBrush(9);
+    press(MouseButton::Left, 100, 100);
+    const std::pair<int, int> outside[] = {{600, 100}, {3, 100},  {510, 100}, {100, 2},
+                                           {100, 510}, {-4, 100}, {100, -4}};
+    for (const auto& [x, y] : outside) {
+        move(x, y);
+    }
+    EXPECT_TRUE(shell().strokeActive);
+    EXPECT_TRUE(cellsHolding(9).empty());
+    EXPECT_EQ(platform.repaints, 0);
+    EXPECT_EQ(std::make_pair(shell().lastCellX, shell().lastCellY), std::make_pair(50, 50));
+    // Back inside: a line from the last point inside.
+    move(106, 100);
+    EXPECT_EQ(cellsHolding(9),
+              (std::vector<std::pair<int, int>>{{50, 50}, {51, 50}, {52, 50}, {53, 50}}));
+    // The outermost accepted points are cells 2 and 254.
+    move(4, 4);
+    EXPECT_EQ(world().terrainAt(2, 2), 9);
+    move(509, 509);
+    EXPECT_EQ(world().terrainAt(254, 254), 9);
+    EXPECT_EQ(platform.repaints, 3);
+}
+
+TEST_F(MouseInputTest, MovesWithoutAStrokeOrOutsideDrawModePaintNothing) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"no press", [] {}},
+        {"released",
+         [this] {
+             press(MouseButton::Left, 100, 100);
+             release(MouseButton::Left);
+         }},
+        {"press on the palette", [this] { press(MouseButton::Left, 530, 100); }},
+        {"Draw Mode left with the stroke on",
+         [this] {
+             press(MouseButton::Left, 100, 100);
+             bench->command(kDrawModeCommand);
+         }},
+    };
+    for (const auto& [what, before] : cases) {
+        SCOPED_TRACE(what);
+        shell().strokeActive = false;
+        shell().brushValue = 9;
+        enterDrawMode();
+        before();
+        platform.repaints = 0;
+        move(140, 140);
+        EXPECT_TRUE(cellsHolding(9).empty());
+        EXPECT_EQ(platform.repaints, 0);
+        if (shell().drawMode) {
+            bench->command(kDrawModeCommand);
+        }
+    }
+}
+
+TEST_F(MouseInputTest, ReleasingTheLeftOrRightButtonEndsTheStrokeInAnyMode) {
+    const std::pair<MouseButton, bool> cases[] = {
+        {MouseButton::Left, false}, {MouseButton::Right, false}, {MouseButton::Middle, true}};
+    for (bool drawMode : {true, false}) {
+        for (const auto& [button, strokeAfter] : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << "draw mode " << drawMode << " button " << static_cast<int>(button));
+            shell().drawMode = drawMode;
+            shell().strokeActive = true;
+            release(button);
+            EXPECT_EQ(shell().strokeActive, strokeAfter);
+        }
+    }
+    EXPECT_EQ(platform.repaints, 0);
+}
+
+TEST_F(MouseInputTest, TheBigBrushPaintsTheBorderUntilDrawModeIsLeftEitherWay) {
+    for (bool byMiddleButton : {false, true}) {
+        SCOPED_TRACE(byMiddleButton ? "middle button" : "Draw Mode command");
+        enterDrawMode();
+        pickBrush(3);
+        press(MouseButton::Left, 600, 30); // the big brush
+        press(MouseButton::Left, 20, 4);   // cell (10, 2)
+        move(100, 4);                      // cell (50, 2); the brush covers rows -1..4
+        for (int x = 7; x <= 52; ++x) {
+            EXPECT_EQ(world().terrainAt(x, 0), 3) << x;
+        }
+        EXPECT_EQ(world().terrainAt(6, 0), kWall);
+        EXPECT_EQ(world().terrainAt(53, 0), kWall);
+        EXPECT_EQ(world().terrainAt(52, 4), 3);
+        EXPECT_EQ(world().terrainAt(52, 5), 0);
+        release(MouseButton::Left);
+        if (byMiddleButton) {
+            press(MouseButton::Middle, 0, 0);
+        } else {
+            bench->command(kDrawModeCommand);
+        }
+        ASSERT_FALSE(shell().drawMode);
+        for (int x = 0; x < kGridSize; ++x) {
+            EXPECT_EQ(world().terrainAt(x, 0), kWall) << x;
+        }
+        EXPECT_EQ(world().terrainAt(20, 1), 3);
+        world().fillTerrain(0);
+        world().applyBorder();
+    }
+}
+
+TEST_F(MouseInputTest, TheDrawModeCommandRecomputesTheLabelsAndTheMiddleButtonDoesNot) {
+    const auto splitTheMap = [this] {
+        pickBrush(15);
+        press(MouseButton::Left, 600, 30); // the big brush
+        press(MouseButton::Left, 200, 4);  // cell (100, 2)
+        move(200, 508);                    // cell (100, 254): columns 97..102, every row
+        release(MouseButton::Left);
+    };
+    const auto sameArea = [this] {
+        return world().cells[cellIndex(50, 50)].group == world().cells[cellIndex(150, 50)].group;
+    };
+    ASSERT_TRUE(sameArea());
+    const std::int32_t groupsBefore = world().groupCount;
+
+    press(MouseButton::Middle, 41, 61);
+    EXPECT_TRUE(shell().drawMode);
+    EXPECT_FALSE(shell().running);
+    EXPECT_EQ(std::make_pair(shell().lastCellX, shell().lastCellY), std::make_pair(20, 30));
+    EXPECT_EQ(platform.repaints, 1);
+    splitTheMap();
+    press(MouseButton::Middle, 0, 0);
+    EXPECT_FALSE(shell().drawMode);
+    EXPECT_TRUE(shell().running);
+    EXPECT_TRUE(sameArea());
+    EXPECT_EQ(world().groupCount, groupsBefore);
+
+    bench->command(kDrawModeCommand);
+    EXPECT_TRUE(shell().drawMode);
+    EXPECT_FALSE(shell().running);
+    EXPECT_TRUE(sameArea()); // entering runs no presearch
+    bench->command(kDrawModeCommand);
+    EXPECT_FALSE(shell().drawMode);
+    EXPECT_TRUE(shell().running);
+    EXPECT_FALSE(sameArea());
+    EXPECT_EQ(world().groupCount, groupsBefore + 1);
+}
+
+TEST_F(MouseInputTest, DrawModePausesTheTimerAndNeitherToggleRestartsTheSearch) {
+    bench->command(kDrawModeCommand);
+    platform.repaints = 0;
+    bench->timerTick();
+    EXPECT_EQ(platform.repaints, 0);
+    bench->command(kDrawModeCommand);
+    press(MouseButton::Middle, 10, 10);
+    press(MouseButton::Middle, 10, 10);
+    EXPECT_TRUE(host().isFound());
+}
+
+struct PlacementCase {
+    const char* what;
+    bool zoom;
+    MouseButton button;
+    int x;
+    int y;
+    std::optional<std::pair<int, int>> start; // the new start, or none
+    std::optional<std::pair<int, int>> goal;  // the new goal, or none
+    std::pair<int, int> lastCell;
+};
+
+TEST_F(MouseInputTest, ClicksPlaceTheStartAndTheGoalOnPassableCellsOfTheMap) {
+    const PlacementCase cases[] = {
+        {"start", false, MouseButton::Left, 21, 41, {{21, 41}}, {}, {21, 41}},
+        {"start with zoom", true, MouseButton::Left, 21, 41, {{10, 20}}, {}, {10, 20}},
+        {"goal", false, MouseButton::Right, 30, 40, {}, {{30, 40}}, {30, 40}},
+        {"goal with zoom", true, MouseButton::Right, 61, 81, {}, {{30, 40}}, {30, 40}},
+        {"first cell inside the border", true, MouseButton::Left, 3, 3, {{1, 1}}, {}, {1, 1}},
+        {"wall", false, MouseButton::Left, 70, 70, {}, {}, {70, 70}},
+        {"goal on a wall", false, MouseButton::Right, 71, 72, {}, {}, {71, 72}},
+        {"column 0", false, MouseButton::Left, 0, 50, {}, {}, {0, 50}},
+        {"row 0", false, MouseButton::Right, 50, 0, {}, {}, {50, 0}},
+        {"row 0 with zoom", true, MouseButton::Left, 41, 1, {}, {}, {20, 0}},
+        {"border column 255", false, MouseButton::Left, 255, 20, {}, {}, {255, 20}},
+        {"beyond the panel", false, MouseButton::Left, 256, 20, {}, {}, {256, 20}},
+        {"left of the client area", false, MouseButton::Left, -1, 20, {}, {}, {65535, 20}},
+    };
+    world().fillRect(70, 70, 73, 73, kWall); // cells 70..72
+    host().syncTerrain();
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        world().setStart(10, 10);
+        world().setGoal(10, 11);
+        world().goalPlaced = 1;
+        bench->repath();
+        bench->timerTick();
+        ASSERT_TRUE(host().isFound());
+        platform.repaints = 0;
+        shell().zoomX2 = c.zoom;
+
+        press(c.button, c.x, c.y);
+        release(c.button);
+        const auto [startX, startY] = c.start.value_or(std::make_pair(10, 10));
+        const auto [goalX, goalY] = c.goal.value_or(std::make_pair(11, 10));
+        EXPECT_EQ(world().start, cellIndex(startX, startY));
+        EXPECT_EQ(world().goal, cellIndex(goalX, goalY));
+        EXPECT_EQ(std::make_pair(shell().lastCellX, shell().lastCellY), c.lastCell);
+        EXPECT_EQ(world().goalPlaced, c.start ? 0 : 1);
+        EXPECT_EQ(platform.repaints, c.start || c.goal ? 1 : 0);
+        // Only a new goal restarts the search.
+        EXPECT_EQ(host().isFound(), !c.goal.has_value());
+    }
+}
+
+TEST_F(MouseInputTest, ANewStartIsSearchedFromAtTheNextRestart) {
+    press(MouseButton::Left, 14, 10);
+    bench->timerTick();
+    EXPECT_EQ(host().agents()[0].routeLength, 1);
+    bench->command(kRePathCommand);
+    bench->timerTick();
+    ASSERT_TRUE(host().isFound());
+    EXPECT_EQ(host().agents()[0].routeLength, 3);
+}
+
+TEST_F(MouseInputTest, TheRightButtonDoesNothingInDrawMode) {
+    enterDrawMode();
+    shell().lastCellX = 7;
+    press(MouseButton::Right, 30, 40);
+    EXPECT_EQ(world().goal, cellIndex(11, 10));
+    EXPECT_EQ(shell().lastCellX, 7);
+    EXPECT_EQ(platform.repaints, 0);
+}
+
+TEST(ClientPoint, CoordinatesWrapToSixteenBits) {
+    const std::pair<std::pair<int, int>, std::pair<int, int>> cases[] = {
+        {{0, 0}, {0, 0}},
+        {{530, 400}, {530, 400}},
+        {{-1, -2}, {65535, 65534}},
+        {{65536, 65537}, {0, 1}},
+        {{-65536, 70000}, {0, 4464}}};
+    for (const auto& [in, out] : cases) {
+        const ClientPoint point = clientPoint(in.first, in.second);
+        EXPECT_EQ(point.x, out.first);
+        EXPECT_EQ(point.y, out.second);
+    }
+}
+
+} // namespace
+} // namespace wayscout
