@@ -11,7 +11,6 @@
 #include <fstream>
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <vector>
 
 namespace wayscout {
