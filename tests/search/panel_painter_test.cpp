@@ -42,6 +42,20 @@ TEST(PaintFrame, FillsTheClientAreaThenDrawsTheReportAndTheCaptions) {
     EXPECT_EQ(calls[5].rect, (Rect{260, 544, 516, 600}));
 }
 
+TEST(PaintFrame, NothingIsDrawnWithoutPixels) {
+    auto world = std::make_unique<World>();
+    RecordingDeviceContext dc;
+    PixelFrame empty(0, 300);
+    EXPECT_FALSE(beginPaint(*world, nullptr, dc));
+    EXPECT_FALSE(beginPaint(*world, &empty, dc));
+    EXPECT_TRUE(dc.entries().empty());
+
+    PixelFrame frame(10, 10);
+    EXPECT_TRUE(beginPaint(*world, &frame, dc));
+    ASSERT_EQ(dc.entries().size(), 3u);
+    EXPECT_EQ(dc.entries()[0].rect, (Rect{0, 0, 10, 10}));
+}
+
 // A 3 x 3 mark on a cell at the panel's edge draws only the pixels inside the panel.
 TEST(PaintFrame, MarksAreClippedToThePanel) {
     const struct {
