@@ -104,7 +104,8 @@ void AStarArray::step() {
     // A search that lost its current node has always ended with no path, so the flags
     // alone tell a finished search.
     auto hasEnded = [this] { return found_ != 0 || noPath_ != 0; };
-    const bool impassable = grid_[start_].terrain == kWall || grid_[goal_].terrain == kWall;
+    const bool impassable = grid_[start_].terrain == kWall || grid_[seed_].terrain == kWall ||
+                            grid_[goal_].terrain == kWall;
     runStepFrame(
         StepFrameState{world_, ticks_, iterationsDone_, start_, goal_, impassable}, hasEnded,
         [this] { noPath_ = 1; },
