@@ -30,10 +30,16 @@ for program in "$build"/bench/*_bench; do
   "$program" --benchmark_min_time=0.05
 done
 
+# Both maps run even when one fails (a missing labyrinth.tga, say); the status tells.
 cli="$build/tools/wayscout-cli"
-echo
-echo "== wayscout-cli bench: labyrinth.tga"
-"$cli" bench --map labyrinth.tga --repeat "$repeats"
-echo
-echo "== wayscout-cli bench: Random Boxes"
-"$cli" bench --generate "Random Boxes" --repeat "$repeats"
+status=0
+compare() {
+  local title=$1
+  shift
+  echo
+  echo "== wayscout-cli bench: $title"
+  "$cli" bench "$@" --repeat "$repeats" || status=1
+}
+compare labyrinth.tga --map labyrinth.tga
+compare "Random Boxes" --generate "Random Boxes"
+exit $status

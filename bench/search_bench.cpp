@@ -59,14 +59,14 @@ constexpr int kMaxSteps = 4096;
 
 enum class Scenario { Labyrinth, RandomBoxes, ClearPath };
 
-struct ScenarioSpec {
+struct NamedScenario {
     Scenario scenario;
     const char* name;
 };
 
-constexpr ScenarioSpec kScenarios[] = {{Scenario::Labyrinth, "labyrinth"},
-                                       {Scenario::RandomBoxes, "random_boxes"},
-                                       {Scenario::ClearPath, "clear_path"}};
+constexpr NamedScenario kScenarios[] = {{Scenario::Labyrinth, "labyrinth"},
+                                        {Scenario::RandomBoxes, "random_boxes"},
+                                        {Scenario::ClearPath, "clear_path"}};
 
 bool generate(World& world, const char* menuText) {
     RandomSequence random;
@@ -113,7 +113,7 @@ std::unique_ptr<World> scenarioWorld(Scenario scenario, int directions, std::str
     return world;
 }
 
-template <class Search> void runsSearch(Search& search, AiAgent& route) {
+template <class Search> void runToTheEnd(Search& search, AiAgent& route) {
     search.startSearch(route);
     for (int steps = 0; steps < kMaxSteps && !search.isFound() && !search.isNoPath(); ++steps) {
         search.step();
@@ -147,7 +147,7 @@ void searchBenchmark(benchmark::State& state, Scenario scenario, int directions)
     std::int64_t expansions = 0;
     const std::uint64_t allocationsBefore = allocationCount.load();
     for (auto _ : state) {
-        runsSearch(*search, *route);
+        runToTheEnd(*search, *route);
         expansions += search->iterationsDone();
         benchmark::ClobberMemory();
     }
@@ -155,12 +155,16 @@ void searchBenchmark(benchmark::State& state, Scenario scenario, int directions)
     reportExpansions(state, expansions);
     state.counters["expansions"] = search->iterationsDone();
     state.counters["found"] = search->isFound() ? 1 : 0;
-    state.counters["moves"] = search->isFound() ? route->routeLength : 0;
+    state.counters["routeLength"] = route->routeLength;
 }
 
 template <class Search> void startSearchBenchmark(benchmark::State& state) {
     std::string error;
     const std::unique_ptr<World> world = scenarioWorld(Scenario::RandomBoxes, 8, error);
+    if (!world) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     auto route = std::make_unique<AiAgent>();
     auto search = std::make_unique<Search>(*world, *route);
     const std::uint64_t allocationsBefore = allocationCount.load();
@@ -174,6 +178,10 @@ template <class Search> void startSearchBenchmark(benchmark::State& state) {
 template <class Search> void syncTerrainBenchmark(benchmark::State& state) {
     std::string error;
     const std::unique_ptr<World> world = scenarioWorld(Scenario::RandomBoxes, 8, error);
+    if (!world) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     auto route = std::make_unique<AiAgent>();
     auto search = std::make_unique<Search>(*world, *route);
     const std::uint64_t allocationsBefore = allocationCount.load();
@@ -187,11 +195,11 @@ template <class Search> void syncTerrainBenchmark(benchmark::State& state) {
 bool registerSearchBenchmarks() {
     bench::forEachWorkbenchSearch([]<class Search>(int, const char* className) {
         const std::string prefix = className;
-        for (const ScenarioSpec& spec : kScenarios) {
+        for (const NamedScenario& named : kScenarios) {
             for (const int directions : {4, 8}) {
                 const std::string name =
-                    prefix + "/search/" + spec.name + "/" + std::to_string(directions) + "dir";
-                benchmark::RegisterBenchmark(name.c_str(), searchBenchmark<Search>, spec.scenario,
+                    prefix + "/search/" + named.name + "/" + std::to_string(directions) + "dir";
+                benchmark::RegisterBenchmark(name.c_str(), searchBenchmark<Search>, named.scenario,
                                              directions);
             }
         }

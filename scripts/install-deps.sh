@@ -13,6 +13,11 @@ esac
 
 missing=()
 for pkg in "${wanted[@]}"; do
+  # A Node.js from another source (nodesource's, say) bundles npm and conflicts with
+  # Debian's npm package, so a working npm command counts as installed.
+  if [ "$pkg" = npm ] && command -v npm >/dev/null 2>&1; then
+    continue
+  fi
   if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
     missing+=("$pkg")
   fi

@@ -2,16 +2,12 @@
 
 #include <cstdio>
 
-#include "platform/perf_counter.h"
-#include "search/distance_heuristic.h"
 #include "search/float_a_star_report.h"
-#include "search/iteration_budget.h"
 #include "search/move_costs.h"
 #include "search/number_rules.h"
 #include "search/option_flags.h"
 #include "search/panel_painter.h"
-#include "search/route_writer.h"
-#include "search/step_frame.h"
+#include "search/value_range.h"
 
 namespace wayscout {
 
@@ -29,7 +25,7 @@ struct AStarArray::Figures {
     int length = 0;
 };
 
-AStarArray::AStarArray(World& world, AiAgent& route) : world_(world), route_(&route) {
+AStarArray::AStarArray(World& world, AiAgent& route) : core_(world, route) {
     declareOptions();
     loadSettings();
     syncTerrain();
@@ -40,86 +36,67 @@ AStarArray::AStarArray(World& world, AiAgent& route) : world_(world), route_(&ro
 AStarArray::~AStarArray() = default;
 
 void AStarArray::declareOptions() {
-    declareOptionFlags(world_, kAllOptionsApply);
+    declareOptionFlags(core_.world, kAllOptionsApply);
 }
 
 void AStarArray::loadSettings() {
-    start_ = world_.start;
-    goal_ = world_.goal;
-    costByTerrain_ = world_.costByTerrain;
-    distanceMethod_ = world_.distanceMethod;
-    iterationsPerStep_ = world_.iterationsPerStep;
-    directionCount_ = world_.directionCount;
-    loadFloatMoveCosts(world_, directions_);
+    core_.loadSettings();
+    loadFloatMoveCosts(core_.world, directions_);
 }
 
 void AStarArray::syncTerrain() {
-    const std::int64_t before = queryPerformanceCounter();
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        grid_[static_cast<std::size_t>(cell)].terrain =
-            world_.cells[static_cast<std::size_t>(cell)].terrain & 15;
-    }
-    ticks_ += queryPerformanceCounter() - before;
+    core_.timed([this] {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            grid_[static_cast<std::size_t>(cell)].terrain =
+                core_.world.cells[static_cast<std::size_t>(cell)].terrain & 15;
+        }
+    });
 }
 
 void AStarArray::startSearch(AiAgent& route) {
-    ticks_ = 0;
-    const std::int64_t before = queryPerformanceCounter();
-    route_ = &route;
-    route_->routeLength = 0;
-    iterationsDone_ = 0;
-    found_ = 0;
-    noPath_ = 0;
-    openCount_ = 1;
-    closedCount_ = 0;
-    for (GridEntry& entry : grid_) {
-        entry.visitState = kUnvisited;
-    }
-    for (ArrayNode& node : nodes_) {
-        node = ArrayNode{};
-        node.isOpen = 1;
-    }
-    openList_.fill(0);
-    nodes_[0].f = kSentinelF;
-    nodes_[0].isOpen = 0;
-    currentNode_ = 1;
-    nodeCount_ = 1;
-    openListCount_ = 1;
-    seed_ = start_;
-    // Only the start's estimate is scaled by the diagonal move cost; the start cell is not
-    // marked open.
-    ArrayNode& first = nodes_[1];
-    first.cell = start_;
-    first.g = 0.0f;
-    first.h = roundToFloat(distanceEstimate(start_, cellX(goal_), cellY(goal_), distanceMethod_) *
-                           static_cast<double>(directions_[4].cost));
-    first.f = roundToFloat(static_cast<double>(first.h) + static_cast<double>(first.g));
-    first.isOpen = 1;
-    first.openPos = 1;
-    openList_[1] = 1;
-    ticks_ += queryPerformanceCounter() - before;
+    core_.startSearch(route, [this] {
+        openCount_ = 1;
+        closedCount_ = 0;
+        for (GridEntry& entry : grid_) {
+            entry.visitState = kUnvisited;
+        }
+        for (ArrayNode& node : nodes_) {
+            node = ArrayNode{};
+            node.isOpen = 1;
+        }
+        openList_.fill(0);
+        nodes_[0].f = kSentinelF;
+        nodes_[0].isOpen = 0;
+        currentNode_ = 1;
+        nodeCount_ = 1;
+        openListCount_ = 1;
+        // Only the start's estimate is scaled by the diagonal move cost; the start cell is not
+        // marked open.
+        ArrayNode& first = nodes_[1];
+        first.cell = core_.start;
+        first.g = 0.0f;
+        first.h =
+            roundToFloat(core_.heuristic(core_.start) * static_cast<double>(directions_[4].cost));
+        first.f = roundToFloat(static_cast<double>(first.h) + static_cast<double>(first.g));
+        first.isOpen = 1;
+        first.openPos = 1;
+        openList_[1] = 1;
+    });
 }
 
 void AStarArray::step() {
     // A search that lost its current node has always ended with no path, so the flags
     // alone tell a finished search.
-    auto hasEnded = [this] { return found_ != 0 || noPath_ != 0; };
-    const bool impassable = grid_[start_].terrain == kWall || grid_[seed_].terrain == kWall ||
-                            grid_[goal_].terrain == kWall;
-    runStepFrame(
-        StepFrameState{world_, ticks_, iterationsDone_, start_, goal_, impassable}, hasEnded,
-        [this] { noPath_ = 1; },
-        [&] {
-            runIterationBudget(
-                iterationsPerStep_, iterationsDone_, [this] { iterate(); }, hasEnded);
-        },
-        [this] { writeRoute(); }, [] {});
+    core_.step(
+        grid_[core_.start].terrain == kWall || grid_[core_.seed].terrain == kWall ||
+            grid_[core_.goal].terrain == kWall,
+        [this] { iterate(); }, [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }
 
 void AStarArray::iterate() {
     const std::uint16_t d = currentNode_;
     const CellIndex from = nodes_[d].cell;
-    const int tried = triedDirections(directionCount_);
+    const int tried = triedDirections(core_.directionCount);
     for (int i = 0; i < tried; ++i) {
         const Direction<float>& move = directions_[static_cast<std::size_t>(i)];
         const CellIndex c = stepCell(from, move.offset);
@@ -136,9 +113,9 @@ void AStarArray::iterate() {
         ArrayNode& node = nodes_[n];
         node.isOpen = 1;
         node.cell = c;
-        node.h = roundToFloat(distanceEstimate(c, cellX(goal_), cellY(goal_), distanceMethod_));
+        node.h = roundToFloat(core_.heuristic(c));
         const double parentG = nodes_[d].g;
-        node.g = costByTerrain_ != 0
+        node.g = core_.costByTerrain != 0
                      ? roundToFloat(entry.terrain * static_cast<double>(move.cost) + parentG)
                      : roundToFloat(parentG + static_cast<double>(move.cost));
         node.parent = d;
@@ -158,15 +135,15 @@ void AStarArray::iterate() {
         }
     }
     closeExpandedNode(d);
-    if (nodes_[d].cell == goal_) {
-        found_ = 1;
+    if (nodes_[d].cell == core_.goal) {
+        core_.found = 1;
     } else if (currentNode_ == d) {
         rescanOpenList();
     }
     closedCount_ = add16(closedCount_, 1);
     openCount_ = sub16(openCount_, 1);
-    if (openCount_ == 0 && found_ == 0) {
-        noPath_ = 1;
+    if (openCount_ == 0 && core_.found == 0) {
+        core_.noPath = 1;
     }
 }
 
@@ -180,8 +157,8 @@ void AStarArray::closeExpandedNode(std::uint16_t d) {
         nodes_[moved].openPos = sub16(nodes_[moved].openPos, 1);
     }
     openListCount_ = sub16(openListCount_, 1);
-    if (openListCount_ == 0 && closing.cell != goal_) {
-        noPath_ = 1;
+    if (openListCount_ == 0 && closing.cell != core_.goal) {
+        core_.noPath = 1;
     }
 }
 
@@ -196,13 +173,8 @@ void AStarArray::rescanOpenList() {
     }
     currentNode_ = best;
     if (best == 0) {
-        noPath_ = 1;
+        core_.noPath = 1;
     }
-}
-
-void AStarArray::writeRoute() {
-    writeSearchRoute(*route_, noPath_ != 0, seed_, goal_,
-                     [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }
 
 // Parents always carry lower numbers than their children, so the chain ends at node 1, whose
@@ -226,28 +198,28 @@ AStarArray::Figures AStarArray::gatherFigures() const {
 }
 
 void AStarArray::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (pixels == nullptr || pixels->pixels() == nullptr) {
+    if (!beginPaint(core_.world, pixels, dc)) {
         return;
     }
     PixelFrame& frame = *pixels;
-    paintPrologue(world_, frame, dc);
 
     const Figures figures = gatherFigures();
     const ArrayNode& first = nodes_[1];
     const ArrayNode& current = nodes_[currentNode_];
     char text[1024];
-    std::snprintf(
-        text, sizeof text,
-        "-- A* Array (v1) --\nf %f ... %f\ng %f ... %f\nh %f ... %f\n\nNodes %d (MAX "
-        "%d)\nCurrent Node %d\nLast Open Node %d\nLast Index %d\n\npath found? "
-        "%s\nlength= %d\n\nstart -> current\nf %f -> %f\ng %f -> %f\nh %f -> %f\n%s\n",
-        static_cast<double>(figures.f.minimum), static_cast<double>(figures.f.maximum),
-        static_cast<double>(figures.g.minimum), static_cast<double>(figures.g.maximum),
-        static_cast<double>(figures.h.minimum), static_cast<double>(figures.h.maximum), nodeCount_,
-        65536, currentNode_, openCount_, openListCount_, pathFoundText(found_ != 0, noPath_ != 0),
-        figures.length, static_cast<double>(first.f), static_cast<double>(current.f),
-        static_cast<double>(first.g), static_cast<double>(current.g), static_cast<double>(first.h),
-        static_cast<double>(current.h), admissibilityText(current.f <= first.f));
+    std::snprintf(text, sizeof text,
+                  "-- A* Array (v1) --\nf %f ... %f\ng %f ... %f\nh %f ... %f\n\nNodes %d (MAX "
+                  "%d)\nCurrent Node %d\nLast Open Node %d\nLast Index %d\n\npath found? "
+                  "%s\nlength= %d\n\nstart -> current\nf %f -> %f\ng %f -> %f\nh %f -> %f\n%s\n",
+                  static_cast<double>(figures.f.minimum), static_cast<double>(figures.f.maximum),
+                  static_cast<double>(figures.g.minimum), static_cast<double>(figures.g.maximum),
+                  static_cast<double>(figures.h.minimum), static_cast<double>(figures.h.maximum),
+                  nodeCount_, 65536, currentNode_, openCount_, openListCount_,
+                  pathFoundText(core_.found != 0, core_.noPath != 0), figures.length,
+                  static_cast<double>(first.f), static_cast<double>(current.f),
+                  static_cast<double>(first.g), static_cast<double>(current.g),
+                  static_cast<double>(first.h), static_cast<double>(current.h),
+                  admissibilityText(current.f <= first.f));
     drawReport(frame, dc, text);
 
     const float maxF = figures.f.maximum;
@@ -270,7 +242,7 @@ void AStarArray::paint(PixelFrame* pixels, DeviceContext& dc) {
     drawCaption(frame, dc, kTopLeft, "shortest path");
     PanelPainter path(frame, kTopLeft);
     paintTerrainWithMarks(
-        path, [this](CellIndex cell) { return grid_[cell].terrain; }, start_, goal_);
+        path, [this](CellIndex cell) { return grid_[cell].terrain; }, core_.start, core_.goal);
     walkToStart([&](std::uint16_t n) { path.set(nodes_[n].cell, kPathRgb); });
 
     drawCaption(frame, dc, kTopMiddle, "f (red closed/blue open)");
@@ -297,7 +269,8 @@ void AStarArray::paint(PixelFrame* pixels, DeviceContext& dc) {
     PanelPainter successors(frame, kBottomRight);
     for (int n = 1; n <= nodeCount_; ++n) {
         const ArrayNode& node = nodes_[static_cast<std::size_t>(n)];
-        successors.set(node.cell, rgbPixel(successorRed(node.children, directionCount_), 0, 0));
+        successors.set(node.cell,
+                       rgbPixel(successorRed(node.children, core_.directionCount), 0, 0));
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/pixel_frame.h"
 #include "search/ai_agent.h"
 #include "search/direction_table.h"
+#include "search/float_search_core.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -45,12 +46,12 @@ public:
     void syncTerrain();
     void startSearch(AiAgent& route);
     void step();
-    bool isFound() const { return found_ != 0; }
-    bool isNoPath() const { return noPath_ != 0; }
+    bool isFound() const { return core_.found != 0; }
+    bool isNoPath() const { return core_.noPath != 0; }
     void paint(PixelFrame* pixels, DeviceContext& dc);
-    std::int64_t ticks() const { return ticks_; }
+    std::int64_t ticks() const { return core_.ticks; }
 
-    std::int32_t iterationsDone() const { return iterationsDone_; }
+    std::int32_t iterationsDone() const { return core_.iterationsDone; }
     std::uint16_t currentNode() const { return currentNode_; }
     std::uint16_t nodeCount() const { return nodeCount_; }
     std::uint16_t openCount() const { return openCount_; }
@@ -73,27 +74,14 @@ private:
     void iterate();
     void closeExpandedNode(std::uint16_t d);
     void rescanOpenList();
-    void writeRoute();
     Figures gatherFigures() const;
     template <class Visit> void walkToStart(Visit visit) const;
 
-    World& world_;
-    AiAgent* route_;
-    std::int64_t ticks_ = 0;
-    std::int32_t iterationsPerStep_ = 0;
-    std::int32_t iterationsDone_ = 0;
-    std::uint8_t found_ = 0;
-    std::uint8_t noPath_ = 0;
-    std::uint8_t costByTerrain_ = 0;
-    std::uint16_t distanceMethod_ = 0;
+    FloatSearchCore core_;
     std::uint16_t currentNode_ = 0;
     std::uint16_t nodeCount_ = 0;
     std::uint16_t openCount_ = 0;
     std::uint16_t closedCount_ = 0;
-    std::uint16_t directionCount_ = 0;
-    CellIndex start_ = 0;
-    CellIndex goal_ = 0;
-    CellIndex seed_ = 0; // the start this search was seeded from; the route ends there
     DirectionTable<float> directions_{};
     std::array<GridEntry, kCellCount> grid_{};
     std::array<ArrayNode, 65537> nodes_{};

@@ -2,17 +2,11 @@
 
 #include <cstdio>
 
-#include "platform/perf_counter.h"
-#include "search/distance_heuristic.h"
 #include "search/float_a_star_report.h"
-#include "search/iteration_budget.h"
 #include "search/list_search_view.h"
-#include "search/move_costs.h"
 #include "search/number_rules.h"
 #include "search/option_flags.h"
 #include "search/panel_painter.h"
-#include "search/route_writer.h"
-#include "search/step_frame.h"
 
 namespace wayscout {
 
@@ -23,7 +17,7 @@ constexpr ListViewStyle kStyle{"-- A* Complete (v2c) --", 262144, 32, kMaxListWa
 
 } // namespace
 
-AStarComplete::AStarComplete(World& world, AiAgent& route) : world_(world), route_(&route) {
+AStarComplete::AStarComplete(World& world, AiAgent& route) : core_(world, route) {
     declareOptions();
     loadSettings();
     syncTerrain();
@@ -34,19 +28,14 @@ AStarComplete::AStarComplete(World& world, AiAgent& route) : world_(world), rout
 AStarComplete::~AStarComplete() = default;
 
 void AStarComplete::declareOptions() {
-    declareOptionFlags(world_, kAllOptionsApply);
+    declareOptionFlags(core_.world, kAllOptionsApply);
 }
 
 void AStarComplete::loadSettings() {
-    start_ = world_.start;
-    goal_ = world_.goal;
-    costByTerrain_ = world_.costByTerrain;
-    distanceMethod_ = world_.distanceMethod;
-    uniformCost_ = world_.uniformCost;
-    diagonalCost_ = world_.diagonalCost;
-    iterationsPerStep_ = world_.iterationsPerStep;
-    medianTerrainCost_ = world_.medianTerrainCost;
-    directionCount_ = world_.directionCount;
+    core_.loadSettings();
+    uniformCost_ = core_.world.uniformCost;
+    diagonalCost_ = core_.world.diagonalCost;
+    medianTerrainCost_ = core_.world.medianTerrainCost;
     const float diagonalTerrainCost =
         roundToFloat(static_cast<double>(diagonalCost_) * static_cast<double>(medianTerrainCost_));
     for (int i = 0; i < 8; ++i) {
@@ -58,53 +47,26 @@ void AStarComplete::loadSettings() {
 
 // The node index survives, so a closed node is still found after a terrain edit.
 void AStarComplete::syncTerrain() {
-    const std::int64_t before = queryPerformanceCounter();
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        GridEntry& entry = grid_[static_cast<std::size_t>(cell)];
-        entry.terrain = world_.cells[static_cast<std::size_t>(cell)].terrain & 15;
-        entry.visitState = entry.terrain == kWall ? kImpassable : kUnvisited;
-    }
-    ticks_ += queryPerformanceCounter() - before;
+    core_.timed([this] { copyListTerrain(core_.world, grid_); });
 }
 
 void AStarComplete::startSearch(AiAgent& route) {
-    ticks_ = 0;
-    const std::int64_t before = queryPerformanceCounter();
-    route_ = &route;
-    route_->routeLength = 0;
-    for (GridEntry& entry : grid_) {
-        entry.visitState = entry.terrain == kWall ? kImpassable : kUnvisited;
-        entry.nodeIndex = 0;
-    }
-    iterationsDone_ = 0;
-    reopenedCount_ = 0;
-    found_ = 0;
-    noPath_ = 0;
-    seed_ = start_;
-    const double startScale = costByTerrain_ != 0 ? medianTerrainCost_ : 1.0;
-    lists_.seed(start_, roundToFloat(heuristic(start_) * startScale));
-    grid_[start_].arrivalDirection = kNoDirection;
-    grid_[start_].nodeIndex = 1;
-    ticks_ += queryPerformanceCounter() - before;
-}
-
-double AStarComplete::heuristic(CellIndex cell) const {
-    return distanceEstimate(cell, cellX(goal_), cellY(goal_), distanceMethod_);
+    core_.startSearch(route, [this] {
+        dropVisitMarks(grid_, [](GridEntry& entry) { entry.nodeIndex = 0; });
+        reopenedCount_ = 0;
+        const double startScale = core_.costByTerrain != 0 ? medianTerrainCost_ : 1.0;
+        lists_.seed(core_.start, roundToFloat(core_.heuristic(core_.start) * startScale));
+        grid_[core_.start].arrivalDirection = kNoDirection;
+        grid_[core_.start].nodeIndex = 1;
+    });
 }
 
 void AStarComplete::step() {
-    auto hasEnded = [this] { return found_ != 0 || noPath_ != 0; };
-    const bool impassable = grid_[start_].terrain == kWall || grid_[seed_].terrain == kWall ||
-                            grid_[goal_].terrain == kWall;
-    runStepFrame(
-        StepFrameState{world_, ticks_, iterationsDone_, start_, goal_, impassable}, hasEnded,
-        [this] { noPath_ = 1; },
-        [&] {
-            runIterationBudget(
-                iterationsPerStep_, iterationsDone_,
-                [this] { costByTerrain_ != 0 ? expandTerrain() : expandUniform(); }, hasEnded);
-        },
-        [this] { writeRoute(); }, [] {});
+    core_.step(
+        grid_[core_.start].terrain == kWall || grid_[core_.seed].terrain == kWall ||
+            grid_[core_.goal].terrain == kWall,
+        [this] { core_.costByTerrain != 0 ? expandTerrain() : expandUniform(); },
+        [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }
 
 void AStarComplete::expandUniform() {
@@ -126,11 +88,11 @@ void AStarComplete::expandTerrain() {
 template <class MoveCost> void AStarComplete::expand(MoveCost moveCost) {
     const std::uint16_t m = lists_.currentNode();
     const CellIndex from = lists_.node(m).cell;
-    const int tried = triedDirections(directionCount_);
+    const int tried = triedDirections(core_.directionCount);
     for (int i = 0; i < tried; ++i) {
         const CellIndex c = stepCell(from, directions_[static_cast<std::size_t>(i)].offset);
         GridEntry& entry = grid_[c];
-        if (entry.visitState == kUnvisited) {
+        if (entry.visitState == kListUnvisited) {
             // Past the last node number a neighbour is left unmarked rather than given a
             // record that is still in use.
             if (lists_.isFull()) {
@@ -139,16 +101,16 @@ template <class MoveCost> void AStarComplete::expand(MoveCost moveCost) {
             const float g =
                 roundToFloat(static_cast<double>(lists_.node(m).g) + moveCost(i, entry));
             entry.arrivalDirection = static_cast<std::uint8_t>(i);
-            entry.visitState = kOpen;
-            const float f = roundToFloat(heuristic(c) + static_cast<double>(g));
-            entry.nodeIndex = lists_.addChild(m, i, c, g, f, directionCount_);
-        } else if (entry.visitState == kClosed) {
+            entry.visitState = kListOpen;
+            const float f = roundToFloat(core_.heuristic(c) + static_cast<double>(g));
+            entry.nodeIndex = lists_.addChild(m, i, c, g, f, core_.directionCount);
+        } else if (entry.visitState == kListClosed) {
             const float g =
                 roundToFloat(static_cast<double>(lists_.node(m).g) + moveCost(i, entry));
-            const float f = roundToFloat(heuristic(c) + static_cast<double>(g));
+            const float f = roundToFloat(core_.heuristic(c) + static_cast<double>(g));
             const std::uint16_t e = entry.nodeIndex;
             if (f < lists_.link(e).f) {
-                entry.visitState = kOpen;
+                entry.visitState = kListOpen;
                 entry.arrivalDirection = static_cast<std::uint8_t>(i);
                 lists_.reopen(e, m, i, g, f);
                 reopenedCount_ = add16(reopenedCount_, 1);
@@ -163,47 +125,28 @@ template <class MoveCost> void AStarComplete::expand(MoveCost moveCost) {
 // one closing; marking it closed then would let a later expansion "re-open" a node that is
 // still on the open list and tear both lists apart.
 void AStarComplete::closeNode(std::uint16_t m) {
-    const CloseOutcome outcome = lists_.close(m, goal_);
+    const CloseOutcome outcome = lists_.close(m, core_.goal);
     GridEntry& entry = grid_[lists_.node(m).cell];
     if (entry.nodeIndex == m) {
-        entry.visitState = kClosed;
+        entry.visitState = kListClosed;
     }
-    if (outcome == CloseOutcome::ReachedGoal) {
-        found_ = 1;
-    } else if (outcome == CloseOutcome::OpenEmpty) {
-        noPath_ = 1;
-    }
-}
-
-void AStarComplete::writeRoute() {
-    writeSearchRoute(*route_, noPath_ != 0, seed_, goal_,
-                     [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
+    recordCloseOutcome(outcome, core_.found, core_.noPath);
 }
 
 void AStarComplete::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (pixels == nullptr || pixels->pixels() == nullptr) {
+    if (!beginPaint(core_.world, pixels, dc)) {
         return;
     }
     PixelFrame& frame = *pixels;
-    paintPrologue(world_, frame, dc);
-    const ListSearchFigures figures = gatherListFigures(lists_);
-    drawReport(frame, dc,
-               formatListReport(kStyle, lists_, figures, found_ != 0, noPath_ != 0).c_str());
-
-    paintListShortestPath(
-        frame, dc, kStyle, lists_, [this](CellIndex cell) { return grid_[cell].terrain; }, start_,
-        goal_);
-    paintListFPanel(frame, dc, kStyle, lists_, figures);
-    paintListOpenPanel(frame, dc, lists_, figures);
     char caption[64];
     std::snprintf(caption, sizeof caption, "closed %d (reopened %d) nodes", lists_.closedCount(),
                   reopenedCount_);
-    paintListClosedPanel(frame, dc, kStyle, lists_, figures, caption);
-    paintListStatePanel(frame, dc, [this](CellIndex cell) { return grid_[cell].visitState; });
+    paintListView(frame, dc, kStyle, lists_, core_, grid_, caption);
 
     drawCaption(frame, dc, kBottomRight, "successors");
     PanelPainter successors(frame, kBottomRight);
-    paintListSuccessors(successors, kStyle, lists_, directionCount_, SuccessorOverlay::WholePixel);
+    paintListSuccessors(successors, kStyle, lists_, core_.directionCount,
+                        SuccessorOverlay::WholePixel);
 }
 
 } // namespace wayscout

@@ -11,10 +11,7 @@ namespace wayscout {
 
 namespace {
 
-// Node records of 12 bytes, heap positions of 2, grid entries of 2.
-constexpr int kNodeBytes = 65537 * 12;
-constexpr int kHeapBytes = 4096 * 2;
-constexpr int kGridBytes = 65536 * 2;
+constexpr int kNodeBytes = 12; // per record
 
 float hOf(const HeapNode& node) {
     return roundToFloat(static_cast<double>(node.f) - static_cast<double>(node.g));
@@ -30,7 +27,7 @@ struct FloatShade {
 
 } // namespace
 
-AStarHeap::AStarHeap(World& world, AiAgent& route) : search_(world, route) {
+AStarHeap::AStarHeap(World& world, AiAgent& route) : NodeHeapSearch(world, route) {
     declareOptions();
     loadSettings();
     syncTerrain();
@@ -41,24 +38,19 @@ AStarHeap::AStarHeap(World& world, AiAgent& route) : search_(world, route) {
 AStarHeap::~AStarHeap() = default;
 
 void AStarHeap::declareOptions() {
-    declareOptionFlags(search_.world(), kAllOptionsApply);
+    declareOptionFlags(world(), kAllOptionsApply);
 }
 
 void AStarHeap::loadSettings() {
-    search_.loadSettings();
-    costByTerrain_ = search_.world().costByTerrain;
-    loadFloatMoveCosts(search_.world(), directions_);
-}
-
-void AStarHeap::syncTerrain() {
-    search_.syncTerrain();
+    loadSharedSettings();
+    costByTerrain_ = world().costByTerrain;
+    loadFloatMoveCosts(world(), directions_);
 }
 
 void AStarHeap::startSearch(AiAgent& route) {
-    search_.startSearch(route, [this] {
-        const double scaled =
-            static_cast<double>(search_.heuristic().floatEstimate(search_.start())) *
-            static_cast<double>(directions_[4].cost);
+    startSearchWith(route, [this] {
+        const double scaled = static_cast<double>(heuristic().floatEstimate(start())) *
+                              static_cast<double>(directions_[4].cost);
         const std::uint16_t truncated = truncToU16(scaled);
         return HeapNode{roundToFloat(truncated + 0.0), 0.0f, 0};
     });
@@ -67,68 +59,51 @@ void AStarHeap::startSearch(AiAgent& route) {
 HeapNode AStarHeap::successorUniform(const HeapNode& parent, CellIndex cell, int direction) const {
     const float g = roundToFloat(static_cast<double>(directions_[direction].cost) +
                                  static_cast<double>(parent.g));
-    const float h = search_.heuristic().floatEstimate(cell);
+    const float h = heuristic().floatEstimate(cell);
     return HeapNode{roundToFloat(static_cast<double>(g) + static_cast<double>(h)), g, cell};
 }
 
 HeapNode AStarHeap::successorTerrain(const HeapNode& parent, CellIndex cell, int direction) const {
     // Terrain 0 makes the move free.
-    const float g = roundToFloat(static_cast<double>(search_.grid().terrain(cell)) *
+    const float g = roundToFloat(static_cast<double>(grid().terrain(cell)) *
                                      static_cast<double>(directions_[direction].cost) +
                                  static_cast<double>(parent.g));
-    const float h = search_.heuristic().floatEstimate(cell);
+    const float h = heuristic().floatEstimate(cell);
     return HeapNode{roundToFloat(static_cast<double>(g) + static_cast<double>(h)), g, cell};
 }
 
 void AStarHeap::step() {
     if (costByTerrain_ != 0) {
-        search_.step(directions_, [this](const HeapNode& parent, CellIndex cell, int d) {
+        stepWith(directions_, [this](const HeapNode& parent, CellIndex cell, int d) {
             return successorTerrain(parent, cell, d);
         });
     } else {
-        search_.step(directions_, [this](const HeapNode& parent, CellIndex cell, int d) {
+        stepWith(directions_, [this](const HeapNode& parent, CellIndex cell, int d) {
             return successorUniform(parent, cell, d);
         });
     }
 }
 
 void AStarHeap::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (!search_.beginPaint(pixels, dc)) {
+    if (!beginPaint(pixels, dc)) {
         return;
     }
-    ValueRange<float> f = kFloatReportRange;
-    ValueRange<float> g = kFloatReportRange;
-    ValueRange<float> h = kFloatReportRange;
-    search_.forEachNode([&](const HeapNode& node) {
-        f.include(node.f);
-        g.include(node.g);
-        h.include(hOf(node));
-    });
-    const HeapNode& best = search_.node(search_.currentNode());
-    const HeapNode& closed = search_.node(search_.lastClosedNode());
-    const HeapNode& first = search_.node(1);
+    const auto ranges = valueRanges(kFloatReportRange, hOf);
+    drawReport(
+        *pixels, dc,
+        formatAStarReport("-- A* Heap (v3) --\nf %f ... %f\ng %f ... %f\nh %f ... %f\n\n"
+                          "struct size %d bytes\n(nodes %d B)\n(heap %d B)\n(world %d B)\n"
+                          "[used node %d B]\n[used heap %d B]\n\nMAX NODES %d\n"
+                          "Best Node\n%4d\nf %f\ng %f\nh %f\nClosed Node\n%4d\nf %f\ng %f\nh %f\n\n"
+                          "path found? %s\nlength= %d\n\nstart -> current\n"
+                          "f %f -> %f\ng %f -> %f\nh %f -> %f\n%s\n",
+                          kNodeBytes, ranges, hOf)
+            .c_str());
 
-    char report[2048];
-    std::snprintf(report, sizeof report,
-                  "-- A* Heap (v3) --\nf %f ... %f\ng %f ... %f\nh %f ... %f\n\n"
-                  "struct size %d bytes\n(nodes %d B)\n(heap %d B)\n(world %d B)\n"
-                  "[used node %d B]\n[used heap %d B]\n\nMAX NODES %d\n"
-                  "Best Node\n%4d\nf %f\ng %f\nh %f\nClosed Node\n%4d\nf %f\ng %f\nh %f\n\n"
-                  "path found? %s\nlength= %d\n\nstart -> current\n"
-                  "f %f -> %f\ng %f -> %f\nh %f -> %f\n%s\n",
-                  f.minimum, f.maximum, g.minimum, g.maximum, h.minimum, h.maximum,
-                  kNodeBytes + kHeapBytes + kGridBytes, kNodeBytes, kHeapBytes, kGridBytes,
-                  search_.nodeCount() * 12, search_.heapCount() * 2, 65536, search_.currentNode(),
-                  best.f, best.g, hOf(best), search_.lastClosedNode(), closed.f, closed.g,
-                  hOf(closed), search_.verdict(), search_.pathLength(), first.f, closed.f, first.g,
-                  closed.g, hOf(first), hOf(closed),
-                  closed.f <= first.f ? "ADMISSIBLE" : "not admissible");
-    drawReport(*pixels, dc, report);
-
-    const FloatShade byF{1.0 / f.maximum};
-    const FloatShade byG{1.0 / g.maximum};
-    const FloatShade byH{1.0 / h.maximum};
-    search_.paintPanels(
+    const FloatShade byF{1.0 / ranges.f.maximum};
+    const FloatShade byG{1.0 / ranges.g.maximum};
+    const FloatShade byH{1.0 / ranges.h.maximum};
+    paintPanels(
         *pixels, dc, "f (red closed/blue open)",
         [&](const HeapNode& node) { return rgbPixel(byF(node.f), 0, 0); },
         [&](const HeapNode& node) { return rgbPixel(0, 0, byF(node.f)); },

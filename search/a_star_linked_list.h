@@ -16,6 +16,8 @@
 #include "platform/pixel_frame.h"
 #include "search/ai_agent.h"
 #include "search/direction_table.h"
+#include "search/float_search_core.h"
+#include "search/list_search_grid.h"
 #include "search/sorted_node_lists.h"
 #include "world/world.h"
 
@@ -23,8 +25,6 @@ namespace wayscout {
 
 class AStarLinkedList {
 public:
-    enum VisitState : std::uint8_t { kUnvisited = 0, kImpassable = 1, kOpen = 2, kClosed = 3 };
-
     AStarLinkedList(World& world, AiAgent& route);
     virtual ~AStarLinkedList();
 
@@ -33,12 +33,12 @@ public:
     void syncTerrain();
     void startSearch(AiAgent& route);
     void step();
-    bool isFound() const { return found_ != 0; }
-    bool isNoPath() const { return noPath_ != 0; }
+    bool isFound() const { return core_.found != 0; }
+    bool isNoPath() const { return core_.noPath != 0; }
     void paint(PixelFrame* pixels, DeviceContext& dc);
-    std::int64_t ticks() const { return ticks_; }
+    std::int64_t ticks() const { return core_.ticks; }
 
-    std::int32_t iterationsDone() const { return iterationsDone_; }
+    std::int32_t iterationsDone() const { return core_.iterationsDone; }
     std::uint16_t currentNode() const { return lists_.currentNode(); }
     std::uint16_t lastClosedNode() const { return lists_.lastClosedNode(); }
     std::uint16_t openCount() const { return lists_.openCount(); }
@@ -50,37 +50,14 @@ public:
     std::uint8_t arrivalDirection(CellIndex cell) const { return grid_[cell].arrivalDirection; }
 
 private:
-    struct GridEntry {
-        std::uint8_t terrain : 4 = 0;
-        std::uint8_t visitState : 2 = kUnvisited;
-        std::uint8_t arrivalDirection = 0;
-    };
-
     void expandUniform();
     void expandTerrain();
     template <class NewNodeCosts> void expand(NewNodeCosts newNodeCosts);
     void closeNode(std::uint16_t m);
-    void writeRoute();
-    double heuristic(CellIndex cell) const;
-    void resetMarks();
 
-    World& world_;
-    AiAgent* route_;
-    std::int64_t ticks_ = 0;
-    std::uint8_t found_ = 0;
-    std::uint8_t noPath_ = 0;
-    std::uint8_t costByTerrain_ = 0;
-    std::int32_t iterationsDone_ = 0;
-    std::int32_t iterationsPerStep_ = 0;
-    std::uint16_t distanceMethod_ = 0;
-    std::uint16_t directionCount_ = 0;
-    CellIndex start_ = 0;
-    CellIndex goal_ = 0;
-    CellIndex seed_ = 0; // the start this search was seeded from; the route ends there
-    std::int32_t goalY_ = 0;
-    std::int32_t goalX_ = 0;
+    FloatSearchCore core_;
     DirectionTable<float> directions_{};
-    std::array<GridEntry, kCellCount> grid_{};
+    std::array<ListGridEntry, kCellCount> grid_{};
     SortedNodeLists lists_{};
 };
 

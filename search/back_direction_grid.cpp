@@ -36,10 +36,4 @@ bool BackDirectionGrid::reach(CellIndex cell, int direction) {
     return true;
 }
 
-void BackDirectionGrid::writeFoundRoute(AiAgent& route, CellIndex seed, CellIndex goal) const {
-    // The move that entered a cell is the reverse of the way back out of it.
-    RouteWriter(route).writeFound(
-        seed, goal, [this](CellIndex cell) { return directions_[backDirection(cell)].reverse; });
-}
-
 } // namespace wayscout

@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <variant>
 
-#include "search/ai_agent.h"
 #include "search/direction_table.h"
 #include "search/route_writer.h"
 #include "world/world.h"
@@ -68,8 +67,10 @@ public:
         return moves;
     }
 
-    // The found path from the seed to the goal into the route record.
-    void writeFoundRoute(AiAgent& route, CellIndex seed, CellIndex goal) const;
+    // The move that entered the cell: the reverse of the way back out of it.
+    std::uint8_t arrivalDirection(CellIndex cell) const {
+        return directions_[backDirection(cell)].reverse;
+    }
 
 private:
     UncostedDirections directions_{};

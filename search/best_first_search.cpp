@@ -10,16 +10,14 @@ namespace wayscout {
 
 namespace {
 
-// Node records of 8 bytes, heap positions of 2, grid entries of 2.
-constexpr int kNodeBytes = 65537 * 8;
-constexpr int kHeapBytes = 4096 * 2;
-constexpr int kGridBytes = 65536 * 2;
+constexpr int kBytesPerNode = 8;
+constexpr int kNodeBytes = nodeReportBytes(kBytesPerNode);
 
 constexpr OptionFlags kBestFirstOptions{0, 0, 1, 1};
 
 } // namespace
 
-BestFirstSearch::BestFirstSearch(World& world, AiAgent& route) : search_(world, route) {
+BestFirstSearch::BestFirstSearch(World& world, AiAgent& route) : NodeHeapSearch(world, route) {
     declareOptions();
     loadSettings();
     syncTerrain();
@@ -30,37 +28,31 @@ BestFirstSearch::BestFirstSearch(World& world, AiAgent& route) : search_(world, 
 BestFirstSearch::~BestFirstSearch() = default;
 
 void BestFirstSearch::declareOptions() {
-    declareOptionFlags(search_.world(), kBestFirstOptions);
+    declareOptionFlags(world(), kBestFirstOptions);
 }
 
 void BestFirstSearch::loadSettings() {
-    search_.loadSettings();
-}
-
-void BestFirstSearch::syncTerrain() {
-    search_.syncTerrain();
+    loadSharedSettings();
 }
 
 void BestFirstSearch::startSearch(AiAgent& route) {
-    search_.startSearch(route, [this] {
-        return BestNode{search_.heuristic().floatEstimate(search_.start()), 0};
-    });
+    startSearchWith(route, [this] { return BestNode{heuristic().floatEstimate(start()), 0}; });
 }
 
 void BestFirstSearch::step() {
-    search_.step(directions_, [this](const BestNode&, CellIndex cell, int) {
-        return BestNode{search_.heuristic().floatEstimate(cell), cell};
+    stepWith(directions_, [this](const BestNode&, CellIndex cell, int) {
+        return BestNode{heuristic().floatEstimate(cell), cell};
     });
 }
 
 void BestFirstSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (!search_.beginPaint(pixels, dc)) {
+    if (!beginPaint(pixels, dc)) {
         return;
     }
     ValueRange<float> h = kFloatReportRange;
-    search_.forEachNode([&](const BestNode& node) { h.include(node.h); });
-    const BestNode& best = search_.node(search_.currentNode());
-    const BestNode& closed = search_.node(search_.lastClosedNode());
+    forEachNode([&](const BestNode& node) { h.include(node.h); });
+    const BestNode& best = node(currentNode());
+    const BestNode& closed = node(lastClosedNode());
 
     char report[1024];
     std::snprintf(report, sizeof report,
@@ -68,17 +60,17 @@ void BestFirstSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
                   "(heap %d B)\n(world %d B)\n[used node %d B]\n[used heap %d B]\n\n"
                   "MAX NODES %d\nBest Node %4d\nh %f\nClosed Node %4d\nh %f\n\n"
                   "path found? %s\nlength= %d\n\nstart -> current\nh %f -> %f\n",
-                  h.minimum, h.maximum, kNodeBytes + kHeapBytes + kGridBytes, kNodeBytes,
-                  kHeapBytes, kGridBytes, search_.nodeCount() * 8, search_.heapCount() * 2, 65536,
-                  search_.currentNode(), best.h, search_.lastClosedNode(), closed.h,
-                  search_.verdict(), search_.pathLength(), search_.node(1).h, closed.h);
+                  h.minimum, h.maximum, kNodeBytes + kHeapReportBytes + kGridReportBytes,
+                  kNodeBytes, kHeapReportBytes, kGridReportBytes, nodeCount() * kBytesPerNode,
+                  heapCount() * 2, 65536, currentNode(), best.h, lastClosedNode(), closed.h,
+                  verdict(), pathLength(), node(1).h, closed.h);
     drawReport(*pixels, dc, report);
 
     const double reciprocal = 1.0 / h.maximum;
     const auto shade = [reciprocal](const BestNode& node) {
         return reciprocalScaledComponent(node.h, reciprocal);
     };
-    search_.paintPanels(
+    paintPanels(
         *pixels, dc, "h (red closed/blue open)",
         [&](const BestNode& node) { return rgbPixel(shade(node), 0, 0); },
         [&](const BestNode& node) { return rgbPixel(0, 0, shade(node)); },

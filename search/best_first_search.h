@@ -24,35 +24,18 @@ struct BestNode {
 // The direction table's cost column, which this search does not have.
 struct NoMoveCost {};
 
-class BestFirstSearch {
+class BestFirstSearch : public NodeHeapSearch<BestNode, &BestNode::h> {
 public:
     BestFirstSearch(World& world, AiAgent& route);
     virtual ~BestFirstSearch();
 
     void declareOptions();
     void loadSettings();
-    void syncTerrain();
     void startSearch(AiAgent& route);
     void step();
-    bool isFound() const { return search_.found() != 0; }
-    bool isNoPath() const { return search_.noPath() != 0; }
     void paint(PixelFrame* pixels, DeviceContext& dc);
-    std::int64_t ticks() const { return search_.ticks(); }
-
-    std::int32_t iterationsDone() const { return search_.iterationsDone(); }
-    std::uint16_t currentNode() const { return search_.currentNode(); }
-    std::uint16_t nodeCount() const { return search_.nodeCount(); }
-    std::uint16_t lastClosedNode() const { return search_.lastClosedNode(); }
-    std::uint16_t heapCount() const { return search_.heapCount(); }
-    std::uint16_t heapEntry(std::size_t position) const { return search_.heapEntry(position); }
-    const BestNode& node(std::size_t index) const { return search_.node(index); }
-    std::uint8_t searchFlags() const { return search_.searchFlags(); }
-    std::uint16_t openCount() const { return search_.openCount(); }
-    std::uint16_t closedCount() const { return search_.closedCount(); }
-    const SearchGrid& grid() const { return search_.grid(); }
 
 private:
-    NodeHeapSearch<BestNode, &BestNode::h> search_;
     DirectionTable<NoMoveCost> directions_{};
 };
 

@@ -12,9 +12,7 @@ namespace {
 constexpr int kMaxOpenNodes = 4096;
 
 std::uint16_t nextRingPosition(std::uint16_t position) {
-    return position == BreadthFirstSearch::kLastRingPosition
-               ? std::uint16_t{1}
-               : static_cast<std::uint16_t>(position + 1);
+    return ringPositionAfter(position, BreadthFirstSearch::kLastRingPosition);
 }
 
 } // namespace

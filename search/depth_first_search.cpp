@@ -12,13 +12,11 @@ namespace {
 constexpr int kMaxOpenNodes = 2048;
 
 std::uint16_t pushedPosition(std::uint16_t top) {
-    return top == DepthFirstSearch::kLastRingPosition ? std::uint16_t{1}
-                                                      : static_cast<std::uint16_t>(top + 1);
+    return ringPositionAfter(top, DepthFirstSearch::kLastRingPosition);
 }
 
 std::uint16_t poppedPosition(std::uint16_t top) {
-    return top == 1 ? static_cast<std::uint16_t>(DepthFirstSearch::kLastRingPosition)
-                    : static_cast<std::uint16_t>(top - 1);
+    return ringPositionBefore(top, DepthFirstSearch::kLastRingPosition);
 }
 
 } // namespace

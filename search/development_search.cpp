@@ -4,14 +4,11 @@
 namespace wayscout {
 namespace {
 
-constexpr NoClosedHeapVariant kVariant{
-    .options = kAllOptionsApply,
-    .diagonalCostsNeedEightDirections = true,
-    .fullHeapRule = FullHeapRule::DropNewcomer,
-    .reportFormat =
-        "-- Development --\nf %d ... %d\ng %d ... %d\nh %d ... %d\n\n"
-        "struct size %d bytes\n(heap %d B)\n(world %d B)\n[used heap %d B]\nMAX world %d\n\n"
-        "Best Node %4d\nf %d\ng %d\nh %d\n\npath found? %s\nlength= %d\n"};
+constexpr NoClosedHeapVariant kVariant{.options = kAllOptionsApply,
+                                       .diagonalCostsNeedEightDirections = true,
+                                       .fullHeapRule = FullHeapRule::DropNewcomer,
+                                       .reportHeader = "-- Development --",
+                                       .capacityLabel = "MAX world"};
 
 } // namespace
 

@@ -1,14 +1,10 @@
-// Report and panel pieces the float A* searches share: the starting range of a node value, the
-// "path found?" and admissibility texts, the colour shade of a value against its maximum, the red
-// shade that counts a node's successors, and the terrain under the shortest-path panel.
+// Report and panel pieces the float A* searches share: the "path found?" and admissibility
+// texts, the colour shade of a value against its maximum and the red shade that counts a
+// node's successors.
 #pragma once
 
 #include <array>
 #include <cstdint>
-
-#include "search/panel_painter.h"
-#include "search/value_range.h"
-#include "world/world.h"
 
 namespace wayscout {
 
@@ -26,14 +22,5 @@ std::uint32_t shade(double value, float maximum, Shading shading, double full = 
 // Red for a node with this many successors among its first directionCount children:
 // 31 per successor with 8 directions, 63 with 4.
 std::uint32_t successorRed(const std::array<std::uint16_t, 8>& children, int directionCount);
-
-// The grey terrain of every cell, then the red start and the green goal marks.
-template <class TerrainOf>
-void paintTerrainWithMarks(PanelPainter& painter, TerrainOf terrainOf, CellIndex start,
-                           CellIndex goal) {
-    painter.fillTerrain(terrainOf);
-    painter.mark(start, kStartMarkRgb);
-    painter.mark(goal, kGoalMarkRgb);
-}
 
 } // namespace wayscout

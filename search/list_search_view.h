@@ -9,8 +9,10 @@
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
 #include "search/float_a_star_report.h"
+#include "search/float_search_core.h"
 #include "search/panel_painter.h"
 #include "search/sorted_node_lists.h"
+#include "search/value_range.h"
 
 namespace wayscout {
 
@@ -77,5 +79,23 @@ enum class SuccessorOverlay { WholePixel, RedOnly };
 void paintListSuccessors(PanelPainter& painter, const ListViewStyle& style,
                          const SortedNodeLists& lists, int directionCount,
                          SuccessorOverlay overlay);
+
+// What both list searches draw after the paint prologue: the report and every panel but the
+// last, which each search paints itself. closedCaption names the closed-nodes panel.
+template <class Grid>
+void paintListView(PixelFrame& frame, DeviceContext& dc, const ListViewStyle& style,
+                   const SortedNodeLists& lists, const FloatSearchCore& core, const Grid& grid,
+                   const char* closedCaption) {
+    const ListSearchFigures figures = gatherListFigures(lists);
+    drawReport(frame, dc,
+               formatListReport(style, lists, figures, core.found != 0, core.noPath != 0).c_str());
+    paintListShortestPath(
+        frame, dc, style, lists, [&grid](CellIndex cell) { return grid[cell].terrain; }, core.start,
+        core.goal);
+    paintListFPanel(frame, dc, style, lists, figures);
+    paintListOpenPanel(frame, dc, lists, figures);
+    paintListClosedPanel(frame, dc, style, lists, figures, closedCaption);
+    paintListStatePanel(frame, dc, [&grid](CellIndex cell) { return grid[cell].visitState; });
+}
 
 } // namespace wayscout

@@ -89,11 +89,9 @@ void NoClosedHeapSearch::startSearch(AiAgent& route) {
     found_ = 0;
     noPath_ = 0;
     currentCell_ = 0;
-    heap_[0] = HeapEntry{};
-    heapCount_ = 1;
     // The start entry alone carries a scaled h; it is alone in the heap, so nothing compares
     // it with the unscaled entries that follow until it is gone.
-    heap_[1] = HeapEntry{mul16(distanceToGoal(start_), directions_[4].cost), 0, start_};
+    heap_.reset(HeapEntry{mul16(distanceToGoal(start_), directions_[4].cost), 0, start_});
     seed_ = start_;
     ticks_ += queryPerformanceCounter() - before;
 }
@@ -115,7 +113,8 @@ void NoClosedHeapSearch::step() {
 void NoClosedHeapSearch::runIterations() {
     std::int64_t budget = iterationsPerStep_;
     for (;;) {
-        const HeapEntry top = popTop();
+        const HeapEntry top = heap_.top();
+        heap_.pop();
         currentCell_ = top.cell;
         if (currentCell_ == goal_) {
             // The goal is taken, not expanded, and its iteration is not counted.
@@ -123,7 +122,7 @@ void NoClosedHeapSearch::runIterations() {
             break;
         }
         expand(top.g);
-        if (heapCount_ == 0) {
+        if (heap_.count() == 0) {
             searchFlags_ |= kNoPathBit;
         }
         --budget;
@@ -149,57 +148,14 @@ void NoClosedHeapSearch::expand(std::uint16_t g0) {
             static_cast<std::uint8_t>(state | (j << kArrivalShift) | kReachedBit);
         const std::uint16_t g =
             costByTerrain_ != 0 ? add16(g0, mul16(terrain, move.cost)) : add16(g0, move.cost);
-        push(HeapEntry{add16(g, distanceToGoal(neighbour)), g, neighbour});
+        heap_.push(HeapEntry{add16(g, distanceToGoal(neighbour)), g, neighbour},
+                   variant_.fullHeapRule);
     }
 }
 
 void NoClosedHeapSearch::writeRoute() {
     writeSearchRoute(*route_, (searchFlags_ & kNoPathBit) != 0, seed_, goal_,
                      [this](CellIndex cell) { return arrivalOf(cellState_[cell]); });
-}
-
-NoClosedHeapSearch::HeapEntry NoClosedHeapSearch::popTop() {
-    const HeapEntry top = heap_[1];
-    heap_[1] = heap_[heapCount_];
-    heapCount_ = static_cast<std::uint16_t>(heapCount_ - 1);
-    const int count = heapCount_;
-    int b = 1;
-    while (2 * b <= count) {
-        int c = 2 * b;
-        if (c + 1 <= count &&
-            heap_[static_cast<std::size_t>(c)].f >= heap_[static_cast<std::size_t>(c + 1)].f) {
-            c += 1;
-        }
-        if (heap_[static_cast<std::size_t>(c)].f >= heap_[static_cast<std::size_t>(b)].f) {
-            break;
-        }
-        swapSlots(b, c);
-        b = c;
-    }
-    return top;
-}
-
-void NoClosedHeapSearch::push(const HeapEntry& entry) {
-    if (heapCount_ < kHeapCapacity) {
-        heapCount_ = static_cast<std::uint16_t>(heapCount_ + 1);
-    } else if (variant_.fullHeapRule == FullHeapRule::DropNewcomer) {
-        return;
-    }
-    heap_[heapCount_] = entry;
-    siftUp(heapCount_);
-}
-
-void NoClosedHeapSearch::siftUp(int position) {
-    int p = position;
-    while (p > 1 &&
-           heap_[static_cast<std::size_t>(p)].f < heap_[static_cast<std::size_t>(p / 2)].f) {
-        swapSlots(p, p / 2);
-        p /= 2;
-    }
-}
-
-void NoClosedHeapSearch::swapSlots(int a, int b) {
-    std::swap(heap_[static_cast<std::size_t>(a)], heap_[static_cast<std::size_t>(b)]);
 }
 
 std::uint16_t NoClosedHeapSearch::distanceToGoal(CellIndex cell) const {
@@ -214,8 +170,8 @@ template <class Visit> int NoClosedHeapSearch::walkToSeed(CellIndex from, Visit 
 
 NoClosedHeapSearch::HeapStatistics NoClosedHeapSearch::heapStatistics() const {
     HeapStatistics stats;
-    for (int slot = 1; slot <= heapCount_; ++slot) {
-        const HeapEntry& entry = heap_[static_cast<std::size_t>(slot)];
+    for (std::size_t slot = 1; slot <= heap_.count(); ++slot) {
+        const HeapEntry& entry = heap_.at(slot);
         stats.f.include(entry.f);
         stats.g.include(entry.g);
         stats.h.include(sub16(entry.f, entry.g));
@@ -224,22 +180,25 @@ NoClosedHeapSearch::HeapStatistics NoClosedHeapSearch::heapStatistics() const {
 }
 
 void NoClosedHeapSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (pixels == nullptr || pixels->pixels() == nullptr) {
+    if (!beginPaint(world_, pixels, dc)) {
         return;
     }
     PixelFrame& frame = *pixels;
-    paintPrologue(world_, frame, dc);
 
     const HeapStatistics stats = heapStatistics();
-    const HeapEntry& top = heap_[1];
+    const HeapEntry& top = heap_.at(1);
     const char* verdict = (searchFlags_ & kNoPathBit) != 0  ? "NO PATH!"
                           : (searchFlags_ & kFoundBit) != 0 ? "YES!"
                                                             : "Not yet...";
     const int length = walkToSeed(top.cell, [](CellIndex) {});
     char report[512];
-    std::snprintf(report, sizeof report, variant_.reportFormat, stats.f.minimum, stats.f.maximum,
-                  stats.g.minimum, stats.g.maximum, stats.h.minimum, stats.h.maximum,
-                  kHeapBytes + kCellCount, kHeapBytes, kCellCount, heapCount_ * kHeapEntryBytes,
+    std::snprintf(report, sizeof report,
+                  "%s\nf %d ... %d\ng %d ... %d\nh %d ... %d\n\n"
+                  "struct size %d bytes\n(heap %d B)\n(world %d B)\n[used heap %d B]\n%s %d\n\n"
+                  "Best Node %4d\nf %d\ng %d\nh %d\n\npath found? %s\nlength= %d\n",
+                  variant_.reportHeader, stats.f.minimum, stats.f.maximum, stats.g.minimum,
+                  stats.g.maximum, stats.h.minimum, stats.h.maximum, kHeapBytes + kCellCount,
+                  kHeapBytes, kCellCount, heap_.count() * kHeapEntryBytes, variant_.capacityLabel,
                   kCellCount, static_cast<int>(top.cell), static_cast<int>(top.f),
                   static_cast<int>(top.g), static_cast<int>(sub16(top.f, top.g)), verdict, length);
     drawReport(frame, dc, report);
@@ -253,21 +212,20 @@ void NoClosedHeapSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
 void NoClosedHeapSearch::paintPathPanel(PixelFrame& frame, DeviceContext& dc) const {
     drawCaption(frame, dc, kTopLeft, "shortest path w/terrain");
     PanelPainter panel(frame, kTopLeft);
-    panel.fillTerrain([this](CellIndex cell) { return cellState_[cell] & kTerrainMask; });
-    panel.mark(start_, kStartMarkRgb);
-    panel.mark(goal_, kGoalMarkRgb);
+    paintTerrainWithMarks(
+        panel, [this](CellIndex cell) { return cellState_[cell] & kTerrainMask; }, start_, goal_);
     walkToSeed(currentCell_, [&panel](CellIndex cell) { panel.set(cell, kPathRgb); });
 }
 
 void NoClosedHeapSearch::paintOpenPanel(PixelFrame& frame, DeviceContext& dc,
                                         const HeapStatistics& stats) const {
-    const int levels = std::bit_width(static_cast<unsigned>(heapCount_));
+    const int levels = std::bit_width(static_cast<unsigned>(heap_.count()));
     char caption[64];
-    std::snprintf(caption, sizeof caption, "open %d (%d heap levels)", heapCount_, levels);
+    std::snprintf(caption, sizeof caption, "open %d (%d heap levels)", heap_.count(), levels);
     drawCaption(frame, dc, kBottomLeft, caption, "f=blue g=green h=red");
     PanelPainter panel(frame, kBottomLeft);
-    for (int slot = 1; slot <= heapCount_; ++slot) {
-        const HeapEntry& entry = heap_[static_cast<std::size_t>(slot)];
+    for (std::size_t slot = 1; slot <= heap_.count(); ++slot) {
+        const HeapEntry& entry = heap_.at(slot);
         const std::uint16_t h = sub16(entry.f, entry.g);
         panel.set(entry.cell, rgbPixel(scaledComponent(h, stats.h.maximum),
                                        scaledComponent(entry.g, stats.g.maximum),

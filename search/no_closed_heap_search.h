@@ -16,24 +16,20 @@
 #include "platform/pixel_frame.h"
 #include "search/ai_agent.h"
 #include "search/direction_table.h"
+#include "search/node_heap.h"
 #include "search/option_flags.h"
 #include "search/value_range.h"
 #include "world/world.h"
 
 namespace wayscout {
 
-enum class FullHeapRule {
-    OverwriteLastSlot, // the newcomer replaces the entry in the last slot
-    DropNewcomer,      // the newcomer is not entered; the heap stays as it is
-};
-
 struct NoClosedHeapVariant {
     OptionFlags options;
     bool diagonalCostsNeedEightDirections;
     FullHeapRule fullHeapRule;
-    // printf format of the statistics block: f, g and h ranges, the four sizes, the
-    // capacity, the top entry (cell, f, g, h), the verdict and the path length.
-    const char* reportFormat;
+    // The report's first line and the name its capacity line gives the 65536 cells.
+    const char* reportHeader;
+    const char* capacityLabel;
 };
 
 class NoClosedHeapSearch {
@@ -45,7 +41,7 @@ public:
     };
 
     static constexpr int kHeapSlots = 4096;
-    static constexpr int kHeapCapacity = kHeapSlots - 1; // slot 0 holds no entry
+    static constexpr int kHeapCapacity = wayscout::kHeapCapacity; // slot 0 holds no entry
 
     virtual ~NoClosedHeapSearch();
 
@@ -64,8 +60,8 @@ public:
 
     std::int32_t iterationsDone() const { return iterationsDone_; }
     CellIndex currentCell() const { return currentCell_; }
-    std::uint16_t heapCount() const { return heapCount_; }
-    const HeapEntry& heapSlot(int slot) const { return heap_[static_cast<std::size_t>(slot)]; }
+    std::uint16_t heapCount() const { return heap_.count(); }
+    const HeapEntry& heapSlot(int slot) const { return heap_.at(static_cast<std::size_t>(slot)); }
     std::uint8_t cellState(CellIndex cell) const { return cellState_[cell]; }
     std::uint16_t moveCost(int direction) const {
         return directions_[static_cast<std::size_t>(direction)].cost;
@@ -75,6 +71,10 @@ protected:
     NoClosedHeapSearch(World& world, AiAgent& route, const NoClosedHeapVariant& variant);
 
 private:
+    struct EntryKey {
+        std::uint16_t operator()(const HeapEntry& entry) const { return entry.f; }
+    };
+
     struct HeapStatistics {
         ValueRange<std::uint16_t> f = kIntegerReportRange;
         ValueRange<std::uint16_t> g = kIntegerReportRange;
@@ -84,10 +84,6 @@ private:
     void runIterations();
     void expand(std::uint16_t g0);
     void writeRoute();
-    HeapEntry popTop();
-    void push(const HeapEntry& entry);
-    void siftUp(int position);
-    void swapSlots(int a, int b);
     std::uint16_t distanceToGoal(CellIndex cell) const;
 
     // The views' bounded walk from a cell back to the seed; returns the number of steps.
@@ -114,8 +110,7 @@ private:
     std::uint8_t searchFlags_ = 0;
     std::uint8_t directionCount_ = 0;
     DirectionTable<std::uint16_t> directions_{};
-    std::uint16_t heapCount_ = 0;
-    std::array<HeapEntry, kHeapSlots> heap_{};
+    BinaryMinHeap<HeapEntry, EntryKey> heap_;
     std::array<std::uint8_t, kCellCount> cellState_{};
     std::uint8_t found_ = 0;
     std::uint8_t noPath_ = 0;

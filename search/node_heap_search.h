@@ -18,6 +18,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "platform/device_context.h"
 #include "platform/perf_counter.h"
@@ -33,6 +34,7 @@
 #include "search/route_writer.h"
 #include "search/search_grid.h"
 #include "search/step_frame.h"
+#include "search/value_range.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -40,18 +42,27 @@ namespace wayscout {
 inline constexpr std::uint8_t kNoPathFlag = 1;
 inline constexpr std::uint8_t kFoundFlag = 2;
 
+// The byte sizes the reports give: 65537 node records, 4096 heap positions of 2 bytes and
+// 65536 grid entries of 2 bytes.
+inline constexpr int kHeapReportBytes = 4096 * 2;
+inline constexpr int kGridReportBytes = 65536 * 2;
+constexpr int nodeReportBytes(int bytesPerNode) {
+    return static_cast<int>(kNodeRecordCount) * bytesPerNode;
+}
+
+// The minimum and maximum of f, g and h over the node records of an A* that keeps f and g.
+template <class Value> struct NodeValueRanges {
+    ValueRange<Value> f;
+    ValueRange<Value> g;
+    ValueRange<Value> h;
+};
+
+// Each search derives from this one and adds its declareOptions, loadSettings, startSearch,
+// step and paint; the terrain copy and the accessors of its state are the ones here.
 template <class Node, auto Key> class NodeHeapSearch {
 public:
-    NodeHeapSearch(World& world, AiAgent& route) : world_(world), route_(&route) {}
-
-    // The settings every one of these searches copies; costs are the caller's.
-    void loadSettings() {
-        start_ = world_.start;
-        goal_ = world_.goal;
-        heuristic_.load(world_.distanceMethod, goal_);
-        iterationsPerStep_ = world_.iterationsPerStep;
-        directionCount_ = world_.directionCount;
-    }
+    NodeHeapSearch(const NodeHeapSearch&) = delete;
+    NodeHeapSearch& operator=(const NodeHeapSearch&) = delete;
 
     void syncTerrain() {
         const std::int64_t before = queryPerformanceCounter();
@@ -59,8 +70,37 @@ public:
         ticks_ += queryPerformanceCounter() - before;
     }
 
-    // seedNode() gives node 1's values; its cell is the start.
-    template <class SeedNode> void startSearch(AiAgent& route, SeedNode seedNode) {
+    bool isFound() const { return found_ != 0; }
+    bool isNoPath() const { return noPath_ != 0; }
+    std::int64_t ticks() const { return ticks_; }
+
+    std::int32_t iterationsDone() const { return iterationsDone_; }
+    std::uint16_t currentNode() const { return currentNode_; }
+    std::uint16_t nodeCount() const { return nodeCount_; }
+    std::uint16_t lastClosedNode() const { return lastClosedNode_; }
+    std::uint16_t heapCount() const { return heap_.count(); }
+    std::uint16_t heapEntry(std::size_t position) const { return heap_.at(position); }
+    const Node& node(std::size_t index) const { return nodes_[index]; }
+    std::uint8_t searchFlags() const { return searchFlags_; }
+    std::uint16_t openCount() const { return openCount_; }
+    std::uint16_t closedCount() const { return closedCount_; }
+    const SearchGrid& grid() const { return grid_; }
+
+protected:
+    NodeHeapSearch(World& world, AiAgent& route) : world_(world), route_(&route) {}
+    ~NodeHeapSearch() = default;
+
+    // The settings every one of these searches copies; costs are the search's own.
+    void loadSharedSettings() {
+        start_ = world_.start;
+        goal_ = world_.goal;
+        heuristic_.load(world_.distanceMethod, goal_);
+        iterationsPerStep_ = world_.iterationsPerStep;
+        directionCount_ = world_.directionCount;
+    }
+
+    // The timed start; seedNode() gives node 1's values, its cell is the start.
+    template <class SeedNode> void startSearchWith(AiAgent& route, SeedNode seedNode) {
         ticks_ = 0;
         const std::int64_t before = queryPerformanceCounter();
         route_ = &route;
@@ -85,7 +125,7 @@ public:
 
     // successorNode(parent, cell, direction) gives a newly reached cell's node values.
     template <class Cost, class SuccessorNode>
-    void step(const DirectionTable<Cost>& directions, SuccessorNode successorNode) {
+    void stepWith(const DirectionTable<Cost>& directions, SuccessorNode successorNode) {
         const bool impassable = grid_.terrain(start_) == kWall || grid_.terrain(seed_) == kWall ||
                                 grid_.terrain(goal_) == kWall;
         runStepFrame(
@@ -131,14 +171,43 @@ public:
         }
     }
 
-    // The frame's first steps: false (draw nothing) without pixel memory, else the
-    // background fill and the text colours.
+    // The ranges of f, g and h = hOf(node) over every node, each from initial.
+    template <class Value, class HOf>
+    NodeValueRanges<Value> valueRanges(ValueRange<Value> initial, HOf hOf) const {
+        NodeValueRanges<Value> ranges{initial, initial, initial};
+        forEachNode([&](const Node& node) {
+            ranges.f.include(node.f);
+            ranges.g.include(node.g);
+            ranges.h.include(hOf(node));
+        });
+        return ranges;
+    }
+
+    // The report of the two A* searches that keep f and g in their nodes. format is the
+    // search's own text, its header and number conversions; the values follow in one order:
+    // the ranges, the sizes, the last expanded node, the node closed last, the verdict and
+    // length, start against closed node and the admissibility.
+    template <class Value, class HOf>
+    std::string formatAStarReport(const char* format, int bytesPerNode,
+                                  const NodeValueRanges<Value>& ranges, HOf hOf) const {
+        const Node& best = nodes_[currentNode_];
+        const Node& closed = nodes_[lastClosedNode_];
+        const Node& first = nodes_[1];
+        const int nodeBytes = nodeReportBytes(bytesPerNode);
+        char report[2048];
+        std::snprintf(report, sizeof report, format, ranges.f.minimum, ranges.f.maximum,
+                      ranges.g.minimum, ranges.g.maximum, ranges.h.minimum, ranges.h.maximum,
+                      nodeBytes + kHeapReportBytes + kGridReportBytes, nodeBytes, kHeapReportBytes,
+                      kGridReportBytes, nodeCount_ * bytesPerNode, heap_.count() * 2, 65536,
+                      currentNode_, best.f, best.g, hOf(best), lastClosedNode_, closed.f, closed.g,
+                      hOf(closed), verdict(), pathLength(), first.f, closed.f, first.g, closed.g,
+                      hOf(first), hOf(closed),
+                      closed.f <= first.f ? "ADMISSIBLE" : "not admissible");
+        return report;
+    }
+
     bool beginPaint(PixelFrame* pixels, DeviceContext& dc) const {
-        if (pixels == nullptr || pixels->pixels() == nullptr) {
-            return false;
-        }
-        paintPrologue(world_, *pixels, dc);
-        return true;
+        return wayscout::beginPaint(world_, pixels, dc);
     }
 
     // The six panels with their captions. keyCaption names the top-middle panel; the colour
@@ -175,23 +244,8 @@ public:
     }
 
     World& world() { return world_; }
-    const SearchGrid& grid() const { return grid_; }
     const DistanceHeuristic& heuristic() const { return heuristic_; }
-    const Node& node(std::size_t index) const { return nodes_[index]; }
-    std::uint16_t heapEntry(std::size_t position) const { return heap_.at(position); }
-
-    std::int64_t ticks() const { return ticks_; }
-    std::int32_t iterationsDone() const { return iterationsDone_; }
-    std::uint16_t currentNode() const { return currentNode_; }
-    std::uint16_t nodeCount() const { return nodeCount_; }
     CellIndex start() const { return start_; }
-    std::uint8_t searchFlags() const { return searchFlags_; }
-    std::uint16_t heapCount() const { return heap_.count(); }
-    std::uint8_t found() const { return found_; }
-    std::uint8_t noPath() const { return noPath_; }
-    std::uint16_t lastClosedNode() const { return lastClosedNode_; }
-    std::uint16_t openCount() const { return openCount_; }
-    std::uint16_t closedCount() const { return closedCount_; }
 
 private:
     template <class Cost, class SuccessorNode>
@@ -241,9 +295,8 @@ private:
     void paintPathPanel(PixelFrame& frame, DeviceContext& dc) const {
         drawCaption(frame, dc, kTopLeft, "shortest path w/terrain");
         PanelPainter panel(frame, kTopLeft);
-        panel.fillTerrain([this](CellIndex cell) { return grid_.terrain(cell); });
-        panel.mark(start_, kStartMarkRgb);
-        panel.mark(goal_, kGoalMarkRgb);
+        paintTerrainWithMarks(
+            panel, [this](CellIndex cell) { return grid_.terrain(cell); }, start_, goal_);
         walkPath([&](CellIndex cell) { panel.set(cell, kPathRgb); });
     }
 

@@ -9,6 +9,14 @@ void paintPrologue(const World& world, PixelFrame& frame, DeviceContext& dc) {
     dc.setTextColor(text);
 }
 
+bool beginPaint(const World& world, PixelFrame* pixels, DeviceContext& dc) {
+    if (pixels == nullptr || pixels->pixels() == nullptr) {
+        return false;
+    }
+    paintPrologue(world, *pixels, dc);
+    return true;
+}
+
 void drawReport(PixelFrame& frame, DeviceContext& dc, const char* text) {
     dc.drawText(text, clientRect(frame), TextAlign::Right);
 }

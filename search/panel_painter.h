@@ -28,6 +28,10 @@ inline constexpr PanelSlot kBottomRight{520, 272};
 // Fills the client area with the scheme's background and sets the DC's colours.
 void paintPrologue(const World& world, PixelFrame& frame, DeviceContext& dc);
 
+// The first steps of every search's paint: false for a null frame or one without pixel
+// memory, where nothing is drawn; otherwise the prologue, and true.
+bool beginPaint(const World& world, PixelFrame* pixels, DeviceContext& dc);
+
 // The statistics block, right-aligned over the whole client rectangle.
 void drawReport(PixelFrame& frame, DeviceContext& dc, const char* text);
 
@@ -80,6 +84,16 @@ inline constexpr std::uint32_t kStartMarkRgb = 0xFF0000u;
 inline constexpr std::uint32_t kGoalMarkRgb = 0x00FF00u;
 // The path of the shortest-path panels, red like the start mark.
 inline constexpr std::uint32_t kPathRgb = 0xFF0000u;
+
+// The grey terrain of every cell, then the red start and the green goal marks: the ground of
+// every shortest-path panel.
+template <class TerrainOf>
+void paintTerrainWithMarks(PanelPainter& painter, TerrainOf terrainOf, CellIndex start,
+                           CellIndex goal) {
+    painter.fillTerrain(terrainOf);
+    painter.mark(start, kStartMarkRgb);
+    painter.mark(goal, kGoalMarkRgb);
+}
 
 // The routes panel's colour of each arrival direction 0..7 (up, right, down, left, up-right,
 // down-right, down-left, up-left).

@@ -36,6 +36,16 @@ struct NodeRecord {
 
 enum class CloseOutcome { Running, ReachedGoal, OpenEmpty };
 
+// Sets the byte that a close ended the search with: found for the goal, no path for the
+// last open node.
+inline void recordCloseOutcome(CloseOutcome outcome, std::uint8_t& found, std::uint8_t& noPath) {
+    if (outcome == CloseOutcome::ReachedGoal) {
+        found = 1;
+    } else if (outcome == CloseOutcome::OpenEmpty) {
+        noPath = 1;
+    }
+}
+
 class SortedNodeLists {
 public:
     // Node 1 alone on the open list, the closed chain empty, node 0 unlinked.

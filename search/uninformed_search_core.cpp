@@ -85,11 +85,8 @@ void UninformedSearchCore::paintRoute(PixelFrame& frame, DeviceContext& dc) cons
 }
 
 void UninformedSearchCore::writeRoute() {
-    if (noPath != 0) {
-        RouteWriter(*route).writeNoPath();
-    } else {
-        grid.writeFoundRoute(*route, seed, goal);
-    }
+    writeSearchRoute(*route, noPath != 0, seed, goal,
+                     [this](CellIndex cell) { return grid.arrivalDirection(cell); });
 }
 
 } // namespace wayscout

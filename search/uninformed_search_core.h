@@ -19,6 +19,7 @@
 #include "platform/pixel_frame.h"
 #include "search/ai_agent.h"
 #include "search/back_direction_grid.h"
+#include "search/iteration_budget.h"
 #include "search/panel_painter.h"
 #include "search/step_frame.h"
 #include "world/world.h"
@@ -27,6 +28,16 @@ namespace wayscout {
 
 inline constexpr std::uint32_t kPendingRgb = 0xFF0000u;    // pending cells and the path, red
 inline constexpr std::uint32_t kOpenClosedRgb = 0x80FF80u; // the open and closed panels
+
+// The queue and the stack are rings of positions 1..last; 0 and the position after last never
+// hold an entry. After last comes 1, before 1 comes last.
+constexpr std::uint16_t ringPositionAfter(std::uint16_t position, int last) {
+    return position == last ? std::uint16_t{1} : static_cast<std::uint16_t>(position + 1);
+}
+constexpr std::uint16_t ringPositionBefore(std::uint16_t position, int last) {
+    return position == 1 ? static_cast<std::uint16_t>(last)
+                         : static_cast<std::uint16_t>(position - 1);
+}
 
 class UninformedSearchCore {
 public:
@@ -63,12 +74,8 @@ public:
         runStepFrame(
             frame, [this] { return ended(); }, [this] { noPath = 1; },
             [&] {
-                std::int32_t run = 0;
-                do {
-                    iterate();
-                    ++run;
-                } while (run < iterationsPerStep && !ended());
-                iterationsDone += run;
+                runIterationBudget(iterationsPerStep, iterationsDone, iterate,
+                                   [this] { return ended(); });
             },
             [this] { writeRoute(); },
             [] {} /* found and noPath are the published bytes themselves */);

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <new>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -46,10 +46,16 @@ private:
     std::size_t position_ = 0;
 };
 
-// Reads the file's length in one pass. Only a regular file has a length: a named pipe would
-// hold the open until something writes to it and a device may never end, so both are
-// unreadable, as a directory is, and so is a file too long to hold. A file that shrinks
-// meanwhile loads what was there.
+// No byte past this many can reach the grid: the largest header, image ID and colour map
+// (65535 entries of 4 bytes), then the pixels up to the last one that can land on a grid row.
+// That pixel comes at most 256 rows of 65535 pixels into an uncompressed image, and at most
+// 65535 rows of 256 into a run-length one, whose packets take at most 2 bytes per pixel.
+constexpr std::size_t kLargestUsefulFile = 18 + 255 + 65535 * 4 + 2 * 65535 * 256;
+
+// Reads the file in one pass, never more than any image could use, so a huge file cannot
+// exhaust the memory. Only a regular file has a length: a named pipe would hold the open until
+// something writes to it and a device may never end, so both are unreadable, as a directory
+// is. A file that shrinks meanwhile loads what was there.
 bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) {
@@ -60,14 +66,10 @@ bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
     if (error || !file) {
         return false;
     }
-    try {
-        data.resize(length);
-    } catch (const std::bad_alloc&) {
-        return false; // no room for the file: unreadable, as a failed open
-    } catch (const std::length_error&) {
-        return false;
-    }
-    file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(length));
+    const auto useful = static_cast<std::size_t>(
+        std::min<std::uintmax_t>(length, static_cast<std::uintmax_t>(kLargestUsefulFile)));
+    data.resize(useful);
+    file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(useful));
     data.resize(static_cast<std::size_t>(file.gcount()));
     return !file.bad();
 }
@@ -272,6 +274,27 @@ std::vector<std::uint8_t> encodeMap(const World& world) {
     return out;
 }
 
+// The file a path names once its symbolic links are followed, existing or not: a save
+// through a link writes the file it points to and leaves the link, as writing in place would.
+// None when the links never end (a loop), which writing in place could not open either.
+std::optional<std::filesystem::path> followLinks(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
+    constexpr int kMostLinks = 40; // the system's own limit
+    fs::path resolved = path;
+    std::error_code error;
+    for (int i = 0; i < kMostLinks; ++i) {
+        if (!fs::is_symlink(fs::symlink_status(resolved, error))) {
+            return resolved;
+        }
+        const fs::path link = fs::read_symlink(resolved, error);
+        if (error) {
+            return std::nullopt;
+        }
+        resolved = link.is_absolute() ? link : resolved.parent_path() / link;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool loadTgaMap(World& world, const std::string& path) {
@@ -287,7 +310,11 @@ bool loadTgaMap(World& world, const std::string& path) {
 bool saveTgaMap(const World& world, const std::string& path) {
     namespace fs = std::filesystem;
     const std::vector<std::uint8_t> image = encodeMap(world);
-    const fs::path target(path);
+    const std::optional<fs::path> linked = followLinks(path);
+    if (!linked) {
+        return false;
+    }
+    const fs::path& target = *linked;
     // Appended piecewise: "." + string trips a false -Wrestrict in GCC 12's Release builds.
     std::string temporaryName(".");
     temporaryName += target.filename().string();

@@ -25,7 +25,8 @@ bool loadTgaMap(World& world, const std::string& path);
 
 // True when the whole file was written. The image is written to a temporary file beside the
 // target and renamed over it, so a failed or short write leaves the previous file intact. An
-// existing target is replaced only when it is a regular file that may be written.
+// existing target is replaced only when it is a regular file that may be written. A symbolic
+// link is followed: the file it points to is written and the link stays.
 bool saveTgaMap(const World& world, const std::string& path);
 
 } // namespace wayscout

@@ -107,8 +107,11 @@ void printComparisonTable(std::ostream& out, const ComparisonReport& report,
                          row.ratioToFastestPeer, setup.c_str(), answers.c_str());
     }
     const SolverRow* fastest = fastestPeer(report);
-    out << "\nmoves, cost: means over the valid paths found (cost with diagonals at "
-        << formatted("%.1f", report.model.diagonalCost) << ").\nx peer: total time over "
+    out << "\nmoves, cost: means over the valid paths found"
+        << (report.model.directionCount == 8
+                ? formatted(" (cost with diagonals at %.1f)", report.model.diagonalCost)
+                : std::string())
+        << ".\nx peer: total time over "
         << (fastest != nullptr ? "the fastest peer's (" + fastest->name + ")" : std::string("-"))
         << ". setup us: per-search work a peer's user pays outside the search (pathfinding's "
            "grid clone).\nanswers: against the exact reference; longer, missed and invalid "

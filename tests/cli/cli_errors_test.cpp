@@ -38,7 +38,7 @@ TEST(CliErrors, BadArguments) {
         {{"walk"}, "unknown subcommand 'walk'"},
         {{"run", "--bogus"}, "unknown option '--bogus'"},
         {{"run", "extra"}, "unknown option 'extra'"},
-        {{"game", "--steps", "3"}, "unknown option '--steps'"},
+        {{"game", "--steps", "0"}, "--steps needs a whole number from 1"},
         {{"run", "--algorithm", "0"}, "unknown algorithm '0'"},
         {{"run", "--algorithm", "12"}, "unknown algorithm '12'"},
         {{"run", "--algorithm", "all"}, "unknown algorithm 'all'"},
@@ -141,7 +141,10 @@ TEST(CliHelp, DocumentsEverySubcommandAndOption) {
             EXPECT_NE(help.out.find(option), std::string::npos) << subcommand << " " << option;
         }
     }
-    EXPECT_NE(runCli({"run", "--help"}).out.find("--steps"), std::string::npos);
+    for (const char* subcommand : {"run", "game"}) {
+        EXPECT_NE(runCli({subcommand, "--help"}).out.find("--steps N"), std::string::npos)
+            << subcommand;
+    }
     EXPECT_NE(runCli({"game", "--help"}).out.find("ID|NAME|all"), std::string::npos);
 }
 

@@ -18,9 +18,9 @@ struct Tally {
     std::int64_t routeMoves = 0;
 };
 
-// The 500 agents' searches one by one outside Game Mode, on the map the runner builds:
-// agent 0 between the start-up cells, every other agent between its own.
-Tally searchEachAgent(AlgorithmId id, const char* map) {
+// The first `agents` of the 500 searched one by one outside Game Mode, on the map the runner
+// builds: agent 0 between the start-up cells, every other agent between its own.
+Tally searchEachAgent(AlgorithmId id, const char* map, int agents = kAgentCount) {
     auto world = std::make_unique<World>();
     world->setStart(252, 128);
     world->setGoal(138, 128);
@@ -30,7 +30,7 @@ Tally searchEachAgent(AlgorithmId id, const char* map) {
     world->iterationsPerStep = 65536;
     host.selectAlgorithm(id);
     Tally tally;
-    for (int k = 0; k < kAgentCount; ++k) {
+    for (int k = 0; k < agents; ++k) {
         if (k > 0) {
             const AiAgent& agent = host.agents()[static_cast<std::size_t>(k)];
             world->setStart(cellY(agent.start), cellX(agent.start));
@@ -66,6 +66,7 @@ TEST(CliGame, CountsMatchTheAgentsSearchedOneByOne) {
     EXPECT_EQ(run["id"].integer(), 2);
     EXPECT_EQ(run["name"].text(), "A* Heap, Integer, No closed (v4)");
     EXPECT_EQ(run["state"].text(), "finished");
+    EXPECT_EQ(run["steps"].integer(), 500); // one step for each agent at this budget
     EXPECT_EQ(run["agentsDone"].integer(), 500);
 
     const Tally expected = searchEachAgent(2, "Box on Box");
@@ -79,6 +80,29 @@ TEST(CliGame, CountsMatchTheAgentsSearchedOneByOne) {
     EXPECT_GT(run["accumulatedTicks"].integer(), 0);
     EXPECT_DOUBLE_EQ(run["milliseconds"].number(),
                      static_cast<double>(run["accumulatedTicks"].integer()) / 1e6);
+}
+
+TEST(CliGame, StepsEndTheRunEarly) {
+    // At this budget every agent's search ends within its one step.
+    const CliResult result =
+        runCli({"game", "--algorithm", "2", "--generate", "Box on Box", "--steps", "40", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const JsonValue game = parseJson(result.out);
+    const JsonValue& run = game["algorithms"].array().at(0);
+    EXPECT_EQ(run["state"].text(), "running");
+    EXPECT_EQ(run["steps"].integer(), 40);
+    EXPECT_EQ(run["agentsDone"].integer(), 40);
+    const Tally expected = searchEachAgent(2, "Box on Box", 40);
+    EXPECT_EQ(run["found"].integer(), expected.found);
+    EXPECT_EQ(run["noPath"].integer(), expected.noPath);
+    EXPECT_EQ(run["iterations"].integer(), expected.iterations);
+
+    const CliResult table =
+        runCli({"game", "--algorithm", "2", "--generate", "Box on Box", "--steps", "40"});
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_NE(table.out.find("  (stopped after 40 steps)\n"), std::string::npos) << table.out;
+    const CliResult whole = runCli({"game", "--algorithm", "2", "--generate", "Box on Box"});
+    EXPECT_EQ(whole.out.find("(stopped"), std::string::npos) << whole.out;
 }
 
 TEST(CliGame, AllAlgorithmsGetARowEach) {

@@ -293,6 +293,32 @@ TEST_F(SearchHostRunTest, EveryInstanceIsSeededAndAnswersItsId) {
     }
 }
 
+TEST_F(SearchHostRunTest, SelectingDijkstraRunsOptionsSettingsTerrainAndStartInOrder) {
+    counterStride = 10;
+    world.uniformCostApplies = world.terrainCostApplies = 0;
+    world.distanceMethodApplies = 1;
+    world.directionsApply = 0;
+    world.setStart(12, 12);
+    world.setGoal(12, 16);
+    const CellIndex wall = cellIndex(14, 12); // across the straight way
+    world.cells[wall].terrain = kWall;
+    host->selectAlgorithm(8);
+    EXPECT_EQ(optionFlags(world), (OptionFlags{1, 1, 0, 1}));
+    EXPECT_EQ(host->accumulatedTicks(), 0);
+    // The terrain copy came before the start, whose reset discarded its time.
+    EXPECT_EQ(host->selectedTicks(), 10);
+    host->step();
+    ASSERT_TRUE(host->isFound());
+    // Seeded from the start the settings brought, around the wall the terrain copy holds.
+    const std::vector<CellIndex> cells = routeCells(*host, host->agents()[0]);
+    EXPECT_EQ(cells.front(), cellIndex(12, 12));
+    EXPECT_EQ(cells.back(), cellIndex(16, 12));
+    for (const CellIndex cell : cells) {
+        EXPECT_NE(cell, wall);
+    }
+    counterStride = 1;
+}
+
 TEST_F(SearchHostRunTest, BestTimeOutsideGameModeUntilTerrainSync) {
     for (AlgorithmId id : answeredIds()) {
         SCOPED_TRACE(id);
@@ -385,26 +411,46 @@ TEST_F(SearchHostRunTest, ResetAgentIndexClearsTheTotalInGameMode) {
     counterStride = 1;
 }
 
-TEST_F(SearchHostRunTest, SearchAtIndexFiveHundredWritesTheSpareRecord) {
+// Leaving Game Mode keeps the agent index: the next searches write into that agent's record
+// (the spare record 500 once the run is done), while the routing view still shows record 0.
+class LeavingGameModeTest : public SearchHostRunTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(LeavingGameModeTest, LaterSearchesWriteTheRecordTheRunStoppedAt) {
+    const int agentsDone = GetParam();
     host->setGameMode(true);
     host->startSearch();
-    stepUntilFinished();
-    ASSERT_EQ(host->agentIndex(), kAgentCount);
+    for (int steps = 0; steps < 100000 && host->agentIndex() < agentsDone; ++steps) {
+        host->step();
+    }
+    ASSERT_EQ(host->agentIndex(), agentsDone);
     const AiAgent before = host->agents()[0];
     host->setGameMode(false);
+    EXPECT_EQ(host->agentIndex(), agentsDone);
     world.setStart(40, 40);
     world.setGoal(40, 45);
     host->loadSettings();
     host->startSearch();
     host->step();
     ASSERT_TRUE(host->isFound());
-    const AiAgent& spare = host->agents()[kAgentCount];
-    EXPECT_EQ(spare.start, cellIndex(40, 40));
-    EXPECT_EQ(spare.goal, cellIndex(45, 40));
-    EXPECT_EQ(spare.routeLength, 5);
+    const AiAgent& written = host->agents()[static_cast<std::size_t>(agentsDone)];
+    EXPECT_EQ(written.start, cellIndex(40, 40));
+    EXPECT_EQ(written.goal, cellIndex(45, 40));
+    EXPECT_EQ(written.routeLength, 5);
     EXPECT_EQ(host->agents()[0].routeLength, before.routeLength);
     EXPECT_EQ(host->agents()[0].start, before.start);
+
+    host->setRoutingView(true);
+    PixelFrame frame(1000, 600);
+    RecordingDeviceContext dc(&frame);
+    host->paint(&frame, dc);
+    auto block = [&frame](CellIndex cell) {
+        return frame.pixel(244 + 2 * cellX(cell), 44 + 2 * cellY(cell));
+    };
+    EXPECT_EQ(block(cellIndex(40, 40)), 0xFFFFFFu);
+    EXPECT_EQ(block(before.start), before.colour);
 }
+
+INSTANTIATE_TEST_SUITE_P(AgentsDone, LeavingGameModeTest, ::testing::Values(3, kAgentCount));
 
 TEST_F(SearchHostRunTest, RoutingViewShowsRecordZeroOutsideGameMode) {
     world.directionCount = 4;

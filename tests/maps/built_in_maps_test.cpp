@@ -10,6 +10,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "world/map_locator.h"
@@ -87,7 +88,8 @@ TEST(BuiltInMapsTest, BuildMakesEveryFileOfTheTable) {
 
 TEST(BuiltInMapsTest, WritesEveryMapIntoADirectory) {
     const std::filesystem::path directory =
-        std::filesystem::path(testing::TempDir()) / "built_in_maps_test";
+        std::filesystem::path(testing::TempDir()) /
+        ("built_in_maps_test-" + std::to_string(::getpid())); // parallel runs keep apart
     std::filesystem::remove_all(directory);
     std::filesystem::create_directories(directory);
     ASSERT_TRUE(writeBuiltInMaps(directory.string()));

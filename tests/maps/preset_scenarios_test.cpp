@@ -9,7 +9,9 @@
 #include <string>
 
 #include "built_in_maps.h"
+#include "host/search_host.h"
 #include "map_flood.h"
+#include "world/random_sequence.h"
 
 namespace wayscout {
 namespace {
@@ -70,6 +72,28 @@ TEST_P(PresetScenario, StartAndGoalAreJoinedOnlyWhereThePresetSays) {
     } else {
         EXPECT_NE(world_->cells[start_].group, world_->cells[goal_].group);
         EXPECT_EQ(test::shortestMoves(*world_, start_, goal_, 8), -1);
+    }
+}
+
+// The float heap A*, through the host as the preset runs it, finds a route exactly where the
+// map joins the two cells (presearch on, so the sealed crater ends at the first step).
+TEST_P(PresetScenario, ASearchThroughTheHostAgreesWithTheMap) {
+    const PresetCase& preset = GetParam();
+    world_->start = start_;
+    world_->goal = goal_;
+    world_->directionCount = static_cast<std::uint8_t>(preset.directions);
+    world_->iterationsPerStep = 65536;
+    RandomSequence random;
+    SearchHost host(*world_, random);
+    host.selectAlgorithm(4);
+    for (int steps = 0; steps < 100 && !host.isFinished(); ++steps) {
+        host.step();
+    }
+    EXPECT_EQ(host.isFound(), preset.joined);
+    EXPECT_EQ(host.isNoPath(), !preset.joined);
+    if (preset.joined) {
+        EXPECT_EQ(host.agents()[0].start, start_);
+        EXPECT_EQ(host.agents()[0].goal, goal_);
     }
 }
 

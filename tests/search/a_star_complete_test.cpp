@@ -92,7 +92,7 @@ TEST(AStarComplete, ClosedNodesAreReopenedOnACheaperPathAndExpandedAtTheHead) {
         const NodeRecord& reopened = search->node(head);
         EXPECT_EQ(reopened.parent, expanded);
         EXPECT_LT(reopened.g, gBefore[head]);
-        EXPECT_EQ(search->visitState(reopened.cell), AStarComplete::kOpen);
+        EXPECT_EQ(search->visitState(reopened.cell), kListOpen);
         const int arrival = search->arrivalDirection(reopened.cell);
         EXPECT_EQ(stepCell(search->node(expanded).cell, kDirectionOffsets[arrival]), reopened.cell);
         EXPECT_EQ(search->node(expanded).children[arrival], head);
@@ -143,7 +143,7 @@ TEST(AStarComplete, ACheaperPathToAnOpenCellChangesNothing) {
     world->uniformCost = 0.5f;
     search->loadSettings();
     search->step();
-    ASSERT_EQ(search->visitState(cellIndex(11, 9)), AStarComplete::kOpen);
+    ASSERT_EQ(search->visitState(cellIndex(11, 9)), kListOpen);
     EXPECT_EQ(search->node(n).g, g);
     EXPECT_EQ(search->link(n).f, f);
     EXPECT_EQ(search->node(n).parent, 1);

@@ -182,8 +182,8 @@ TEST(AStarLinkedList, StartSearchKeepsRecordsAndArrivalsButDropsMarks) {
     EXPECT_EQ(search->nodeCount(), 1);
     EXPECT_EQ(search->lastClosedNode(), 0);
     EXPECT_EQ(search->node(18).cell, cellIndex(13, 13)); // filled again only when created
-    EXPECT_EQ(search->visitState(cellIndex(13, 13)), AStarLinkedList::kUnvisited);
-    EXPECT_EQ(search->visitState(cellIndex(0, 0)), AStarLinkedList::kImpassable);
+    EXPECT_EQ(search->visitState(cellIndex(13, 13)), kListUnvisited);
+    EXPECT_EQ(search->visitState(cellIndex(0, 0)), kListImpassable);
     EXPECT_EQ(search->arrivalDirection(cellIndex(13, 13)), 5);
     EXPECT_EQ(search->arrivalDirection(cellIndex(10, 10)), 8);
     search->step();

@@ -11,18 +11,7 @@
 namespace wayscout {
 namespace {
 
-using testing::kFrameHeight;
-using testing::kFrameWidth;
-using testing::openWorld;
-using testing::panelPixel;
-using testing::routeMoves;
-using testing::runToEnd;
-
-std::string reportOf(BreadthFirstSearch& search, PixelFrame& frame) {
-    RecordingDeviceContext dc(&frame);
-    search.paint(&frame, dc);
-    return dc.texts().at(0).text;
-}
+using namespace wayscout::testing; // the fixture's helpers
 
 TEST(BreadthFirstSearch, StartOnTheGoalKeepsItAtTheHeadOfTheQueue) {
     auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 4);

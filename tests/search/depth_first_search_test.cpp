@@ -12,17 +12,7 @@
 namespace wayscout {
 namespace {
 
-using testing::kFrameHeight;
-using testing::kFrameWidth;
-using testing::openWorld;
-using testing::panelPixel;
-using testing::routeMoves;
-using testing::runToEnd;
-
-std::string reportOf(DepthFirstSearch& search, PixelFrame& frame, RecordingDeviceContext& dc) {
-    search.paint(&frame, dc);
-    return dc.texts().at(0).text;
-}
+using namespace wayscout::testing; // the fixture's helpers
 
 TEST(DepthFirstSearch, StartOnTheGoalStillPushesItsNeighbours) {
     auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 8);

@@ -12,17 +12,7 @@
 namespace wayscout {
 namespace {
 
-using testing::kFrameHeight;
-using testing::kFrameWidth;
-using testing::openWorld;
-using testing::panelPixel;
-using testing::routeMoves;
-using testing::runToEnd;
-
-std::string reportOf(DijkstraSearch& search, PixelFrame& frame, RecordingDeviceContext& dc) {
-    search.paint(&frame, dc);
-    return dc.texts().at(0).text;
-}
+using namespace wayscout::testing; // the fixture's helpers
 
 struct Listed {
     CellIndex cell;

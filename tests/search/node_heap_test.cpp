@@ -1,4 +1,4 @@
-// The tie rules and the capacity of the heap of node indices.
+// The tie rules and the capacity of the heap, and its two rules for a push onto a full heap.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -101,6 +101,19 @@ TEST_F(NodeHeapTest, AFullHeapOverwritesPosition4095) {
         ASSERT_NE(heap.at(p), last);
         ASSERT_NE(heap.at(p), 4096);
     }
+}
+
+TEST_F(NodeHeapTest, AFullHeapCanDropTheNewcomerInstead) {
+    build({1});
+    for (std::uint16_t k = 2; k <= kHeapCapacity; ++k) {
+        nodes[k].key = 10;
+        heap.push(k);
+    }
+    const std::vector<std::uint16_t> full = positions();
+    nodes[4096].key = 0; // even a newcomer that would rise to the top
+    heap.push(4096, FullHeapRule::DropNewcomer);
+    EXPECT_EQ(heap.count(), kHeapCapacity);
+    EXPECT_EQ(positions(), full);
 }
 
 } // namespace

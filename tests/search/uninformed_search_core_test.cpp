@@ -14,9 +14,7 @@
 namespace wayscout {
 namespace {
 
-using testing::openWorld;
-using testing::routeMoves;
-using testing::runToEnd;
+using namespace wayscout::testing; // the fixture's helpers
 
 template <class Search> class UninformedSearchContract : public ::testing::Test {};
 

@@ -282,6 +282,45 @@ TEST_F(TgaFiles, LoadsWhatTheDataHoldsAndNothingElse) {
     }
 }
 
+// The farthest any image reaches: the longest ID, 65535 colour-map entries of 4 bytes, and a
+// bottom-left run-length image of 65535 rows in packets of one pixel, whose last 256 rows are
+// the grid's. The loader reads all of it, yet stops on a device that never ends.
+TEST_F(TgaFiles, ReadsAsFarAsTheFarthestImageReachesAndNoFurther) {
+    constexpr int kRows = 65535;
+    Bytes file = headerBytes({.idLength = 255,
+                              .colourMapType = 1,
+                              .imageType = 9,
+                              .colourMapLength = 65535,
+                              .entrySize = 32,
+                              .height = kRows,
+                              .descriptor = 0});
+    file.reserve(file.size() + 255 + 65535 * 4 + 2 * 256 * kRows);
+    file.insert(file.end(), 255 + 65535 * 4, 0x11);
+    for (int fileRow = 0; fileRow < kRows; ++fileRow) {
+        const int row = kRows - 1 - fileRow;
+        for (int column = 0; column < 256; ++column) {
+            file.push_back(0x80); // a run of one pixel
+            file.push_back(row < 256 ? patternPixel(row, column) : 0x00);
+        }
+    }
+    EXPECT_TRUE(loadTgaMap(*world_, write("farthest.tga", file)));
+    expectFinished();
+    for (int y = 1; y < 255; ++y) {
+        for (int x = 1; x < 255; ++x) {
+            ASSERT_EQ(world_->terrainAt(x, y), patternTerrain(y, x)) << x << "," << y;
+        }
+    }
+
+    // A device that never ends is not a map file: unreadable, the map left as it was.
+    if (!fs::exists("/dev/zero")) {
+        GTEST_SKIP() << "no /dev/zero";
+    }
+    world_->fillTerrain(kUntouched);
+    EXPECT_FALSE(loadTgaMap(*world_, "/dev/zero"));
+    expectFinished();
+    EXPECT_EQ(world_->terrainAt(100, 100), kUntouched);
+}
+
 TEST_F(TgaFiles, StoresTheImageIdAsFarAsTheFileGoes) {
     const Bytes id = {'m', 'a', 'p'};
     loadTgaMap(*world_, write("id.tga", concat({headerBytes({.idLength = 3}), id})));
@@ -390,6 +429,34 @@ TEST_F(TgaFiles, ReplacingAMapKeepsItsPermissions) {
     EXPECT_EQ(fs::status(path).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(TgaFiles, SavingThroughALinkWritesTheFileItPointsTo) {
+    fs::create_directories(dir_ / "shared");
+    write("shared/old.tga", Bytes(10, 1));
+    const struct {
+        const char* name;
+        fs::path link;
+        fs::path pointsTo; // as stored in the link
+        fs::path written;
+    } cases[] = {
+        {"ToAMap", dir_ / "map.tga", "shared/old.tga", dir_ / "shared" / "old.tga"},
+        {"ToANewFile", dir_ / "new.tga", dir_ / "shared" / "new.tga", dir_ / "shared" / "new.tga"},
+        {"ThroughTwoLinks", dir_ / "twice.tga", "map.tga", dir_ / "shared" / "old.tga"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::create_symlink(c.pointsTo, c.link);
+        ASSERT_TRUE(saveTgaMap(*world_, c.link.string()));
+        EXPECT_TRUE(fs::is_symlink(c.link));
+        EXPECT_EQ(fs::read_symlink(c.link), c.pointsTo);
+        EXPECT_EQ(readBack(c.written).size(), 66322u);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_ / "shared"), fs::directory_iterator()), 2);
+
+    fs::create_symlink("loop.tga", dir_ / "loop.tga");
+    EXPECT_FALSE(saveTgaMap(*world_, (dir_ / "loop.tga").string()));
+    EXPECT_TRUE(fs::is_symlink(dir_ / "loop.tga"));
 }
 
 // Keeps files this process writes below a byte limit for the life of the guard.

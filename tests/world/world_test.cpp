@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "world/random_sequence.h"
 #include "world/world.h"
@@ -22,7 +25,26 @@ TEST(World, FreshWorldHasTheDefaults) {
     EXPECT_EQ(world->presearchEnabled, 1);
     EXPECT_EQ(world->groupCount, 1);
     EXPECT_EQ(world->iterationsPerStep, 1);
-    EXPECT_FLOAT_EQ(world->uniformCost, 1.0f);
+    EXPECT_EQ(world->iterationsDone, 0);
+    EXPECT_EQ(world->elapsedTicks, 0);
+    EXPECT_EQ(world->costByTerrain, 0);
+    EXPECT_EQ(world->distanceMethod, 0);
+    for (float value : {world->uniformCost, world->diagonalCost, world->medianTerrainCost,
+                        world->meanTerrainCost}) {
+        EXPECT_EQ(value, 1.0f);
+    }
+    for (std::uint8_t flag : {world->uniformCostApplies, world->terrainCostApplies,
+                              world->distanceMethodApplies, world->directionsApply}) {
+        EXPECT_EQ(flag, 0);
+    }
+    const std::array<std::pair<int, int>, 8> floodOrder{
+        {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
+    for (std::size_t i = 0; i < floodOrder.size(); ++i) {
+        EXPECT_EQ(
+            std::make_pair(int{world->floodDirections[i].y}, int{world->floodDirections[i].x}),
+            floodOrder[i])
+            << i;
+    }
     for (const Cell& cell : world->cells) {
         ASSERT_EQ(cell.terrain, 0);
     }
@@ -81,6 +103,33 @@ TEST(World, OutlineRectDrawsATwoCellWallAndLeavesTheOuterCorner) {
     EXPECT_EQ(countTerrain(*world, 15), 80 - 9); // the two strokes share 3 x 3 corner cells
 }
 
+// Clipped like fillRect; of the stroke cells, only those inside the grid are written.
+TEST(World, OutlineRectIsClippedToTheGrid) {
+    const struct {
+        int x0, y0, x1, y1;
+        int written;
+        std::vector<std::pair<int, int>> set;
+        std::vector<std::pair<int, int>> kept;
+    } cases[] = {
+        {-5, -5, 5, 5, 31, {{0, 0}, {1, 4}, {5, 4}, {4, 5}}, {{5, 5}, {2, 2}, {6, 0}}},
+        {250, 250, 260, 260, 31, {{250, 250}, {255, 254}, {254, 255}}, {{255, 255}, {252, 252}}},
+        {254, 10, 300, 20, 21, {{254, 10}, {255, 19}, {254, 20}}, {{255, 20}, {253, 15}}},
+        {-20, -20, -10, -10, 0, {}, {{0, 0}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.x0 << "," << c.y0 << " " << c.x1 << "," << c.y1);
+        auto world = makeWorld();
+        world->outlineRect(c.x0, c.y0, c.x1, c.y1, 9);
+        EXPECT_EQ(countTerrain(*world, 9), c.written);
+        for (const auto& [x, y] : c.set) {
+            EXPECT_EQ(world->terrainAt(x, y), 9) << x << "," << y;
+        }
+        for (const auto& [x, y] : c.kept) {
+            EXPECT_EQ(world->terrainAt(x, y), 0) << x << "," << y;
+        }
+    }
+}
+
 TEST(World, FinishMapComputesTheMeanWithTheBorder) {
     auto world = makeWorld();
     world->fillTerrain(0);
@@ -112,6 +161,16 @@ TEST(World, PresearchLabelsAreasInRowMajorOrderAndEightConnected) {
     EXPECT_EQ(world->cells[cellIndex(10, 10)].group, 3);
     EXPECT_EQ(world->cells[cellIndex(11, 11)].group, 3);
     EXPECT_EQ(world->groupCount, 4);
+}
+
+// Without the border the flood fill meets the grid's edges itself and never leaves the grid.
+TEST(World, PresearchOfAGridWithoutWallsIsOneArea) {
+    auto world = makeWorld();
+    world->runPresearch();
+    for (const Cell& cell : world->cells) {
+        ASSERT_EQ(cell.group, 1);
+    }
+    EXPECT_EQ(world->groupCount, 2);
 }
 
 TEST(World, PresearchStopsAfter253Areas) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "algorithm_names.h"
+#include "option_reader.h"
 #include "world/map_generators.h"
 
 namespace wayscout::cli {
@@ -81,41 +82,21 @@ SearchOptions parseSearchOptions(std::span<const std::string_view> args, OptionS
     bool uniformGiven = false;
     bool terrainGiven = false;
     bool mapGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view option = args[i];
-        std::optional<std::string_view> inlineValue;
-        if (const std::size_t equals = option.find('=');
-            option.starts_with("--") && equals != std::string_view::npos) {
-            inlineValue = option.substr(equals + 1);
-            option = option.substr(0, equals);
-        }
-        auto takesNoValue = [&] {
-            if (inlineValue) {
-                fail(std::string(option) + " takes no value");
-            }
-        };
-        auto valueOf = [&]() -> std::string_view {
-            if (inlineValue) {
-                return *inlineValue;
-            }
-            if (i + 1 >= args.size()) {
-                fail(std::string(option) + " needs a value");
-            }
-            return args[++i];
-        };
-
+    OptionReader reader(args);
+    while (reader.next()) {
+        const std::string_view option = reader.name();
         if (option == "--help" || option == "-h") {
-            takesNoValue();
+            reader.takesNoValue();
             options.help = true;
         } else if (option == "--json") {
-            takesNoValue();
+            reader.takesNoValue();
             options.json = true;
         } else if (option == "--map") {
             if (mapGiven) {
                 fail("give one of --map and --generate");
             }
             mapGiven = true;
-            options.mapFile = std::string(valueOf());
+            options.mapFile = std::string(reader.value());
             if (options.mapFile.empty()) {
                 fail("--map needs a file name");
             }
@@ -124,14 +105,14 @@ SearchOptions parseSearchOptions(std::span<const std::string_view> args, OptionS
                 fail("give one of --map and --generate");
             }
             mapGiven = true;
-            const std::string_view name = valueOf();
+            const std::string_view name = reader.value();
             const TechnicalMap* map = findTechnicalMap(name);
             if (map == nullptr) {
                 fail("unknown map generator " + quoted(name) + " (see --help)");
             }
             options.generator = map->menuText;
         } else if (option == "--algorithm") {
-            const std::string_view text = valueOf();
+            const std::string_view text = reader.value();
             if (accepted.allAlgorithms && text == "all") {
                 options.allAlgorithms = true;
             } else if (const auto id = findAlgorithm(text)) {
@@ -141,17 +122,17 @@ SearchOptions parseSearchOptions(std::span<const std::string_view> args, OptionS
                 fail("unknown algorithm " + quoted(text) + " (an id 1..11 or a name, see --help)");
             }
         } else if (option == "--start") {
-            options.start = cellOption(option, valueOf());
+            options.start = cellOption(option, reader.value());
         } else if (option == "--goal") {
-            options.goal = cellOption(option, valueOf());
+            options.goal = cellOption(option, reader.value());
         } else if (option == "--directions") {
-            const std::string_view text = valueOf();
+            const std::string_view text = reader.value();
             if (text != "4" && text != "8") {
                 fail("--directions needs 4 or 8, not " + quoted(text));
             }
             options.directionCount = text == "4" ? 4 : 8;
         } else if (option == "--distance") {
-            const std::string_view text = valueOf();
+            const std::string_view text = reader.value();
             std::size_t method = 0;
             while (method < kDistanceNames.size() && kDistanceNames[method] != text) {
                 ++method;
@@ -164,17 +145,17 @@ SearchOptions parseSearchOptions(std::span<const std::string_view> args, OptionS
         } else if (option == "--uniform-cost") {
             uniformGiven = true;
             options.costByTerrain = false;
-            options.uniformCost = costInRange(option, valueOf());
+            options.uniformCost = costInRange(option, reader.value());
         } else if (option == "--terrain-cost") {
             terrainGiven = true;
             options.costByTerrain = true;
-            const std::string_view text = valueOf();
+            const std::string_view text = reader.value();
             options.terrainCostAuto = text == "auto";
             if (!options.terrainCostAuto) {
                 options.terrainCost = costInRange(option, text);
             }
         } else if (option == "--diagonal-cost") {
-            const std::string_view text = valueOf();
+            const std::string_view text = reader.value();
             if (text == "1" || text == "1.0") {
                 options.diagonalCost = 1.0f;
             } else if (text == "1.4") {
@@ -183,17 +164,18 @@ SearchOptions parseSearchOptions(std::span<const std::string_view> args, OptionS
                 fail("--diagonal-cost needs 1.0 or 1.4, not " + quoted(text));
             }
         } else if (option == "--presearch") {
-            const std::string_view text = valueOf();
+            const std::string_view text = reader.value();
             if (text != "on" && text != "off") {
                 fail("--presearch needs on or off, not " + quoted(text));
             }
             options.presearch = text == "on";
         } else if (option == "--budget") {
-            options.iterationsPerStep = wholeInRange<std::int32_t>(option, valueOf(), 1, INT32_MAX);
+            options.iterationsPerStep =
+                wholeInRange<std::int32_t>(option, reader.value(), 1, INT32_MAX);
         } else if (option == "--steps" && accepted.steps) {
-            options.steps = wholeInRange<std::int64_t>(option, valueOf(), 1, INT64_MAX);
+            options.steps = wholeInRange<std::int64_t>(option, reader.value(), 1, INT64_MAX);
         } else {
-            fail("unknown option " + quoted(args[i]));
+            fail("unknown option " + quoted(reader.argument()));
         }
     }
     if (uniformGiven && terrainGiven) {
@@ -237,7 +219,7 @@ std::string sharedOptionsHelp(OptionSet accepted) {
             "  --presearch on|off   reject unreachable goals at once (default on)\n"
             "  --budget N           iterations per step, 1 or more (default 65536)\n";
     if (accepted.steps) {
-        text += "  --steps N            stop after N steps; the search may still be running\n";
+        text += "  --steps N            stop after N steps, finished or not\n";
     }
     text += "Output:\n"
             "  --json               print one JSON object instead of the summary\n"

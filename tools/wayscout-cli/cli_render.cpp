@@ -15,6 +15,7 @@
 #include "cli_options.h"
 #include "display/frame_composer.h"
 #include "json_writer.h"
+#include "option_reader.h"
 #include "platform/qt/qt_device_context.h"
 #include "session.h"
 #include "subcommands.h"
@@ -89,44 +90,28 @@ RenderView parseView(std::string_view text) {
 // Takes out the picture options; the search options are left for the shared parser.
 RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
     RenderOptions options;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::string_view option = args[i];
-        std::optional<std::string_view> inlineValue;
-        if (const std::size_t equals = option.find('=');
-            option.starts_with("--") && equals != std::string_view::npos) {
-            inlineValue = option.substr(equals + 1);
-            option = option.substr(0, equals);
-        }
-        const auto valueOf = [&]() -> std::string_view {
-            if (inlineValue) {
-                return *inlineValue;
-            }
-            if (i + 1 >= args.size()) {
-                throw UsageError(std::string(option) + " needs a value");
-            }
-            return args[++i];
-        };
+    OptionReader reader(args);
+    while (reader.next()) {
+        const std::string_view option = reader.name();
         if (option == "--out") {
-            options.outFile = std::string(valueOf());
+            options.outFile = std::string(reader.value());
             if (options.outFile.empty()) {
                 throw UsageError("--out needs a file name");
             }
         } else if (option == "--size") {
-            parseSize(valueOf(), options);
+            parseSize(reader.value(), options);
         } else if (option == "--view") {
-            options.view = parseView(valueOf());
+            options.view = parseView(reader.value());
         } else if (option == "--zoom") {
-            if (inlineValue) {
-                throw UsageError("--zoom takes no value");
-            }
+            reader.takesNoValue();
             options.zoom = true;
         } else {
-            options.searchArgs.push_back(args[i]);
+            options.searchArgs.push_back(reader.argument());
             // A search option's separate value goes with it, so a value such as a file
             // named "--zoom" is never taken for a picture option.
-            if (!inlineValue && option.starts_with("--") && option != "--help" &&
-                option != "--json" && i + 1 < args.size()) {
-                options.searchArgs.push_back(args[++i]);
+            if (!reader.hasInlineValue() && option.starts_with("--") && option != "--help" &&
+                option != "--json" && reader.hasMore()) {
+                options.searchArgs.push_back(reader.value());
             }
         }
     }
@@ -203,10 +188,7 @@ int renderCommand(std::span<const std::string_view> args, std::ostream& out) {
         throw UsageError("render needs --out FILE.png");
     }
     const auto session = openSession(options);
-    if (!session->host->answers(options.algorithm)) {
-        throw UsageError("algorithm " + std::to_string(options.algorithm) +
-                         " is not part of this build");
-    }
+    requireAlgorithm(*session->host, options.algorithm);
     selectAlgorithm(*session, options, options.algorithm);
     const std::int64_t steps = stepSearch(*session, options);
     writePng(*session, render);

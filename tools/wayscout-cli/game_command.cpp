@@ -1,7 +1,10 @@
 // `game`: a Game Mode run of the 500 agents for one algorithm or for each in turn. Every
 // algorithm runs on a fresh World and host, so all of them meet the same agents (the
 // first 3500 draws) on the same map.
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -14,7 +17,7 @@
 namespace wayscout::cli {
 namespace {
 
-constexpr OptionSet kGameOptions{.steps = false, .allAlgorithms = true};
+constexpr OptionSet kGameOptions{.steps = true, .allAlgorithms = true};
 
 // One agent's search that never ends must not hang the runner: the run stops after this
 // many iterations' worth of steps on one agent and is reported as unfinished.
@@ -26,12 +29,16 @@ const char* const kGameHelp =
     "the others between their own drawn cells, and their search times are added up.\n"
     "Prints per algorithm the agents found and without a path, the iterations, the time\n"
     "and the mean route length of the found routes. Each algorithm runs on a fresh map\n"
-    "and host, so all of them meet the same agents. A run whose current search is still\n"
-    "going after 2^28 iterations' worth of steps is stopped and shown as unfinished.\n";
+    "and host, so all of them meet the same agents. One step is one frame-timer tick: the\n"
+    "current agent's search runs up to --budget iterations. --steps ends each run after\n"
+    "that many steps; a run whose current search is still going after 2^28 iterations'\n"
+    "worth of steps is stopped too. A stopped run is shown as unfinished.\n";
 
 struct GameResult {
     AlgorithmId id = 0;
     bool finished = false;
+    bool searchDidNotEnd = false; // stopped by the guard rather than by --steps
+    std::int64_t steps = 0;
     int agentsDone = 0;
     int found = 0;
     int noPath = 0;
@@ -50,9 +57,11 @@ GameResult runGame(const SearchOptions& options, AlgorithmId id) {
 
     const std::int64_t guard =
         std::max<std::int64_t>(1, kGuardIterations / options.iterationsPerStep);
+    const std::int64_t stepLimit = options.steps.value_or(std::numeric_limits<std::int64_t>::max());
     std::vector<std::int32_t> iterations(kAgentCount, 0);
     std::int64_t stepsOnAgent = 0;
-    while (!host.isFinished() && stepsOnAgent < guard) {
+    std::int64_t steps = 0;
+    while (!host.isFinished() && stepsOnAgent < guard && steps < stepLimit) {
         const int agent = host.agentIndex();
         // A search ended by the presearch short-cut publishes no count, so the World would
         // still show the previous agent's.
@@ -60,11 +69,14 @@ GameResult runGame(const SearchOptions& options, AlgorithmId id) {
         host.step();
         iterations[static_cast<std::size_t>(agent)] = world.iterationsDone;
         stepsOnAgent = host.agentIndex() == agent ? stepsOnAgent + 1 : 0;
+        ++steps;
     }
 
     GameResult result;
     result.id = id;
     result.finished = host.isFinished();
+    result.searchDidNotEnd = !result.finished && stepsOnAgent >= guard;
+    result.steps = steps;
     result.agentsDone = host.agentIndex();
     result.accumulatedTicks = host.accumulatedTicks();
     std::int64_t routeMoves = 0;
@@ -102,6 +114,7 @@ void writeJson(std::ostream& out, const SearchOptions& options, const std::strin
         json.beginObject();
         json.key("id").value(r.id).key("name").value(algorithmName(r.id));
         json.key("state").value(r.finished ? "finished" : "running");
+        json.key("steps").value(r.steps);
         json.key("agentsDone").value(r.agentsDone);
         json.key("found").value(r.found).key("noPath").value(r.noPath);
         json.key("iterations").value(r.iterations);
@@ -124,11 +137,16 @@ void writeTable(std::ostream& out, const std::string& mapName,
     out << line;
     for (const GameResult& r : results) {
         const std::string name(algorithmName(r.id));
+        std::string note;
+        if (r.searchDidNotEnd) {
+            note = "  (stopped: a search did not end)";
+        } else if (!r.finished) {
+            note = "  (stopped after " + std::to_string(r.steps) + " steps)";
+        }
         std::snprintf(line, sizeof line, "%3d  %-36s %6d %8d %12lld %14lld %12.3f %11.1f%s\n", r.id,
                       name.c_str(), r.found, r.noPath, static_cast<long long>(r.iterations),
                       static_cast<long long>(r.accumulatedTicks),
-                      ticksToMilliseconds(r.accumulatedTicks), r.meanRouteLength,
-                      r.finished ? "" : "  (stopped: a search did not end)");
+                      ticksToMilliseconds(r.accumulatedTicks), r.meanRouteLength, note.c_str());
         out << line;
     }
 }
@@ -150,12 +168,9 @@ int gameCommand(std::span<const std::string_view> args, std::ostream& out) {
                 ids.push_back(entry.id);
             }
         }
-    } else if (probe->host->answers(options.algorithm)) {
-        ids.push_back(options.algorithm);
     } else {
-        throw UsageError("algorithm " + std::to_string(options.algorithm) + " (" +
-                         std::string(algorithmName(options.algorithm)) +
-                         ") is not part of this build");
+        requireAlgorithm(*probe->host, options.algorithm);
+        ids.push_back(options.algorithm);
     }
     std::vector<GameResult> results;
     for (AlgorithmId id : ids) {

@@ -30,6 +30,8 @@ const char* const kRunHelp =
 struct RunResult {
     std::string state;
     std::int64_t steps = 0;
+    std::int64_t ticks = 0;
+    const AiAgent* record = nullptr; // the route record the search was handed
     std::string statistics;
 };
 
@@ -51,6 +53,8 @@ RunResult runSearch(Session& session, const SearchOptions& options) {
     RunResult result;
     result.steps = stepSearch(session, options);
     result.state = searchState(host);
+    result.ticks = host.selectedTicks();
+    result.record = &host.agents()[static_cast<std::size_t>(host.agentIndex())];
     result.statistics = statisticsText(host);
     return result;
 }
@@ -62,9 +66,8 @@ void writeCell(JsonWriter& json, int cell) {
 void writeJson(std::ostream& out, const Session& session, const SearchOptions& options,
                const RunResult& result) {
     const World& world = session.world;
-    const SearchHost& host = *session.host;
-    const AiAgent& record = host.agents()[static_cast<std::size_t>(host.agentIndex())];
-    const std::int64_t ticks = host.selectedTicks();
+    const AiAgent& record = *result.record;
+    const std::int64_t ticks = result.ticks;
     JsonWriter json(out);
     json.beginObject();
     json.key("algorithm").beginObject();
@@ -108,7 +111,7 @@ void writeJson(std::ostream& out, const Session& session, const SearchOptions& o
         writeCell(json, cell);
         for (int k = 0; k < record.routeLength; ++k) {
             const auto move = record.routeSteps[static_cast<std::size_t>(first + k)];
-            cell = (cell + host.hostDirections()[move].offset) & 0xFFFF;
+            cell = (cell + session.host->hostDirections()[move].offset) & 0xFFFF;
             writeCell(json, cell);
         }
     }
@@ -122,9 +125,8 @@ void writeJson(std::ostream& out, const Session& session, const SearchOptions& o
 void writeSummary(std::ostream& out, const Session& session, const SearchOptions& options,
                   const RunResult& result) {
     const World& world = session.world;
-    const SearchHost& host = *session.host;
-    const AiAgent& record = host.agents()[static_cast<std::size_t>(host.agentIndex())];
-    const std::int64_t ticks = host.selectedTicks();
+    const AiAgent& record = *result.record;
+    const std::int64_t ticks = result.ticks;
     char line[256];
     std::snprintf(line, sizeof line, "%s on %s: %s",
                   std::string(algorithmName(options.algorithm)).c_str(), session.mapName.c_str(),
@@ -159,11 +161,7 @@ int runCommand(std::span<const std::string_view> args, std::ostream& out) {
         return 0;
     }
     const auto session = openSession(options);
-    if (!session->host->answers(options.algorithm)) {
-        throw UsageError("algorithm " + std::to_string(options.algorithm) + " (" +
-                         std::string(algorithmName(options.algorithm)) +
-                         ") is not part of this build");
-    }
+    requireAlgorithm(*session->host, options.algorithm);
     selectAlgorithm(*session, options, options.algorithm);
     const RunResult result = runSearch(*session, options);
     if (options.json) {

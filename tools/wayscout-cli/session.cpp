@@ -5,7 +5,9 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
+#include "algorithm_names.h"
 #include "platform/perf_counter.h"
 #include "world/map_generators.h"
 #include "world/map_locator.h"
@@ -55,6 +57,13 @@ std::unique_ptr<Session> openSession(const SearchOptions& options) {
         session->mapName = options.generator;
     }
     return session;
+}
+
+void requireAlgorithm(const SearchHost& host, AlgorithmId id) {
+    if (!host.answers(id)) {
+        throw UsageError("algorithm " + std::to_string(id) + " (" + std::string(algorithmName(id)) +
+                         ") is not part of this build");
+    }
 }
 
 void selectAlgorithm(Session& session, const SearchOptions& options, AlgorithmId id) {

@@ -25,6 +25,9 @@ struct Session {
 // Throws UsageError when the map file cannot be read.
 std::unique_ptr<Session> openSession(const SearchOptions& options);
 
+// A UsageError when no instance of the host answers the id.
+void requireAlgorithm(const SearchHost& host, AlgorithmId id);
+
 // Writes the options' settings to the World, then selects the algorithm as the Select
 // command does: the selection chain, then a re-path.
 void selectAlgorithm(Session& session, const SearchOptions& options, AlgorithmId id);
