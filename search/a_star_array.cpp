@@ -88,7 +88,8 @@ void AStarArray::step() {
     // A search that lost its current node has always ended with no path, so the flags
     // alone tell a finished search.
     core_.step(
-        grid_[core_.start].terrain == kWall || grid_[core_.goal].terrain == kWall,
+        grid_[core_.start].terrain == kWall || grid_[core_.seed].terrain == kWall ||
+            grid_[core_.goal].terrain == kWall,
         [this] { iterate(); }, [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }
 

@@ -63,7 +63,8 @@ void AStarComplete::startSearch(AiAgent& route) {
 
 void AStarComplete::step() {
     core_.step(
-        grid_[core_.start].terrain == kWall || grid_[core_.goal].terrain == kWall,
+        grid_[core_.start].terrain == kWall || grid_[core_.seed].terrain == kWall ||
+            grid_[core_.goal].terrain == kWall,
         [this] { core_.costByTerrain != 0 ? expandTerrain() : expandUniform(); },
         [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }

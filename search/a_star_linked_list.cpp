@@ -69,7 +69,8 @@ void AStarLinkedList::startSearch(AiAgent& route) {
 
 void AStarLinkedList::step() {
     core_.step(
-        grid_[core_.start].terrain == kWall || grid_[core_.goal].terrain == kWall,
+        grid_[core_.start].terrain == kWall || grid_[core_.seed].terrain == kWall ||
+            grid_[core_.goal].terrain == kWall,
         [this] { core_.costByTerrain != 0 ? expandTerrain() : expandUniform(); },
         [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }

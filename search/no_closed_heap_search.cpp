@@ -97,8 +97,9 @@ void NoClosedHeapSearch::startSearch(AiAgent& route) {
 }
 
 void NoClosedHeapSearch::step() {
-    const bool startOrGoalImpassable =
-        (cellState_[start_] & kTerrainMask) == kWall || (cellState_[goal_] & kTerrainMask) == kWall;
+    const bool startOrGoalImpassable = (cellState_[start_] & kTerrainMask) == kWall ||
+                                       (cellState_[seed_] & kTerrainMask) == kWall ||
+                                       (cellState_[goal_] & kTerrainMask) == kWall;
     runStepFrame(
         StepFrameState{world_, ticks_, iterationsDone_, start_, goal_, startOrGoalImpassable},
         [this] { return searchFlags_ != 0; }, [this] { searchFlags_ |= kNoPathBit; },

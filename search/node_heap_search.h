@@ -126,7 +126,8 @@ protected:
     // successorNode(parent, cell, direction) gives a newly reached cell's node values.
     template <class Cost, class SuccessorNode>
     void stepWith(const DirectionTable<Cost>& directions, SuccessorNode successorNode) {
-        const bool impassable = grid_.terrain(start_) == kWall || grid_.terrain(goal_) == kWall;
+        const bool impassable = grid_.terrain(start_) == kWall || grid_.terrain(seed_) == kWall ||
+                                grid_.terrain(goal_) == kWall;
         runStepFrame(
             StepFrameState{world_, ticks_, iterationsDone_, start_, goal_, impassable},
             [this] { return searchFlags_ != 0; }, [this] { searchFlags_ = kNoPathFlag; },

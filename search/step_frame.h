@@ -20,7 +20,9 @@ struct StepFrameState {
     const std::int32_t& iterationsDone;
     CellIndex start;
     CellIndex goal;
-    bool startOrGoalImpassable; // read from the search's own terrain copy
+    // Read from the search's own terrain copy. The seed counts too: a start moved after
+    // startSearch leaves the search growing from the seed, which must not be a wall.
+    bool startOrGoalImpassable;
 };
 
 // hasEnded(): the working flags say found or no path. flagNoPath(): set the no-path flag.

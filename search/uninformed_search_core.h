@@ -68,7 +68,8 @@ public:
 
     // One frame: iterate() is one iteration of the search; at least one runs.
     template <class Iterate> void step(Iterate iterate) {
-        const bool walled = grid.impassable(start) || grid.impassable(goal);
+        const bool walled =
+            grid.impassable(start) || grid.impassable(seed) || grid.impassable(goal);
         const StepFrameState frame{world, ticks, iterationsDone, start, goal, walled};
         runStepFrame(
             frame, [this] { return ended(); }, [this] { noPath = 1; },

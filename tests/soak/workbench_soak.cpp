@@ -89,6 +89,8 @@ std::uint64_t hashMoves(const AiAgent& record) {
     return hash;
 }
 
+constexpr std::size_t kRecentEventsShown = 40;
+
 bool isMapAction(CommandAction action) {
     return action == builtInMapCommand || action == technicalMapCommand || action == presetCommand;
 }
@@ -367,7 +369,15 @@ std::string WorkbenchSoak::run() {
         }
 
         if (std::string fault = checkAfter(event, effect, agentBefore); !fault.empty()) {
-            return description + ": " + fault;
+            std::string report = description + ": " + fault + "\nafter these events:";
+            for (const std::string& earlier : recentEvents_) {
+                report += "\n  " + earlier;
+            }
+            return report;
+        }
+        recentEvents_.push_back(event.describe());
+        if (recentEvents_.size() > kRecentEventsShown) {
+            recentEvents_.pop_front();
         }
         if (options_.progressEvery > 0 && (i + 1) % options_.progressEvery == 0) {
             std::printf("soak: %lld events\n", static_cast<long long>(i + 1));

@@ -17,6 +17,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -60,7 +61,8 @@ public:
     WorkbenchSoak(const WorkbenchSoak&) = delete;
     WorkbenchSoak& operator=(const WorkbenchSoak&) = delete;
 
-    // Runs every event; the fault that stopped the run, or an empty string.
+    // Runs every event; the fault that stopped the run with the events that led to it, or an
+    // empty string.
     std::string run();
     const SoakSummary& summary() const { return summary_; }
 
@@ -102,6 +104,8 @@ private:
     // Edited since the selected search last started on synchronised terrain.
     bool terrainEdited_ = false;
     SoakSummary summary_;
+    // The events before the current one, oldest first, for the report of a fault.
+    std::deque<std::string> recentEvents_;
 };
 
 } // namespace wayscout
