@@ -17,7 +17,8 @@ std::uint16_t nextRingPosition(std::uint16_t position) {
 
 } // namespace
 
-BreadthFirstSearch::BreadthFirstSearch(World& world, AiAgent& route) : core_(world, route) {
+BreadthFirstSearch::BreadthFirstSearch(World& world, AiAgent& route)
+    : UninformedSearch(world, route) {
     declareOptions();
     loadSettings();
     syncTerrain();
@@ -29,14 +30,6 @@ BreadthFirstSearch::~BreadthFirstSearch() = default;
 
 void BreadthFirstSearch::declareOptions() {
     core_.declareOptions(false);
-}
-
-void BreadthFirstSearch::loadSettings() {
-    core_.loadSettings();
-}
-
-void BreadthFirstSearch::syncTerrain() {
-    core_.syncTerrain();
 }
 
 void BreadthFirstSearch::startSearch(AiAgent& route) {

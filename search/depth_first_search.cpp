@@ -21,7 +21,7 @@ std::uint16_t poppedPosition(std::uint16_t top) {
 
 } // namespace
 
-DepthFirstSearch::DepthFirstSearch(World& world, AiAgent& route) : core_(world, route) {
+DepthFirstSearch::DepthFirstSearch(World& world, AiAgent& route) : UninformedSearch(world, route) {
     declareOptions();
     loadSettings();
     syncTerrain();
@@ -33,14 +33,6 @@ DepthFirstSearch::~DepthFirstSearch() = default;
 
 void DepthFirstSearch::declareOptions() {
     core_.declareOptions(false);
-}
-
-void DepthFirstSearch::loadSettings() {
-    core_.loadSettings();
-}
-
-void DepthFirstSearch::syncTerrain() {
-    core_.syncTerrain();
 }
 
 void DepthFirstSearch::startSearch(AiAgent& route) {

@@ -20,7 +20,7 @@
 
 namespace wayscout {
 
-class DepthFirstSearch {
+class DepthFirstSearch : public UninformedSearch {
 public:
     // Positions 1..2047 form the ring; 0 and 2048 never hold an entry.
     static constexpr int kStackPositions = 2049;
@@ -30,30 +30,19 @@ public:
     virtual ~DepthFirstSearch();
 
     void declareOptions();
-    void loadSettings();
-    void syncTerrain();
     void startSearch(AiAgent& route);
     void step();
-    bool isFound() const { return core_.found != 0; }
-    bool isNoPath() const { return core_.noPath != 0; }
     void paint(PixelFrame* pixels, DeviceContext& dc);
-    std::int64_t ticks() const { return core_.ticks; }
 
-    std::int32_t iterationsDone() const { return core_.iterationsDone; }
     std::uint16_t topPosition() const { return topPosition_; }
-    std::uint16_t openCount() const { return core_.openCount; }
-    std::uint16_t closedCount() const { return core_.closedCount; }
     CellIndex stackAt(int position) const { return stack_[static_cast<std::size_t>(position)]; }
     std::uint8_t searchState(CellIndex cell) const { return core_.grid.state(cell); }
-    std::uint8_t backDirection(CellIndex cell) const { return core_.grid.backDirection(cell); }
-    std::uint8_t terrain(CellIndex cell) const { return core_.grid.terrain(cell); }
 
 private:
     void iterate();
     void paintState(PixelFrame& frame, DeviceContext& dc) const;
     template <class Visit> void forEachStacked(Visit visit) const;
 
-    UninformedSearchCore core_;
     std::uint16_t topPosition_ = 0; // the newest pending entry, taken next
     std::array<CellIndex, kStackPositions> stack_{};
 };

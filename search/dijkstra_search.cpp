@@ -14,7 +14,7 @@ constexpr int kFirstDiagonal = 4;
 
 } // namespace
 
-DijkstraSearch::DijkstraSearch(World& world, AiAgent& route) : core_(world, route) {
+DijkstraSearch::DijkstraSearch(World& world, AiAgent& route) : UninformedSearch(world, route) {
     declareOptions();
     loadSettings();
     syncTerrain();
@@ -29,14 +29,10 @@ void DijkstraSearch::declareOptions() {
 }
 
 void DijkstraSearch::loadSettings() {
-    core_.loadSettings();
+    UninformedSearch::loadSettings();
     costByTerrain_ = core_.world.costByTerrain;
     uniformCost_ = core_.world.uniformCost;
     diagonalCost_ = core_.world.diagonalCost;
-}
-
-void DijkstraSearch::syncTerrain() {
-    core_.syncTerrain();
 }
 
 void DijkstraSearch::startSearch(AiAgent& route) {

@@ -29,7 +29,7 @@ struct ListNode {
     std::uint16_t next = 0; // 0: the record is free
 };
 
-class DijkstraSearch {
+class DijkstraSearch : public UninformedSearch {
 public:
     static constexpr int kRecordCount = 65537;
 
@@ -38,21 +38,13 @@ public:
 
     void declareOptions();
     void loadSettings();
-    void syncTerrain();
     void startSearch(AiAgent& route);
     void step();
-    bool isFound() const { return core_.found != 0; }
-    bool isNoPath() const { return core_.noPath != 0; }
     void paint(PixelFrame* pixels, DeviceContext& dc);
-    std::int64_t ticks() const { return core_.ticks; }
 
-    std::int32_t iterationsDone() const { return core_.iterationsDone; }
     std::uint16_t currentNode() const { return currentNode_; }
-    std::uint16_t openCount() const { return core_.openCount; }
-    std::uint16_t closedCount() const { return core_.closedCount; }
     const ListNode& node(int index) const { return nodes_[static_cast<std::size_t>(index)]; }
     std::uint8_t listState(CellIndex cell) const { return core_.grid.state(cell); }
-    std::uint8_t backDirection(CellIndex cell) const { return core_.grid.backDirection(cell); }
     float finalCost(CellIndex cell) const { return finalCost_[cell]; }
     // The largest final cost over all cells, from 0: the cost panel's scale.
     float maximumCost() const;
@@ -69,7 +61,6 @@ private:
     void paintCost(PixelFrame& frame, DeviceContext& dc) const;
     void paintState(PixelFrame& frame, DeviceContext& dc) const;
 
-    UninformedSearchCore core_;
     std::uint8_t costByTerrain_ = 0;
     float uniformCost_ = 0.0f;
     float diagonalCost_ = 0.0f;

@@ -5,9 +5,11 @@
 // expansion, the route, the report's path line and length, and the four panels they all show
 // (shortest path, open nodes, closed nodes, route).
 //
-// Each search holds one of these as a plain member and adds only its own structure (ring
-// queue, ring stack, sorted list) and its own panels. Fields are public because the core is a
-// private part of its search, which drives them directly, as the loops are written.
+// Each search derives from UninformedSearch (below), which holds one of these and declares
+// the contract operations and state accessors they share; the search adds only its own
+// structure (ring queue, ring stack, sorted list) and its own panels. The core's fields are
+// public because it is a hidden part of its search, which drives them directly, as the loops
+// are written.
 #pragma once
 
 #include <algorithm>
@@ -151,6 +153,33 @@ public:
 
 private:
     void writeRoute();
+};
+
+// The base of the three searches: the operations of the contract that are the same for all
+// of them and the accessors of the state the core holds. Each search adds its constructor,
+// declareOptions, startSearch, step and paint (and Dijkstra its own loadSettings).
+class UninformedSearch {
+public:
+    UninformedSearch(const UninformedSearch&) = delete;
+    UninformedSearch& operator=(const UninformedSearch&) = delete;
+
+    void loadSettings() { core_.loadSettings(); }
+    void syncTerrain() { core_.syncTerrain(); }
+    bool isFound() const { return core_.found != 0; }
+    bool isNoPath() const { return core_.noPath != 0; }
+    std::int64_t ticks() const { return core_.ticks; }
+
+    std::int32_t iterationsDone() const { return core_.iterationsDone; }
+    std::uint16_t openCount() const { return core_.openCount; }
+    std::uint16_t closedCount() const { return core_.closedCount; }
+    std::uint8_t backDirection(CellIndex cell) const { return core_.grid.backDirection(cell); }
+    std::uint8_t terrain(CellIndex cell) const { return core_.grid.terrain(cell); }
+
+protected:
+    UninformedSearch(World& world, AiAgent& route) : core_(world, route) {}
+    ~UninformedSearch() = default;
+
+    UninformedSearchCore core_;
 };
 
 } // namespace wayscout

@@ -9,18 +9,13 @@
 namespace wayscout {
 namespace {
 
+using testing::diagonalWorld;
+using testing::moveCostWorld;
 using testing::openWorld;
 using testing::paintOf;
 using testing::routeMoves;
 using testing::runToEnd;
-
-// (10, 10) to (13, 13) on an open map, 8 directions, Manhattan, diagonal factor 1.4.
-std::unique_ptr<World> diagonalWorld() {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(13, 13));
-    world->diagonalCost = kDiagonalCost14;
-    world->iterationsPerStep = 65536;
-    return world;
-}
+using testing::startChild;
 
 TEST(AStarArray, ReportBeforeTheFirstStepShowsTheScaledStartNode) {
     auto world = diagonalWorld();
@@ -218,13 +213,9 @@ class AStarArrayCosts : public ::testing::TestWithParam<CostCase> {};
 // down-right child (direction 5) 10; the diagonal factor is 1.4.
 TEST_P(AStarArrayCosts, ChildOfTheStartCarriesTheMoveCost) {
     const CostCase c = GetParam();
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 10));
-    world->diagonalCost = kDiagonalCost14;
-    world->costByTerrain = c.costByTerrain;
-    world->uniformCost = c.uniformCost;
-    world->medianTerrainCost = c.medianTerrainCost;
-    const CellIndex child = stepCell(cellIndex(10, 10), kDirectionOffsets[c.direction]);
-    world->cells[child].terrain = c.childTerrain;
+    auto world = moveCostWorld(c.costByTerrain, c.uniformCost, c.medianTerrainCost, c.direction,
+                               c.childTerrain);
+    const CellIndex child = startChild(c.direction);
     AiAgent route;
     auto search = std::make_unique<AStarArray>(*world, route);
     search->step();

@@ -11,9 +11,11 @@
 namespace wayscout {
 namespace {
 
+using testing::moveCostWorld;
 using testing::openWorld;
 using testing::paintOf;
 using testing::routeMoves;
+using testing::startChild;
 
 // A wall across x 25 from row 2 to row 30 between (10, 10) and (40, 10): going round it
 // with Manhattan estimates and 8 directions closes cells along dearer paths first.
@@ -202,13 +204,8 @@ class AStarCompleteCosts : public ::testing::TestWithParam<CostCase> {};
 // (direction 1) estimates 9, the down-right child (direction 5) 10, the start 10.
 TEST_P(AStarCompleteCosts, MovesCostTheirStepLengthTimesUniformOrTerrainCost) {
     const CostCase c = GetParam();
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 10));
-    world->diagonalCost = kDiagonalCost14;
-    world->costByTerrain = c.costByTerrain;
-    world->uniformCost = c.uniformCost;
-    world->medianTerrainCost = 16.0f;
-    const CellIndex child = stepCell(cellIndex(10, 10), kDirectionOffsets[c.direction]);
-    world->cells[child].terrain = c.childTerrain;
+    auto world = moveCostWorld(c.costByTerrain, c.uniformCost, 16.0f, c.direction, c.childTerrain);
+    const CellIndex child = startChild(c.direction);
     AiAgent route;
     auto search = std::make_unique<AStarComplete>(*world, route);
     EXPECT_EQ(search->link(1).f, c.startF) << c.name;

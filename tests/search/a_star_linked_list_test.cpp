@@ -8,17 +8,12 @@
 namespace wayscout {
 namespace {
 
+using testing::diagonalWorld;
+using testing::moveCostWorld;
 using testing::openWorld;
 using testing::paintOf;
 using testing::routeMoves;
-
-// (10, 10) to (13, 13) on an open map, 8 directions, Manhattan, diagonal factor 1.4.
-std::unique_ptr<World> diagonalWorld() {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(13, 13));
-    world->diagonalCost = kDiagonalCost14;
-    world->iterationsPerStep = 65536;
-    return world;
-}
+using testing::startChild;
 
 TEST(AStarLinkedList, ReportBeforeTheFirstStep) {
     auto world = diagonalWorld();
@@ -105,12 +100,9 @@ class AStarLinkedListCosts : public ::testing::TestWithParam<CostCase> {};
 // (direction 1) estimates 9, the down-right child (direction 5) 10, the start 10.
 TEST_P(AStarLinkedListCosts, TerrainAddsItsBareValueAndScalesTheEstimate) {
     const CostCase c = GetParam();
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 10));
-    world->diagonalCost = kDiagonalCost14;
-    world->costByTerrain = c.costByTerrain;
-    world->medianTerrainCost = 16.0f;
-    const CellIndex child = stepCell(cellIndex(10, 10), kDirectionOffsets[c.direction]);
-    world->cells[child].terrain = c.childTerrain;
+    // The uniform cost stays at its default, 1.
+    auto world = moveCostWorld(c.costByTerrain, 1.0f, 16.0f, c.direction, c.childTerrain);
+    const CellIndex child = startChild(c.direction);
     AiAgent route;
     auto search = std::make_unique<AStarLinkedList>(*world, route);
     EXPECT_EQ(search->link(1).f, c.startF) << c.name;

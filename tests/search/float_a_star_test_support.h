@@ -9,49 +9,48 @@
 #include "platform/pixel_frame.h"
 #include "platform/recording_device_context.h"
 #include "search/ai_agent.h"
+#include "search/direction_table.h"
 #include "world/world.h"
+
+#include "search_test_support.h"
 
 namespace wayscout::testing {
 
-// Terrain 0 inside the border walls, labelled, with start and goal placed.
-inline std::unique_ptr<World> openWorld(CellIndex start, CellIndex goal) {
-    auto world = std::make_unique<World>();
-    world->fillTerrain(0);
-    world->finishMap();
-    world->start = start;
-    world->goal = goal;
-    return world;
-}
+using search_test_support::openWorld;
+using search_test_support::routeMoves;
+using search_test_support::runToEnd;
 
 // Walls everywhere but the listed cells.
 inline std::unique_ptr<World> corridorWorld(const std::vector<CellIndex>& freeCells,
                                             CellIndex start, CellIndex goal) {
-    auto world = std::make_unique<World>();
-    world->fillTerrain(kWall);
-    for (CellIndex cell : freeCells) {
-        world->cells[cell].terrain = 0;
-    }
-    world->finishMap();
-    world->start = start;
-    world->goal = goal;
+    return search_test_support::carvedWorld(start, goal, freeCells);
+}
+
+// (10, 10) to (13, 13) on an open map, 8 directions, Manhattan, diagonal factor 1.4.
+inline std::unique_ptr<World> diagonalWorld() {
+    auto world = openWorld(cellIndex(10, 10), cellIndex(13, 13));
+    world->diagonalCost = kDiagonalCost14;
+    world->iterationsPerStep = 65536;
     return world;
 }
 
-template <class Search> int runToEnd(Search& search) {
-    int steps = 0;
-    while (!search.isFound() && !search.isNoPath() && steps < 1'000'000) {
-        search.step();
-        ++steps;
-    }
-    return steps;
+// The cell the start (10, 10) of moveCostWorld reaches by `direction`.
+inline CellIndex startChild(int direction) {
+    return stepCell(cellIndex(10, 10), kDirectionOffsets[direction]);
 }
 
-inline std::vector<int> routeMoves(const AiAgent& route) {
-    std::vector<int> moves;
-    for (int i = 0; i < route.routeLength; ++i) {
-        moves.push_back(route.routeSteps[static_cast<std::size_t>(route.routeStart + i)]);
-    }
-    return moves;
+// The move-cost cases' map: (10, 10) to (20, 10) on an open map, diagonal factor 1.4, the
+// given cost settings and the start's child in `direction` on terrain `childTerrain`.
+inline std::unique_ptr<World> moveCostWorld(std::uint8_t costByTerrain, float uniformCost,
+                                            float medianTerrainCost, int direction,
+                                            std::uint8_t childTerrain) {
+    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 10));
+    world->diagonalCost = kDiagonalCost14;
+    world->costByTerrain = costByTerrain;
+    world->uniformCost = uniformCost;
+    world->medianTerrainCost = medianTerrainCost;
+    world->cells[startChild(direction)].terrain = childTerrain;
+    return world;
 }
 
 // One paint into a frame large enough for every panel, its calls recorded.
@@ -59,14 +58,7 @@ struct Painted {
     PixelFrame frame{800, 560};
     RecordingDeviceContext dc{&frame};
 
-    std::string report() const {
-        for (const auto& entry : dc.texts()) {
-            if (entry.align == TextAlign::Right) {
-                return entry.text;
-            }
-        }
-        return {};
-    }
+    std::string report() const { return search_test_support::reportOf(dc); }
     std::vector<std::string> captions() const {
         std::vector<std::string> result;
         for (const auto& entry : dc.texts()) {

@@ -12,15 +12,13 @@
 #include "search/no_closed_heap_search.h"
 #include "world/world.h"
 
+#include "search_test_support.h"
+
 namespace wayscout::testing_support {
 
 // An open map: terrain 0 inside the border walls, presearch labels up to date.
 inline std::unique_ptr<World> openWorld(CellIndex start, CellIndex goal) {
-    auto world = std::make_unique<World>();
-    world->fillTerrain(0);
-    world->finishMap();
-    world->start = start;
-    world->goal = goal;
+    auto world = search_test_support::openWorld(start, goal);
     world->iterationsPerStep = 65536;
     return world;
 }
@@ -43,13 +41,7 @@ inline std::unique_ptr<World> checkerboardWorld(CellIndex start, CellIndex goal,
     return world;
 }
 
-inline std::vector<int> routeMoves(const AiAgent& record) {
-    std::vector<int> moves;
-    for (int i = 0; i < record.routeLength; ++i) {
-        moves.push_back(record.routeSteps[static_cast<std::size_t>(record.routeStart + i)]);
-    }
-    return moves;
-}
+using search_test_support::routeMoves;
 
 inline std::vector<CellIndex> heapCells(const NoClosedHeapSearch& search) {
     std::vector<CellIndex> cells;

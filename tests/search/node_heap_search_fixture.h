@@ -2,9 +2,7 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
-#include <string>
 
 #include "platform/perf_counter.h"
 #include "platform/recording_device_context.h"
@@ -12,31 +10,14 @@
 #include "search/direction_table.h"
 #include "world/world.h"
 
+#include "search_test_support.h"
+
 namespace wayscout::heap_search_test {
 
-// Terrain 0 inside the border walls, labelled by the presearch.
-inline std::unique_ptr<World> openWorld(CellIndex start, CellIndex goal) {
-    auto world = std::make_unique<World>();
-    world->fillTerrain(0);
-    world->finishMap();
-    world->start = start;
-    world->goal = goal;
-    return world;
-}
-
-// Walls everywhere but the listed cells.
-inline std::unique_ptr<World> carvedWorld(CellIndex start, CellIndex goal,
-                                          std::initializer_list<CellIndex> passable) {
-    auto world = std::make_unique<World>();
-    world->fillTerrain(kWall);
-    for (CellIndex cell : passable) {
-        world->cells[cell].terrain = 0;
-    }
-    world->finishMap();
-    world->start = start;
-    world->goal = goal;
-    return world;
-}
+using search_test_support::carvedWorld;
+using search_test_support::openWorld;
+using search_test_support::reportOf;
+using search_test_support::runToEnd;
 
 // A horizontal one-cell corridor from (x0, y) to (x1, y), walls elsewhere.
 inline std::unique_ptr<World> corridorWorld(int x0, int x1, int y) {
@@ -82,12 +63,6 @@ private:
     }
 };
 
-template <class Search> void runToEnd(Search& search) {
-    for (int steps = 0; steps < 1'000'000 && !search.isFound() && !search.isNoPath(); ++steps) {
-        search.step();
-    }
-}
-
 // The cell the route's moves lead to from its start.
 inline CellIndex routeEnd(const AiAgent& route) {
     CellIndex cell = route.start;
@@ -95,16 +70,6 @@ inline CellIndex routeEnd(const AiAgent& route) {
         cell = stepCell(cell, kDirectionOffsets[route.routeSteps[route.routeStart + i]]);
     }
     return cell;
-}
-
-// The statistics block: the one right-aligned text of a paint.
-inline std::string reportOf(const RecordingDeviceContext& dc) {
-    for (const auto& entry : dc.texts()) {
-        if (entry.align == TextAlign::Right) {
-            return entry.text;
-        }
-    }
-    return {};
 }
 
 } // namespace wayscout::heap_search_test

@@ -12,16 +12,14 @@
 #include "search/panel_painter.h"
 #include "world/world.h"
 
+#include "search_test_support.h"
+
 namespace wayscout::testing {
 
 // Terrain `terrain` inside the border walls, labelled; the whole map one area.
 inline std::unique_ptr<World> openWorld(CellIndex start, CellIndex goal, int directions,
                                         std::uint8_t terrain = 0) {
-    auto world = std::make_unique<World>();
-    world->fillTerrain(terrain);
-    world->finishMap();
-    world->start = start;
-    world->goal = goal;
+    auto world = search_test_support::openWorld(start, goal, terrain);
     world->directionCount = static_cast<std::uint8_t>(directions);
     world->iterationsPerStep = 65536;
     return world;
@@ -34,13 +32,7 @@ template <class Search> void runToEnd(Search& search) {
     }
 }
 
-inline std::vector<int> routeMoves(const AiAgent& agent) {
-    std::vector<int> moves;
-    for (int i = 0; i < agent.routeLength; ++i) {
-        moves.push_back(agent.routeSteps[static_cast<std::size_t>(agent.routeStart + i)]);
-    }
-    return moves;
-}
+using search_test_support::routeMoves;
 
 // The cell at the end of a route from `from`.
 inline CellIndex followRoute(CellIndex from, const std::vector<int>& moves) {
