@@ -42,10 +42,6 @@ void BreadthFirstSearch::startSearch(AiAgent& route) {
     });
 }
 
-void BreadthFirstSearch::step() {
-    core_.step([this] { iterate(); });
-}
-
 void BreadthFirstSearch::iterate() {
     const CellIndex cell = queue_[firstPosition_];
     core_.reachNeighbours(cell, [this](CellIndex next, int) {

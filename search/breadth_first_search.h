@@ -18,7 +18,7 @@
 
 namespace wayscout {
 
-class BreadthFirstSearch : public UninformedSearch {
+class BreadthFirstSearch : public UninformedSearch<BreadthFirstSearch> {
 public:
     // Positions 1..4095 form the ring; 0 and 4096 never hold an entry.
     static constexpr int kQueuePositions = 4097;
@@ -29,7 +29,6 @@ public:
 
     void declareOptions();
     void startSearch(AiAgent& route);
-    void step();
     void paint(PixelFrame* pixels, DeviceContext& dc);
 
     std::uint16_t firstPosition() const { return firstPosition_; }
@@ -38,6 +37,7 @@ public:
     std::uint8_t searchState(CellIndex cell) const { return core_.grid.state(cell); }
 
 private:
+    friend class UninformedSearch<BreadthFirstSearch>; // its step runs iterate()
     void iterate();
     template <class Visit> void forEachPending(Visit visit) const;
 

@@ -43,10 +43,6 @@ void DepthFirstSearch::startSearch(AiAgent& route) {
     });
 }
 
-void DepthFirstSearch::step() {
-    core_.step([this] { iterate(); });
-}
-
 void DepthFirstSearch::iterate() {
     // Taken before its neighbours are pushed, so the last neighbour pushed goes next.
     const CellIndex cell = stack_[topPosition_];

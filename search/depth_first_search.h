@@ -20,7 +20,7 @@
 
 namespace wayscout {
 
-class DepthFirstSearch : public UninformedSearch {
+class DepthFirstSearch : public UninformedSearch<DepthFirstSearch> {
 public:
     // Positions 1..2047 form the ring; 0 and 2048 never hold an entry.
     static constexpr int kStackPositions = 2049;
@@ -31,7 +31,6 @@ public:
 
     void declareOptions();
     void startSearch(AiAgent& route);
-    void step();
     void paint(PixelFrame* pixels, DeviceContext& dc);
 
     std::uint16_t topPosition() const { return topPosition_; }
@@ -39,6 +38,7 @@ public:
     std::uint8_t searchState(CellIndex cell) const { return core_.grid.state(cell); }
 
 private:
+    friend class UninformedSearch<DepthFirstSearch>; // its step runs iterate()
     void iterate();
     void paintState(PixelFrame& frame, DeviceContext& dc) const;
     template <class Visit> void forEachStacked(Visit visit) const;

@@ -45,10 +45,6 @@ void DijkstraSearch::startSearch(AiAgent& route) {
     });
 }
 
-void DijkstraSearch::step() {
-    core_.step([this] { iterate(); });
-}
-
 void DijkstraSearch::iterate() {
     const CellIndex cell = nodes_[currentNode_].cell;
     const float cost = nodes_[currentNode_].cost;

@@ -29,7 +29,7 @@ struct ListNode {
     std::uint16_t next = 0; // 0: the record is free
 };
 
-class DijkstraSearch : public UninformedSearch {
+class DijkstraSearch : public UninformedSearch<DijkstraSearch> {
 public:
     static constexpr int kRecordCount = 65537;
 
@@ -39,7 +39,6 @@ public:
     void declareOptions();
     void loadSettings();
     void startSearch(AiAgent& route);
-    void step();
     void paint(PixelFrame* pixels, DeviceContext& dc);
 
     std::uint16_t currentNode() const { return currentNode_; }
@@ -52,6 +51,7 @@ public:
     int pathLength() const;
 
 private:
+    friend class UninformedSearch<DijkstraSearch>; // its step runs iterate()
     void iterate();
     void listCell(CellIndex cell, float cost);
     std::uint16_t allocateRecord() const;

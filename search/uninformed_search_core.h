@@ -157,14 +157,18 @@ private:
 
 // The base of the three searches: the operations of the contract that are the same for all
 // of them and the accessors of the state the core holds. Each search adds its constructor,
-// declareOptions, startSearch, step and paint (and Dijkstra its own loadSettings).
-class UninformedSearch {
+// declareOptions, startSearch, its iterate() (called by step) and paint, and Dijkstra its
+// own loadSettings.
+template <class Search> class UninformedSearch {
 public:
     UninformedSearch(const UninformedSearch&) = delete;
     UninformedSearch& operator=(const UninformedSearch&) = delete;
 
     void loadSettings() { core_.loadSettings(); }
     void syncTerrain() { core_.syncTerrain(); }
+    void step() {
+        core_.step([this] { static_cast<Search&>(*this).iterate(); });
+    }
     bool isFound() const { return core_.found != 0; }
     bool isNoPath() const { return core_.noPath != 0; }
     std::int64_t ticks() const { return core_.ticks; }

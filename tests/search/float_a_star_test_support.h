@@ -54,29 +54,8 @@ inline std::unique_ptr<World> moveCostWorld(std::uint8_t costByTerrain, float un
 }
 
 // One paint into a frame large enough for every panel, its calls recorded.
-struct Painted {
-    PixelFrame frame{800, 560};
-    RecordingDeviceContext dc{&frame};
-
-    std::string report() const { return search_test_support::reportOf(dc); }
-    std::vector<std::string> captions() const {
-        std::vector<std::string> result;
-        for (const auto& entry : dc.texts()) {
-            if (entry.align == TextAlign::Centre) {
-                result.push_back(entry.text);
-            }
-        }
-        return result;
-    }
-    std::uint32_t pixel(int panelLeft, int panelTop, CellIndex cell) const {
-        return frame.pixel(panelLeft + cellX(cell), panelTop + cellY(cell));
-    }
-};
-
-template <class Search> std::unique_ptr<Painted> paintOf(Search& search) {
-    auto painted = std::make_unique<Painted>();
-    search.paint(&painted->frame, painted->dc);
-    return painted;
+template <class Search> std::unique_ptr<search_test_support::Painted> paintOf(Search& search) {
+    return search_test_support::paintOf(search, 800, 560);
 }
 
 } // namespace wayscout::testing

@@ -72,4 +72,9 @@ inline CellIndex routeEnd(const AiAgent& route) {
     return cell;
 }
 
+// One paint into a frame large enough for every panel and caption, its calls recorded.
+template <class Search> std::unique_ptr<search_test_support::Painted> paintOf(Search& search) {
+    return search_test_support::paintOf(search, 1000, 620);
+}
+
 } // namespace wayscout::heap_search_test

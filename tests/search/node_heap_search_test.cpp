@@ -80,10 +80,8 @@ TYPED_TEST(NodeHeapSearchTest, AGoalThatEmptiesTheHeapIsFound) {
     EXPECT_EQ(this->route.routeSteps[2042], 0);
     EXPECT_EQ(this->route.agentFlags & 3, 1);
 
-    PixelFrame frame(1000, 620);
-    RecordingDeviceContext dc(&frame);
-    search->paint(&frame, dc);
-    EXPECT_NE(reportOf(dc).find("\npath found? YES!\nlength= 5\n"), std::string::npos);
+    const auto painted = paintOf(*search);
+    EXPECT_NE(painted->report().find("\npath found? YES!\nlength= 5\n"), std::string::npos);
 }
 
 struct DirectionCase {
@@ -237,10 +235,8 @@ TYPED_TEST(NodeHeapSearchTest, TheRouteLeadsFromTheSeedWhenTheStartMoves) {
     EXPECT_EQ(this->route.routeLength, 30);
     EXPECT_EQ(routeEnd(this->route), cellIndex(40, 10));
 
-    PixelFrame frame(1000, 620);
-    RecordingDeviceContext dc(&frame);
-    search->paint(&frame, dc);
-    EXPECT_NE(reportOf(dc).find("\nlength= 30\n"), std::string::npos);
+    const auto painted = paintOf(*search);
+    EXPECT_NE(painted->report().find("\nlength= 30\n"), std::string::npos);
 }
 
 TYPED_TEST(NodeHeapSearchTest, SyncTerrainDropsVisitsButKeepsArrivals) {
@@ -278,11 +274,9 @@ TYPED_TEST(NodeHeapSearchTest, AParentCycleLeftBySyncTerrainIsWalkedBounded) {
     ASSERT_EQ(search->node(search->currentNode()).cell, cellIndex(7, 5));
     ASSERT_EQ(search->grid().arrivalDirection(cellIndex(6, 5)), 3);
 
-    PixelFrame frame(1000, 620);
-    RecordingDeviceContext dc(&frame);
-    search->paint(&frame, dc);
-    EXPECT_NE(reportOf(dc).find("\nlength= 65537\n"), std::string::npos);
-    EXPECT_EQ(frame.pixel(7, 5), rgbPixel(255, 0, 0));
+    const auto painted = paintOf(*search);
+    EXPECT_NE(painted->report().find("\nlength= 65537\n"), std::string::npos);
+    EXPECT_EQ(painted->frame.pixel(7, 5), rgbPixel(255, 0, 0));
 
     runToEnd(*search);
     EXPECT_TRUE(search->isNoPath());
@@ -348,10 +342,8 @@ TYPED_TEST(NodeHeapSearchTest, RecordsStopAtTheCapWhileTerrainIsSynced) {
     EXPECT_EQ(search->node(1).cell, cellIndex(128, 128));
     EXPECT_EQ(search->closedCount(), kMaxNodeCount);
 
-    PixelFrame frame(1000, 620);
-    RecordingDeviceContext dc(&frame);
-    search->paint(&frame, dc);
-    EXPECT_NE(reportOf(dc).find("path found? NO PATH!"), std::string::npos);
+    const auto painted = paintOf(*search);
+    EXPECT_NE(painted->report().find("path found? NO PATH!"), std::string::npos);
 }
 
 TYPED_TEST(NodeHeapSearchTest, PaintWithoutPixelsDrawsNothing) {
@@ -369,10 +361,8 @@ TYPED_TEST(NodeHeapSearchTest, PanelsShareTheirCaptionsAndSlots) {
     world->iterationsPerStep = 65536;
     auto search = this->make(*world);
     search->step();
-    PixelFrame frame(1000, 620);
-    RecordingDeviceContext dc(&frame);
-    search->paint(&frame, dc);
-    const auto texts = dc.texts();
+    const auto painted = paintOf(*search);
+    const auto texts = painted->dc.texts();
     ASSERT_EQ(texts.size(), 7u);
     EXPECT_EQ(texts[0].rect, (Rect{0, 0, 1000, 620}));
     const std::pair<const char*, Rect> captions[] = {
@@ -393,7 +383,7 @@ TYPED_TEST(NodeHeapSearchTest, PanelsShareTheirCaptionsAndSlots) {
     }
 
     const auto pixel = [&](PanelSlot slot, int x, int y) {
-        return frame.pixel(slot.left + x, slot.top + y);
+        return painted->frame.pixel(slot.left + x, slot.top + y);
     };
     // Path: the walk from the goal in red over the goal mark, the goal mark's rim in green,
     // grey walls.

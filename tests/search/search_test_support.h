@@ -1,6 +1,7 @@
 // The helpers every search's tests use alike: maps built in code, running a search to its
-// end, a route's moves and the report a paint draws. The per-family support headers bring
-// these into their own namespaces and add what differs for their searches.
+// end, a route's moves and what a paint draws (the report, the captions, panel pixels). The
+// per-family support headers bring these into their own namespaces and add what differs for their
+// searches.
 #pragma once
 
 #include <cstdint>
@@ -8,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/pixel_frame.h"
 #include "platform/recording_device_context.h"
 #include "search/ai_agent.h"
+#include "search/panel_painter.h"
 #include "world/world.h"
 
 namespace wayscout::search_test_support {
@@ -64,6 +67,38 @@ inline std::string reportOf(const RecordingDeviceContext& dc) {
         }
     }
     return {};
+}
+
+// One paint into a frame large enough for every panel of the search, its calls recorded.
+struct Painted {
+    Painted(int width, int height) : frame(width, height), dc(&frame) {}
+
+    PixelFrame frame;
+    RecordingDeviceContext dc;
+
+    std::string report() const { return reportOf(dc); }
+    std::vector<std::string> captions() const {
+        std::vector<std::string> result;
+        for (const auto& entry : dc.texts()) {
+            if (entry.align == TextAlign::Centre) {
+                result.push_back(entry.text);
+            }
+        }
+        return result;
+    }
+    std::uint32_t pixel(int panelLeft, int panelTop, CellIndex cell) const {
+        return frame.pixel(panelLeft + cellX(cell), panelTop + cellY(cell));
+    }
+    std::uint32_t pixel(PanelSlot slot, CellIndex cell) const {
+        return pixel(slot.left, slot.top, cell);
+    }
+};
+
+template <class Search>
+std::unique_ptr<Painted> paintOf(Search& search, int frameWidth, int frameHeight) {
+    auto painted = std::make_unique<Painted>(frameWidth, frameHeight);
+    search.paint(&painted->frame, painted->dc);
+    return painted;
 }
 
 } // namespace wayscout::search_test_support
