@@ -12,11 +12,7 @@ build:
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build
-	@if [ -x $(RELEASE_DIR)/platform/qt/wayscout ]; then \
-	  exec $(RELEASE_DIR)/platform/qt/wayscout; \
-	else \
-	  echo "Built the core and tools in $(RELEASE_DIR); the workbench window is not built yet."; \
-	fi
+	exec $(RELEASE_DIR)/gui/wayscout
 
 test:
 	scripts/install-deps.sh test
@@ -28,7 +24,7 @@ bench:
 	scripts/install-deps.sh bench
 	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DWAYSCOUT_TESTS=OFF -DWAYSCOUT_BENCH=ON
 	cmake --build $(BENCH_DIR) -j $(JOBS)
-	@if [ -x bench/run.sh ]; then bench/run.sh $(BENCH_DIR); fi
+	bench/run.sh $(BENCH_DIR)
 
 clean:
 	rm -rf build

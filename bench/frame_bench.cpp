@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "display/frame_composer.h"
+#include "gui/paint/qt_device_context.h"
 #include "host/search_host.h"
-#include "platform/qt/qt_device_context.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
 #include "world/world.h"

@@ -21,7 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/compare/workbench_searches.h"
-#include "search/ai_agent.h"
+#include "search/common/ai_agent.h"
 #include "world/map_generators.h"
 #include "world/map_locator.h"
 #include "world/random_sequence.h"

@@ -5,7 +5,7 @@
 #include "display/draw_mode_view.h"
 
 #include "display/cell_block_painter.h"
-#include "search/panel_painter.h"
+#include "search/common/panel_painter.h"
 
 namespace wayscout {
 namespace {

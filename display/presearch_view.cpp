@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "display/cell_block_painter.h"
-#include "search/panel_painter.h"
+#include "search/common/panel_painter.h"
 
 namespace wayscout {
 

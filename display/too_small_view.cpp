@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "search/panel_painter.h"
+#include "search/common/panel_painter.h"
 
 namespace wayscout {
 

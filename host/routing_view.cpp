@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "search/panel_painter.h"
+#include "search/common/panel_painter.h"
 
 namespace wayscout {
 namespace {

@@ -10,7 +10,7 @@
 #include "host/search_host.h"
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
-#include "search/ai_agent.h"
+#include "search/common/ai_agent.h"
 #include "world/world.h"
 
 namespace wayscout {

@@ -1,7 +1,7 @@
 #include "host/search_host.h"
 
 #include "host/routing_view.h"
-#include "search/direction_table.h"
+#include "search/common/direction_table.h"
 
 namespace wayscout {
 

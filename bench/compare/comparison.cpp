@@ -14,7 +14,7 @@
 #include "bench/compare/textbook_a_star.h"
 #include "bench/compare/workbench_solver.h"
 #include "bench/peers/boost_a_star_peer.h"
-#include "search/distance_heuristic.h"
+#include "search/common/distance_heuristic.h"
 
 namespace wayscout::bench {
 

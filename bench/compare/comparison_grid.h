@@ -10,7 +10,7 @@
 #include <array>
 #include <cstdint>
 
-#include "search/direction_table.h"
+#include "search/common/direction_table.h"
 #include "world/world.h"
 
 namespace wayscout::bench {

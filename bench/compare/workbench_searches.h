@@ -3,17 +3,17 @@
 // the algorithm ids'.
 #pragma once
 
-#include "search/a_star_array.h"
-#include "search/a_star_complete.h"
-#include "search/a_star_heap.h"
-#include "search/a_star_heap_integer.h"
-#include "search/a_star_heap_integer_no_closed.h"
-#include "search/a_star_linked_list.h"
-#include "search/best_first_search.h"
-#include "search/breadth_first_search.h"
-#include "search/depth_first_search.h"
-#include "search/development_search.h"
-#include "search/dijkstra_search.h"
+#include "search/heap/a_star_heap.h"
+#include "search/heap/a_star_heap_integer.h"
+#include "search/heap/best_first_search.h"
+#include "search/lists/a_star_array.h"
+#include "search/lists/a_star_complete.h"
+#include "search/lists/a_star_linked_list.h"
+#include "search/no_closed/a_star_heap_integer_no_closed.h"
+#include "search/no_closed/development_search.h"
+#include "search/uninformed/breadth_first_search.h"
+#include "search/uninformed/depth_first_search.h"
+#include "search/uninformed/dijkstra_search.h"
 
 namespace wayscout::bench {
 

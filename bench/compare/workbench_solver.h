@@ -14,7 +14,7 @@
 
 #include "bench/compare/comparison_grid.h"
 #include "bench/compare/workbench_searches.h"
-#include "search/ai_agent.h"
+#include "search/common/ai_agent.h"
 #include "world/world.h"
 
 namespace wayscout::bench {

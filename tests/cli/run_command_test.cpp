@@ -7,7 +7,7 @@
 
 #include "cli_process.h"
 #include "json_value.h"
-#include "search/direction_table.h"
+#include "search/common/direction_table.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
 #include "world/tga_map.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "host/search_host.h"
-#include "search/direction_table.h"
+#include "search/common/direction_table.h"
 
 namespace wayscout {
 namespace {

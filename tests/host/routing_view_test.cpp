@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/recording_device_context.h"
-#include "search/direction_table.h"
+#include "search/common/direction_table.h"
 
 namespace wayscout {
 namespace {

@@ -106,8 +106,7 @@ std::vector<std::uint8_t> bytesOf(const fs::path& path) {
 // The fuzzer's seeds and every crash input it found stay loadable under the same rules in
 // the ordinary build, with or without clang.
 TEST(MapCorpus, EveryFileLoadsSoundly) {
-    const fs::path corpus =
-        (fs::path(WAYSCOUT_TEST_DATA_DIR) / ".." / ".." / "fuzz" / "corpus").lexically_normal();
+    const fs::path corpus = fs::path(WAYSCOUT_FUZZ_CORPUS_DIR);
     MapFileCheck check;
     int files = 0;
     for (const fs::directory_entry& entry : fs::directory_iterator(corpus)) {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "search/direction_table.h"
+#include "search/common/direction_table.h"
 
 namespace wayscout {
 namespace {

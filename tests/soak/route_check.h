@@ -13,7 +13,7 @@
 
 #include <string>
 
-#include "search/ai_agent.h"
+#include "search/common/ai_agent.h"
 #include "world/world.h"
 
 namespace wayscout {

@@ -6,30 +6,24 @@
 //
 // The map is set up as the other subcommands do (openSession: a file loaded before the host
 // draws its agents, a generator run after), so the problems are the ones the workbench's
-// Game Mode meets. The comparison itself is built with the benchmarks (WAYSCOUT_BENCH).
-#include <string>
-#include <vector>
-
-#include "algorithm_names.h"
-#include "cli_options.h"
-#include "session.h"
-#include "subcommands.h"
-
-#if WAYSCOUT_WITH_COMPARE
+// Game Mode meets.
 #include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <string>
+#include <vector>
 
+#include "algorithm_names.h"
 #include "bench/compare/comparison.h"
 #include "bench/compare/comparison_table.h"
+#include "cli_options.h"
 #include "json_writer.h"
-#endif
+#include "session.h"
+#include "subcommands.h"
 
 namespace wayscout::cli {
-
-#if WAYSCOUT_WITH_COMPARE
 
 namespace {
 
@@ -247,13 +241,5 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
     }
     return 0;
 }
-
-#else
-
-int benchCommand(std::span<const std::string_view>, std::ostream&) {
-    throw UsageError("this build has no bench; configure it with -DWAYSCOUT_BENCH=ON");
-}
-
-#endif
 
 } // namespace wayscout::cli

@@ -14,9 +14,9 @@
 
 #include "cli_options.h"
 #include "display/frame_composer.h"
+#include "gui/paint/qt_device_context.h"
 #include "json_writer.h"
 #include "option_reader.h"
-#include "platform/qt/qt_device_context.h"
 #include "session.h"
 #include "subcommands.h"
 

@@ -1,0 +1,132 @@
+#include "gui/main_window.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+#include <QSoundEffect>
+
+#include "app/workbench.h"
+#include "gui/about_dialog.h"
+#include "gui/help_window.h"
+#include "gui/menu_actions.h"
+#include "gui/workbench_canvas.h"
+
+// The resources live in a static library, whose initialiser the linker would drop unless
+// something names it; the macro cannot stand inside a namespace.
+static void initWorkbenchResources() {
+    Q_INIT_RESOURCE(wayscout);
+}
+
+namespace wayscout {
+namespace {
+
+constexpr int kStartUpWidth = 1000;
+constexpr int kStartUpHeight = 620;
+
+} // namespace
+
+MainWindow::MainWindow() {
+    initWorkbenchResources();
+    bench_ = std::make_unique<Workbench>(*this);
+    menuBar()->setNativeMenuBar(false);
+    menu_ = new MenuActions(*menuBar(), [this](int id) { bench_->command(id); });
+    canvas_ = new WorkbenchCanvas(
+        *bench_, [this](const StatusLine& status) { applyStatus(status); }, this);
+    setCentralWidget(canvas_);
+    canvas_->setFocus();
+    setWindowTitle(QString::fromUtf8(kWindowTitle));
+    setWindowIcon(QIcon(QStringLiteral(":/icons/wayscout.png")));
+    connect(&timer_, &QTimer::timeout, this, [this] { frameTick(); });
+}
+
+MainWindow::~MainWindow() {
+    timer_.stop();
+}
+
+void MainWindow::showAtStartUp() {
+    resize(kStartUpWidth, kStartUpHeight);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.width() / 2 - width() / 2, area.height() / 2 - height() / 2);
+    }
+    show();
+    showMaximized();
+    bench_->startFrameTimer();
+}
+
+void MainWindow::restartTimer(int intervalMs) {
+    timer_.start(intervalMs);
+}
+
+void MainWindow::requestRepaint() {
+    canvas_->invalidate();
+}
+
+void MainWindow::frameTick() {
+    // Every step is shown before the next one runs.
+    if (canvas_->paintPending() && canvas_->isVisible()) {
+        canvas_->repaint();
+    }
+    bench_->timerTick();
+}
+
+std::optional<std::string> MainWindow::askFileName(FileDialogKind kind, const std::string& title,
+                                                   const std::string& filter) {
+    QFileDialog dialog(this, QString::fromStdString(title), QDir::currentPath(),
+                       QString::fromStdString(filter));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Both dialogs take only a file that exists: a map is saved over an existing file.
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen
+                                                      : QFileDialog::AcceptSave);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return QFile::encodeName(dialog.selectedFiles().front()).toStdString();
+}
+
+void MainWindow::openHelp(HelpCommand command) {
+    if (help_ == nullptr) {
+        help_ = new HelpWindow(this);
+    }
+    if (command == HelpCommand::Find) {
+        help_->showFind();
+    } else {
+        help_->showContents();
+    }
+}
+
+void MainWindow::showAbout() {
+    if (aboutSound_ == nullptr) {
+        aboutSound_ = new QSoundEffect(this);
+        aboutSound_->setSource(QUrl(QStringLiteral("qrc:/sounds/about.wav")));
+    }
+    // The sound plays on after the box is closed.
+    aboutSound_->play();
+    AboutDialog dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::quit() {
+    close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    timer_.stop();
+    QMainWindow::closeEvent(event);
+}
+
+void MainWindow::applyStatus(const StatusLine& status) {
+    setWindowTitle(QString::fromStdString(status.title));
+    menu_->applyStatus(status.items);
+    if (shownRunningIcon_ != status.runningIcon) {
+        shownRunningIcon_ = status.runningIcon;
+        setWindowIcon(QIcon(status.runningIcon ? QStringLiteral(":/icons/running.png")
+                                               : QStringLiteral(":/icons/paused.png")));
+    }
+}
+
+} // namespace wayscout

@@ -1,0 +1,71 @@
+#include "gui/menu_actions.h"
+
+#include <QMenu>
+#include <vector>
+
+#include "app/command_table.h"
+
+namespace wayscout {
+
+MenuActions::MenuActions(QMenuBar& menuBar, std::function<void(int)> onCommand)
+    : QObject(&menuBar), onCommand_(std::move(onCommand)) {
+    using Kind = CommandEntry::Kind;
+    std::vector<QMenu*> open;
+    for (const CommandEntry& entry : commandTable()) {
+        switch (entry.kind) {
+        case Kind::Popup:
+            open.push_back(open.empty() ? menuBar.addMenu(QString::fromUtf8(entry.label))
+                                        : open.back()->addMenu(QString::fromUtf8(entry.label)));
+            break;
+        case Kind::EndPopup:
+            open.pop_back();
+            break;
+        case Kind::Separator:
+            open.back()->addSeparator();
+            break;
+        case Kind::Item: {
+            QAction* action = open.back()->addAction(QString::fromUtf8(entry.label));
+            action->setData(entry.id);
+            action->setCheckable(entry.checkable);
+            action->setEnabled(!entry.grayed);
+            const int id = entry.id;
+            connect(action, &QAction::triggered, this, [this, action, id] {
+                // Undo the toggle Qt made: only the status sets check marks.
+                if (action->isCheckable()) {
+                    action->setChecked(!action->isChecked());
+                }
+                onCommand_(id);
+            });
+            actions_[id] = action;
+            break;
+        }
+        case Kind::KeyOnly:
+            break;
+        }
+    }
+}
+
+QAction* MenuActions::action(int id) const {
+    const auto found = actions_.find(id);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void MenuActions::applyStatus(const std::vector<MenuItemState>& items) {
+    for (const MenuItemState& item : items) {
+        QAction* target = action(item.commandId);
+        if (target == nullptr) {
+            continue;
+        }
+        if (item.checked) {
+            target->setChecked(*item.checked);
+        }
+        if (item.enabled) {
+            target->setEnabled(*item.enabled);
+        }
+        if (item.label) {
+            target->setText(QString::fromStdString(*item.label));
+        }
+    }
+}
+
+} // namespace wayscout

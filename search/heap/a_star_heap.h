@@ -1,0 +1,49 @@
+// A* Heap: the floating-point A* whose open set is the binary min-heap of node indices
+// ordered by f = g + h, with g, h and f 32-bit floats. It shares its whole search shape with
+// the 16-bit integer twin and the greedy Best-First (see node_heap_search.h); what is its own
+// is the node's values, the float move costs and its report.
+//
+// Only node 1 gets a scaled estimate: heuristic(start) x the diagonal move cost, truncated to
+// a 16-bit integer, so a start 10 columns and 10 rows from the goal with Manhattan distance
+// and diagonal cost 1.4 has f 27, not 28. Every other node has f = g + unscaled h.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/device_context.h"
+#include "platform/pixel_frame.h"
+#include "search/common/ai_agent.h"
+#include "search/common/direction_table.h"
+#include "search/heap/node_heap_search.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+struct HeapNode {
+    float f = 0.0f;
+    float g = 0.0f;
+    CellIndex cell = 0;
+};
+
+class AStarHeap : public NodeHeapSearch<HeapNode, &HeapNode::f> {
+public:
+    AStarHeap(World& world, AiAgent& route);
+    virtual ~AStarHeap();
+
+    void declareOptions();
+    void loadSettings();
+    void startSearch(AiAgent& route);
+    void step();
+    void paint(PixelFrame* pixels, DeviceContext& dc);
+
+    float moveCost(int direction) const { return directions_[direction & 7].cost; }
+
+private:
+    HeapNode successorUniform(const HeapNode& parent, CellIndex cell, int direction) const;
+    HeapNode successorTerrain(const HeapNode& parent, CellIndex cell, int direction) const;
+
+    DirectionTable<float> directions_{};
+    std::uint8_t costByTerrain_ = 0;
+};
+
+} // namespace wayscout

@@ -1,0 +1,47 @@
+// A* Heap, Integer: the 16-bit twin of A* Heap. The same search shape (node records, the
+// heap of node indices ordered by f, arrival directions, no re-opening; node_heap_search.h),
+// with every cost, g, h and f an unsigned 16-bit value that wraps modulo 65536 and costs
+// truncated toward zero when loaded. Simple Pythagoras, the squared distance, reaches 130050
+// and so wraps when it is added into f; the heuristic is the integer form of the shared
+// distance estimate.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/device_context.h"
+#include "platform/pixel_frame.h"
+#include "search/common/ai_agent.h"
+#include "search/common/direction_table.h"
+#include "search/heap/node_heap_search.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+struct IntNode {
+    std::uint16_t f = 0;
+    std::uint16_t g = 0;
+    CellIndex cell = 0;
+};
+
+class AStarHeapInteger : public NodeHeapSearch<IntNode, &IntNode::f> {
+public:
+    AStarHeapInteger(World& world, AiAgent& route);
+    virtual ~AStarHeapInteger();
+
+    void declareOptions();
+    void loadSettings();
+    void startSearch(AiAgent& route);
+    void step();
+    void paint(PixelFrame* pixels, DeviceContext& dc);
+
+    std::uint16_t moveCost(int direction) const { return directions_[direction & 7].cost; }
+
+private:
+    IntNode successorUniform(const IntNode& parent, CellIndex cell, int direction) const;
+    IntNode successorTerrain(const IntNode& parent, CellIndex cell, int direction) const;
+
+    DirectionTable<std::uint16_t> directions_{};
+    std::uint8_t costByTerrain_ = 0;
+};
+
+} // namespace wayscout

@@ -1,0 +1,42 @@
+// Best-First: greedy search on the float distance estimate alone. It is A* Heap with the
+// path cost taken out: a node carries only h, the heap expands the open node of least h, and
+// no move cost is ever read, so terrain other than walls makes no difference and the path is
+// usually not the shortest. The search shape is shared with the heap A* searches
+// (node_heap_search.h).
+#pragma once
+
+#include <cstdint>
+
+#include "platform/device_context.h"
+#include "platform/pixel_frame.h"
+#include "search/common/ai_agent.h"
+#include "search/common/direction_table.h"
+#include "search/heap/node_heap_search.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+struct BestNode {
+    float h = 0.0f;
+    CellIndex cell = 0;
+};
+
+// The direction table's cost column, which this search does not have.
+struct NoMoveCost {};
+
+class BestFirstSearch : public NodeHeapSearch<BestNode, &BestNode::h> {
+public:
+    BestFirstSearch(World& world, AiAgent& route);
+    virtual ~BestFirstSearch();
+
+    void declareOptions();
+    void loadSettings();
+    void startSearch(AiAgent& route);
+    void step();
+    void paint(PixelFrame* pixels, DeviceContext& dc);
+
+private:
+    DirectionTable<NoMoveCost> directions_{};
+};
+
+} // namespace wayscout

@@ -1,0 +1,349 @@
+// The search the heap searches with node records have in common: A* Heap, its 16-bit integer
+// twin and Best-First differ only in their node record, the values they give a node and
+// their report, so the seeding, the iteration loop, the route, the published counts, the
+// parent walks and the six panels live here once.
+//
+// A node record is written when its cell is first reached and its cell is marked open then;
+// an open or closed cell is never reconsidered, so there is no re-opening and no
+// decrease-key, and parents follow from the arrival directions of the grid.
+//
+// Records never wrap. syncTerrain drops the open and closed marks and Draw Mode runs it on
+// every stroke while a search may be running, so a cell can be reached more than once and
+// the 16-bit record count could pass 65535 and overwrite node 0 and live records; once it
+// has reached 65535, a further neighbour is skipped and left unmarked. For the same reason
+// the route and every parent walk end at the seed cell and are bounded.
+#pragma once
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "platform/device_context.h"
+#include "platform/perf_counter.h"
+#include "platform/pixel_frame.h"
+#include "search/common/ai_agent.h"
+#include "search/common/direction_table.h"
+#include "search/common/distance_heuristic.h"
+#include "search/common/iteration_budget.h"
+#include "search/common/node_heap.h"
+#include "search/common/node_limits.h"
+#include "search/common/number_rules.h"
+#include "search/common/panel_painter.h"
+#include "search/common/route_writer.h"
+#include "search/common/step_frame.h"
+#include "search/common/value_range.h"
+#include "search/heap/search_grid.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+inline constexpr std::uint8_t kNoPathFlag = 1;
+inline constexpr std::uint8_t kFoundFlag = 2;
+
+// The byte sizes the reports give: 65537 node records, 4096 heap positions of 2 bytes and
+// 65536 grid entries of 2 bytes.
+inline constexpr int kHeapReportBytes = 4096 * 2;
+inline constexpr int kGridReportBytes = 65536 * 2;
+constexpr int nodeReportBytes(int bytesPerNode) {
+    return static_cast<int>(kNodeRecordCount) * bytesPerNode;
+}
+
+// The minimum and maximum of f, g and h over the node records of an A* that keeps f and g.
+template <class Value> struct NodeValueRanges {
+    ValueRange<Value> f;
+    ValueRange<Value> g;
+    ValueRange<Value> h;
+};
+
+// Each search derives from this one and adds its declareOptions, loadSettings, startSearch,
+// step and paint; the terrain copy and the accessors of its state are the ones here.
+template <class Node, auto Key> class NodeHeapSearch {
+public:
+    NodeHeapSearch(const NodeHeapSearch&) = delete;
+    NodeHeapSearch& operator=(const NodeHeapSearch&) = delete;
+
+    void syncTerrain() {
+        const std::int64_t before = queryPerformanceCounter();
+        grid_.copyTerrain(world_);
+        ticks_ += queryPerformanceCounter() - before;
+    }
+
+    bool isFound() const { return found_ != 0; }
+    bool isNoPath() const { return noPath_ != 0; }
+    std::int64_t ticks() const { return ticks_; }
+
+    std::int32_t iterationsDone() const { return iterationsDone_; }
+    std::uint16_t currentNode() const { return currentNode_; }
+    std::uint16_t nodeCount() const { return nodeCount_; }
+    std::uint16_t lastClosedNode() const { return lastClosedNode_; }
+    std::uint16_t heapCount() const { return heap_.count(); }
+    std::uint16_t heapEntry(std::size_t position) const { return heap_.at(position); }
+    const Node& node(std::size_t index) const { return nodes_[index]; }
+    std::uint8_t searchFlags() const { return searchFlags_; }
+    std::uint16_t openCount() const { return openCount_; }
+    std::uint16_t closedCount() const { return closedCount_; }
+    const SearchGrid& grid() const { return grid_; }
+
+protected:
+    NodeHeapSearch(World& world, AiAgent& route) : world_(world), route_(&route) {}
+    ~NodeHeapSearch() = default;
+
+    // The settings every one of these searches copies; costs are the search's own.
+    void loadSharedSettings() {
+        start_ = world_.start;
+        goal_ = world_.goal;
+        heuristic_.load(world_.distanceMethod, goal_);
+        iterationsPerStep_ = world_.iterationsPerStep;
+        directionCount_ = world_.directionCount;
+    }
+
+    // The timed start; seedNode() gives node 1's values, its cell is the start.
+    template <class SeedNode> void startSearchWith(AiAgent& route, SeedNode seedNode) {
+        ticks_ = 0;
+        const std::int64_t before = queryPerformanceCounter();
+        route_ = &route;
+        route.routeLength = 0;
+        grid_.resetVisits();
+        currentNode_ = 1;
+        iterationsDone_ = 0;
+        searchFlags_ = 0;
+        found_ = 0;
+        noPath_ = 0;
+        openCount_ = 1;
+        closedCount_ = 0;
+        seed_ = start_;
+        nodes_[1] = seedNode();
+        nodes_[1].cell = start_;
+        grid_.markSeed(start_);
+        lastClosedNode_ = 0;
+        nodeCount_ = 1;
+        heap_.reset(1);
+        ticks_ += queryPerformanceCounter() - before;
+    }
+
+    // successorNode(parent, cell, direction) gives a newly reached cell's node values.
+    template <class Cost, class SuccessorNode>
+    void stepWith(const DirectionTable<Cost>& directions, SuccessorNode successorNode) {
+        const bool impassable = grid_.terrain(start_) == kWall || grid_.terrain(seed_) == kWall ||
+                                grid_.terrain(goal_) == kWall;
+        runStepFrame(
+            StepFrameState{world_, ticks_, iterationsDone_, start_, goal_, impassable},
+            [this] { return searchFlags_ != 0; }, [this] { searchFlags_ = kNoPathFlag; },
+            [&] {
+                runIterationBudget(
+                    iterationsPerStep_, iterationsDone_,
+                    [&] { iterate(directions, successorNode); },
+                    [this] { return searchFlags_ != 0; });
+            },
+            [this] { writeRoute(); }, [this] { publish(); });
+    }
+
+    // Parent steps from the last expanded node's cell back to the seed, visiting each cell
+    // before its step; cell 0 is also the cell of "no node".
+    template <class Visit> int walkPath(Visit visit) const {
+        return walkParentCells(
+            nodes_[currentNode_].cell, seed_,
+            [this](CellIndex cell) { return grid_.arrivalDirection(cell); }, visit);
+    }
+    int pathLength() const {
+        return walkPath([](CellIndex) {});
+    }
+
+    int heapLevels() const { return std::bit_width(static_cast<unsigned>(heap_.count())); }
+
+    const char* verdict() const {
+        if ((searchFlags_ & kNoPathFlag) != 0) {
+            return "NO PATH!";
+        }
+        return (searchFlags_ & kFoundFlag) != 0 ? "YES!" : "Not yet...";
+    }
+
+    template <class Visit> void forEachNode(Visit visit) const {
+        for (std::size_t k = 1; k <= nodeCount_; ++k) {
+            visit(nodes_[k]);
+        }
+    }
+    template <class Visit> void forEachHeapNode(Visit visit) const {
+        for (std::size_t position = 1; position <= heap_.count(); ++position) {
+            visit(nodes_[heap_.at(position)]);
+        }
+    }
+
+    // The ranges of f, g and h = hOf(node) over every node, each from initial.
+    template <class Value, class HOf>
+    NodeValueRanges<Value> valueRanges(ValueRange<Value> initial, HOf hOf) const {
+        NodeValueRanges<Value> ranges{initial, initial, initial};
+        forEachNode([&](const Node& node) {
+            ranges.f.include(node.f);
+            ranges.g.include(node.g);
+            ranges.h.include(hOf(node));
+        });
+        return ranges;
+    }
+
+    // The report of the two A* searches that keep f and g in their nodes. format is the
+    // search's own text, its header and number conversions; the values follow in one order:
+    // the ranges, the sizes, the last expanded node, the node closed last, the verdict and
+    // length, start against closed node and the admissibility.
+    template <class Value, class HOf>
+    std::string formatAStarReport(const char* format, int bytesPerNode,
+                                  const NodeValueRanges<Value>& ranges, HOf hOf) const {
+        const Node& best = nodes_[currentNode_];
+        const Node& closed = nodes_[lastClosedNode_];
+        const Node& first = nodes_[1];
+        const int nodeBytes = nodeReportBytes(bytesPerNode);
+        char report[2048];
+        std::snprintf(report, sizeof report, format, ranges.f.minimum, ranges.f.maximum,
+                      ranges.g.minimum, ranges.g.maximum, ranges.h.minimum, ranges.h.maximum,
+                      nodeBytes + kHeapReportBytes + kGridReportBytes, nodeBytes, kHeapReportBytes,
+                      kGridReportBytes, nodeCount_ * bytesPerNode, heap_.count() * 2, 65536,
+                      currentNode_, best.f, best.g, hOf(best), lastClosedNode_, closed.f, closed.g,
+                      hOf(closed), verdict(), pathLength(), first.f, closed.f, first.g, closed.g,
+                      hOf(first), hOf(closed),
+                      closed.f <= first.f ? "ADMISSIBLE" : "not admissible");
+        return report;
+    }
+
+    bool beginPaint(PixelFrame* pixels, DeviceContext& dc) const {
+        return wayscout::beginPaint(world_, pixels, dc);
+    }
+
+    // The six panels with their captions. keyCaption names the top-middle panel; the colour
+    // callables map a node to its pixel: keyClosed and keyOpen for the top-middle panel
+    // (every node, then the heap's), open for the bottom-left (the heap's nodes), closed for
+    // the bottom-middle (every node, then the heap's cells cleared to the background).
+    template <class KeyClosed, class KeyOpen, class OpenColour, class ClosedColour>
+    void paintPanels(PixelFrame& frame, DeviceContext& dc, const char* keyCaption,
+                     KeyClosed keyClosed, KeyOpen keyOpen, OpenColour open,
+                     ClosedColour closed) const {
+        paintPathPanel(frame, dc);
+
+        drawCaption(frame, dc, kTopMiddle, keyCaption);
+        PanelPainter keyPanel(frame, kTopMiddle);
+        forEachNode([&](const Node& node) { keyPanel.set(node.cell, keyClosed(node)); });
+        forEachHeapNode([&](const Node& node) { keyPanel.set(node.cell, keyOpen(node)); });
+
+        char caption[64];
+        std::snprintf(caption, sizeof caption, "open nodes %d (%d heap levels)",
+                      static_cast<int>(heap_.count()), heapLevels());
+        drawCaption(frame, dc, kBottomLeft, caption);
+        PanelPainter openPanel(frame, kBottomLeft);
+        forEachHeapNode([&](const Node& node) { openPanel.set(node.cell, open(node)); });
+
+        std::snprintf(caption, sizeof caption, "closed nodes %d", static_cast<int>(closedCount_));
+        drawCaption(frame, dc, kBottomMiddle, caption);
+        PanelPainter closedPanel(frame, kBottomMiddle);
+        forEachNode([&](const Node& node) { closedPanel.set(node.cell, closed(node)); });
+        const std::uint32_t background = colourRefToPixel(world_.schemeColours().first);
+        forEachHeapNode([&](const Node& node) { closedPanel.set(node.cell, background); });
+
+        paintStatePanel(frame, dc);
+        paintRoutesPanel(frame, dc);
+    }
+
+    World& world() { return world_; }
+    const DistanceHeuristic& heuristic() const { return heuristic_; }
+    CellIndex start() const { return start_; }
+
+private:
+    template <class Cost, class SuccessorNode>
+    void iterate(const DirectionTable<Cost>& directions, SuccessorNode& successorNode) {
+        const std::uint16_t expanded = heap_.top();
+        currentNode_ = expanded;
+        lastClosedNode_ = expanded;
+        const Node parent = nodes_[expanded];
+        // The goal is closed and expanded like any other node.
+        if (parent.cell == goal_) {
+            searchFlags_ |= kFoundFlag;
+        }
+        grid_.markClosed(parent.cell);
+        heap_.pop();
+        const int tried = triedDirections(directionCount_);
+        for (int d = 0; d < tried; ++d) {
+            const CellIndex cell =
+                stepCell(parent.cell, directions[static_cast<std::size_t>(d)].offset);
+            if (grid_.visitState(cell) != kUnvisited || nodeCount_ == kMaxNodeCount) {
+                continue;
+            }
+            grid_.markOpen(cell, d);
+            ++nodeCount_;
+            Node& record = nodes_[nodeCount_];
+            record = successorNode(parent, cell, d);
+            record.cell = cell;
+            heap_.push(nodeCount_);
+        }
+        // A goal whose expansion empties the heap still counts as found.
+        if (heap_.count() == 0 && (searchFlags_ & kFoundFlag) == 0) {
+            searchFlags_ |= kNoPathFlag;
+        }
+    }
+
+    void writeRoute() {
+        writeSearchRoute(*route_, (searchFlags_ & kNoPathFlag) != 0, seed_, goal_,
+                         [this](CellIndex cell) { return grid_.arrivalDirection(cell); });
+    }
+
+    void publish() {
+        found_ = (searchFlags_ & kFoundFlag) != 0 ? 1 : 0;
+        noPath_ = (searchFlags_ & kNoPathFlag) != 0 ? 1 : 0;
+        openCount_ = heap_.count();
+        closedCount_ = sub16(nodeCount_, heap_.count());
+    }
+
+    void paintPathPanel(PixelFrame& frame, DeviceContext& dc) const {
+        drawCaption(frame, dc, kTopLeft, "shortest path w/terrain");
+        PanelPainter panel(frame, kTopLeft);
+        paintTerrainWithMarks(
+            panel, [this](CellIndex cell) { return grid_.terrain(cell); }, start_, goal_);
+        walkPath([&](CellIndex cell) { panel.set(cell, kPathRgb); });
+    }
+
+    void paintStatePanel(PixelFrame& frame, DeviceContext& dc) const {
+        drawCaption(frame, dc, kTopRight, "state (g=open b=closed r=impass)");
+        PanelPainter panel(frame, kTopRight);
+        for (int index = 0; index < kCellCount; ++index) {
+            const auto cell = static_cast<CellIndex>(index);
+            const std::uint8_t state = grid_.visitState(cell);
+            panel.set(cell, rgbPixel(state == kImpassable ? 255 : 0, state == kOpen ? 255 : 0,
+                                     state == kClosed ? 255 : 0));
+        }
+    }
+
+    void paintRoutesPanel(PixelFrame& frame, DeviceContext& dc) const {
+        drawCaption(frame, dc, kBottomRight, "routes");
+        PanelPainter panel(frame, kBottomRight);
+        for (int index = 0; index < kCellCount; ++index) {
+            const auto cell = static_cast<CellIndex>(index);
+            const std::uint8_t direction = grid_.arrivalDirection(cell);
+            if (direction < kRouteColours.size()) {
+                panel.set(cell, kRouteColours[direction]);
+            }
+        }
+    }
+
+    std::int64_t ticks_ = 0;
+    World& world_;
+    AiAgent* route_;
+    std::int32_t iterationsPerStep_ = 0;
+    std::int32_t iterationsDone_ = 0;
+    DistanceHeuristic heuristic_;
+    std::uint16_t currentNode_ = 0;
+    std::uint16_t nodeCount_ = 0;
+    CellIndex start_ = 0;
+    CellIndex goal_ = 0;
+    CellIndex seed_ = 0;
+    std::uint8_t searchFlags_ = 0;
+    std::uint8_t directionCount_ = 0;
+    std::array<Node, kNodeRecordCount> nodes_{};
+    NodeHeap<Node, Key, kNodeRecordCount> heap_{nodes_};
+    SearchGrid grid_;
+    std::uint8_t found_ = 0;
+    std::uint8_t noPath_ = 0;
+    std::uint16_t lastClosedNode_ = 0;
+    std::uint16_t openCount_ = 0;
+    std::uint16_t closedCount_ = 0;
+};
+
+} // namespace wayscout

@@ -1,0 +1,70 @@
+#include "search/heap/search_grid.h"
+
+#include <bit>
+#include <cstring>
+#include <type_traits>
+
+#include "search/common/direction_table.h"
+
+namespace wayscout {
+
+namespace {
+
+constexpr std::uint8_t visitStateOf(std::uint8_t terrain) {
+    return terrain == kWall ? kImpassable : kUnvisited;
+}
+
+} // namespace
+
+void SearchGrid::copyTerrain(const World& world) {
+    for (std::size_t cell = 0; cell < entries_.size(); ++cell) {
+        entries_[cell].terrain = world.cells[cell].terrain;
+    }
+    resetVisits();
+}
+
+// Every search start runs this over all 65536 entries, so it works on each entry as one
+// 16-bit word, a block at a time: a loop over the two-byte entries compiles to one byte
+// store per cell, several times slower than the rest of a short search.
+void SearchGrid::resetVisits() {
+    static_assert(sizeof(GridEntry) == 2 && std::is_trivially_copyable_v<GridEntry>);
+    constexpr bool terrainIsLowByte = std::endian::native == std::endian::little;
+    constexpr int terrainShift = terrainIsLowByte ? 0 : 8;
+    constexpr int markShift = terrainIsLowByte ? 8 : 0;
+    constexpr auto terrainBits = static_cast<std::uint16_t>(0xFF << terrainShift);
+    constexpr auto keptBits = static_cast<std::uint16_t>(terrainBits | (0xF0 << markShift));
+    constexpr auto wallTerrain = static_cast<std::uint16_t>(kWall << terrainShift);
+    constexpr auto impassableMark = static_cast<std::uint16_t>(kImpassable << markShift);
+    static_assert(visitStateOf(kWall) == kImpassable && visitStateOf(0) == kUnvisited);
+
+    constexpr std::size_t kBlock = 64;
+    static_assert(kCellCount % kBlock == 0);
+    std::array<std::uint16_t, kBlock> words{};
+    for (std::size_t first = 0; first < entries_.size(); first += kBlock) {
+        std::memcpy(words.data(), &entries_[first], sizeof words);
+        for (std::uint16_t& word : words) {
+            const bool wall = (word & terrainBits) == wallTerrain;
+            word = static_cast<std::uint16_t>((word & keptBits) | (wall ? impassableMark : 0));
+        }
+        std::memcpy(static_cast<void*>(&entries_[first]), words.data(), sizeof words);
+    }
+}
+
+void SearchGrid::markOpen(CellIndex cell, int arrivalDirection) {
+    setMark(cell, arrivalDirection, kOpen);
+}
+
+void SearchGrid::markClosed(CellIndex cell) {
+    setMark(cell, arrivalDirection(cell), kClosed);
+}
+
+void SearchGrid::markSeed(CellIndex cell) {
+    setMark(cell, kNoDirection, visitState(cell));
+}
+
+void SearchGrid::setMark(CellIndex cell, int arrivalDirection, int visitState) {
+    entries_[cell].mark =
+        static_cast<std::uint8_t>(((arrivalDirection & 15) << 4) | (visitState & 15));
+}
+
+} // namespace wayscout

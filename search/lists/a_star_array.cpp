@@ -1,0 +1,277 @@
+#include "search/lists/a_star_array.h"
+
+#include <cstdio>
+
+#include "search/common/move_costs.h"
+#include "search/common/number_rules.h"
+#include "search/common/option_flags.h"
+#include "search/common/panel_painter.h"
+#include "search/common/value_range.h"
+#include "search/lists/float_a_star_report.h"
+
+namespace wayscout {
+
+namespace {
+
+constexpr float kSentinelF = 1048576.0f; // 2^20
+constexpr std::uint16_t kMaxNodeNumber = 65535;
+
+} // namespace
+
+struct AStarArray::Figures {
+    ValueRange<float> f = kFloatReportRange;
+    ValueRange<float> g = kFloatReportRange;
+    ValueRange<float> h = kFloatReportRange;
+    int length = 0;
+};
+
+AStarArray::AStarArray(World& world, AiAgent& route) : core_(world, route) {
+    declareOptions();
+    loadSettings();
+    syncTerrain();
+    startSearch(route);
+    fillDirectionGeometry(directions_);
+}
+
+AStarArray::~AStarArray() = default;
+
+void AStarArray::declareOptions() {
+    declareOptionFlags(core_.world, kAllOptionsApply);
+}
+
+void AStarArray::loadSettings() {
+    core_.loadSettings();
+    loadFloatMoveCosts(core_.world, directions_);
+}
+
+void AStarArray::syncTerrain() {
+    core_.timed([this] {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            grid_[static_cast<std::size_t>(cell)].terrain =
+                core_.world.cells[static_cast<std::size_t>(cell)].terrain & 15;
+        }
+    });
+}
+
+void AStarArray::startSearch(AiAgent& route) {
+    core_.startSearch(route, [this] {
+        openCount_ = 1;
+        closedCount_ = 0;
+        for (GridEntry& entry : grid_) {
+            entry.visitState = kUnvisited;
+        }
+        for (ArrayNode& node : nodes_) {
+            node = ArrayNode{};
+            node.isOpen = 1;
+        }
+        openList_.fill(0);
+        nodes_[0].f = kSentinelF;
+        nodes_[0].isOpen = 0;
+        currentNode_ = 1;
+        nodeCount_ = 1;
+        openListCount_ = 1;
+        // Only the start's estimate is scaled by the diagonal move cost; the start cell is not
+        // marked open.
+        ArrayNode& first = nodes_[1];
+        first.cell = core_.start;
+        first.g = 0.0f;
+        first.h =
+            roundToFloat(core_.heuristic(core_.start) * static_cast<double>(directions_[4].cost));
+        first.f = roundToFloat(static_cast<double>(first.h) + static_cast<double>(first.g));
+        first.isOpen = 1;
+        first.openPos = 1;
+        openList_[1] = 1;
+    });
+}
+
+void AStarArray::step() {
+    // A search that lost its current node has always ended with no path, so the flags
+    // alone tell a finished search.
+    core_.step(
+        grid_[core_.start].terrain == kWall || grid_[core_.seed].terrain == kWall ||
+            grid_[core_.goal].terrain == kWall,
+        [this] { iterate(); }, [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
+}
+
+void AStarArray::iterate() {
+    const std::uint16_t d = currentNode_;
+    const CellIndex from = nodes_[d].cell;
+    const int tried = triedDirections(core_.directionCount);
+    for (int i = 0; i < tried; ++i) {
+        const Direction<float>& move = directions_[static_cast<std::size_t>(i)];
+        const CellIndex c = stepCell(from, move.offset);
+        GridEntry& entry = grid_[c];
+        // A neighbour past the last node number is left unmarked, so it is not lost for good.
+        if (entry.terrain == kWall || entry.visitState != kUnvisited ||
+            nodeCount_ == kMaxNodeNumber) {
+            continue;
+        }
+        entry.visitState = kOpen;
+        entry.arrivalDirection = static_cast<std::uint8_t>(i);
+        nodeCount_ = add16(nodeCount_, 1);
+        const std::uint16_t n = nodeCount_;
+        ArrayNode& node = nodes_[n];
+        node.isOpen = 1;
+        node.cell = c;
+        node.h = roundToFloat(core_.heuristic(c));
+        const double parentG = nodes_[d].g;
+        node.g = core_.costByTerrain != 0
+                     ? roundToFloat(entry.terrain * static_cast<double>(move.cost) + parentG)
+                     : roundToFloat(parentG + static_cast<double>(move.cost));
+        node.parent = d;
+        nodes_[d].children[static_cast<std::size_t>(i)] = n;
+        node.f = roundToFloat(static_cast<double>(node.h) + static_cast<double>(node.g));
+        openListCount_ = add16(openListCount_, 1);
+        openList_[openListCount_] = n;
+        node.openPos = openListCount_;
+        openCount_ = add16(openCount_, 1);
+    }
+    // Best child: compared with the best so far, so the lowest f wins, the highest direction
+    // among equals, and a child equal to its parent still wins over it.
+    for (int i = 0; i < tried; ++i) {
+        const std::uint16_t k = nodes_[d].children[static_cast<std::size_t>(i)];
+        if (k != 0 && nodes_[k].isOpen == 1 && nodes_[k].f <= nodes_[currentNode_].f) {
+            currentNode_ = k;
+        }
+    }
+    closeExpandedNode(d);
+    if (nodes_[d].cell == core_.goal) {
+        core_.found = 1;
+    } else if (currentNode_ == d) {
+        rescanOpenList();
+    }
+    closedCount_ = add16(closedCount_, 1);
+    openCount_ = sub16(openCount_, 1);
+    if (openCount_ == 0 && core_.found == 0) {
+        core_.noPath = 1;
+    }
+}
+
+void AStarArray::closeExpandedNode(std::uint16_t d) {
+    ArrayNode& closing = nodes_[d];
+    grid_[closing.cell].visitState = kClosed;
+    closing.isOpen = 0;
+    for (int p = closing.openPos; p < openListCount_; ++p) {
+        const std::uint16_t moved = openList_[static_cast<std::size_t>(p) + 1];
+        openList_[static_cast<std::size_t>(p)] = moved;
+        nodes_[moved].openPos = sub16(nodes_[moved].openPos, 1);
+    }
+    openListCount_ = sub16(openListCount_, 1);
+    if (openListCount_ == 0 && closing.cell != core_.goal) {
+        core_.noPath = 1;
+    }
+}
+
+// From the back of the array to the front with <=, so the earliest insertion wins a tie.
+void AStarArray::rescanOpenList() {
+    std::uint16_t best = 0;
+    for (int p = openListCount_; p >= 1; --p) {
+        const std::uint16_t n = openList_[static_cast<std::size_t>(p)];
+        if (nodes_[n].f <= nodes_[best].f) {
+            best = n;
+        }
+    }
+    currentNode_ = best;
+    if (best == 0) {
+        core_.noPath = 1;
+    }
+}
+
+// Parents always carry lower numbers than their children, so the chain ends at node 1, whose
+// parent is none. The walk stops at node 0 and thus also ends when no node is current.
+template <class Visit> void AStarArray::walkToStart(Visit visit) const {
+    for (std::uint16_t n = currentNode_; n != 0; n = nodes_[n].parent) {
+        visit(n);
+    }
+}
+
+AStarArray::Figures AStarArray::gatherFigures() const {
+    Figures figures;
+    for (int n = 1; n <= nodeCount_; ++n) {
+        const ArrayNode& node = nodes_[static_cast<std::size_t>(n)];
+        figures.f.include(node.f);
+        figures.g.include(node.g);
+        figures.h.include(node.h);
+    }
+    walkToStart([&](std::uint16_t) { ++figures.length; });
+    return figures;
+}
+
+void AStarArray::paint(PixelFrame* pixels, DeviceContext& dc) {
+    if (!beginPaint(core_.world, pixels, dc)) {
+        return;
+    }
+    PixelFrame& frame = *pixels;
+
+    const Figures figures = gatherFigures();
+    const ArrayNode& first = nodes_[1];
+    const ArrayNode& current = nodes_[currentNode_];
+    char text[1024];
+    std::snprintf(text, sizeof text,
+                  "-- A* Array (v1) --\nf %f ... %f\ng %f ... %f\nh %f ... %f\n\nNodes %d (MAX "
+                  "%d)\nCurrent Node %d\nLast Open Node %d\nLast Index %d\n\npath found? "
+                  "%s\nlength= %d\n\nstart -> current\nf %f -> %f\ng %f -> %f\nh %f -> %f\n%s\n",
+                  static_cast<double>(figures.f.minimum), static_cast<double>(figures.f.maximum),
+                  static_cast<double>(figures.g.minimum), static_cast<double>(figures.g.maximum),
+                  static_cast<double>(figures.h.minimum), static_cast<double>(figures.h.maximum),
+                  nodeCount_, 65536, currentNode_, openCount_, openListCount_,
+                  pathFoundText(core_.found != 0, core_.noPath != 0), figures.length,
+                  static_cast<double>(first.f), static_cast<double>(current.f),
+                  static_cast<double>(first.g), static_cast<double>(current.g),
+                  static_cast<double>(first.h), static_cast<double>(current.h),
+                  admissibilityText(current.f <= first.f));
+    drawReport(frame, dc, text);
+
+    const float maxF = figures.f.maximum;
+    const float maxG = figures.g.maximum;
+    const float maxH = figures.h.maximum;
+    auto forEachNode = [this](bool open, auto visit) {
+        for (int n = 1; n <= nodeCount_; ++n) {
+            const ArrayNode& node = nodes_[static_cast<std::size_t>(n)];
+            if ((node.isOpen == 1) == open) {
+                visit(node);
+            }
+        }
+    };
+    auto fghColour = [&](const ArrayNode& node) {
+        return rgbPixel(shade(node.h, maxH, Shading::Division),
+                        shade(node.g, maxG, Shading::Division),
+                        shade(node.f, maxF, Shading::Division));
+    };
+
+    drawCaption(frame, dc, kTopLeft, "shortest path");
+    PanelPainter path(frame, kTopLeft);
+    paintTerrainWithMarks(
+        path, [this](CellIndex cell) { return grid_[cell].terrain; }, core_.start, core_.goal);
+    walkToStart([&](std::uint16_t n) { path.set(nodes_[n].cell, kPathRgb); });
+
+    drawCaption(frame, dc, kTopMiddle, "f (red closed/blue open)");
+    PanelPainter fPanel(frame, kTopMiddle);
+    forEachNode(true, [&](const ArrayNode& node) {
+        fPanel.set(node.cell, rgbPixel(0, 0, shade(node.f, maxF, Shading::Division)));
+    });
+    forEachNode(false, [&](const ArrayNode& node) {
+        fPanel.set(node.cell, rgbPixel(shade(node.f, maxF, Shading::Division), 0, 0));
+    });
+
+    char caption[64];
+    std::snprintf(caption, sizeof caption, "open nodes %d", openCount_);
+    drawCaption(frame, dc, kBottomLeft, caption);
+    PanelPainter openPanel(frame, kBottomLeft);
+    forEachNode(true, [&](const ArrayNode& node) { openPanel.set(node.cell, fghColour(node)); });
+
+    std::snprintf(caption, sizeof caption, "closed nodes %d", closedCount_);
+    drawCaption(frame, dc, kBottomMiddle, caption);
+    PanelPainter closedPanel(frame, kBottomMiddle);
+    forEachNode(false, [&](const ArrayNode& node) { closedPanel.set(node.cell, fghColour(node)); });
+
+    drawCaption(frame, dc, kBottomRight, "successors");
+    PanelPainter successors(frame, kBottomRight);
+    for (int n = 1; n <= nodeCount_; ++n) {
+        const ArrayNode& node = nodes_[static_cast<std::size_t>(n)];
+        successors.set(node.cell,
+                       rgbPixel(successorRed(node.children, core_.directionCount), 0, 0));
+    }
+}
+
+} // namespace wayscout

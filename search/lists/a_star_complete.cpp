@@ -1,0 +1,152 @@
+#include "search/lists/a_star_complete.h"
+
+#include <cstdio>
+
+#include "search/common/number_rules.h"
+#include "search/common/option_flags.h"
+#include "search/common/panel_painter.h"
+#include "search/lists/float_a_star_report.h"
+#include "search/lists/list_search_view.h"
+
+namespace wayscout {
+
+namespace {
+
+constexpr ListViewStyle kStyle{"-- A* Complete (v2c) --", 262144, 32, kMaxListWalk, kMaxListWalk,
+                               Shading::Reciprocal};
+
+} // namespace
+
+AStarComplete::AStarComplete(World& world, AiAgent& route) : core_(world, route) {
+    declareOptions();
+    loadSettings();
+    syncTerrain();
+    startSearch(route);
+    fillDirectionGeometry(directions_);
+}
+
+AStarComplete::~AStarComplete() = default;
+
+void AStarComplete::declareOptions() {
+    declareOptionFlags(core_.world, kAllOptionsApply);
+}
+
+void AStarComplete::loadSettings() {
+    core_.loadSettings();
+    uniformCost_ = core_.world.uniformCost;
+    diagonalCost_ = core_.world.diagonalCost;
+    medianTerrainCost_ = core_.world.medianTerrainCost;
+    const float diagonalTerrainCost =
+        roundToFloat(static_cast<double>(diagonalCost_) * static_cast<double>(medianTerrainCost_));
+    for (int i = 0; i < 8; ++i) {
+        directions_[static_cast<std::size_t>(i)].cost =
+            i < 4 ? StepCosts{1.0f, medianTerrainCost_}
+                  : StepCosts{diagonalCost_, diagonalTerrainCost};
+    }
+}
+
+// The node index survives, so a closed node is still found after a terrain edit.
+void AStarComplete::syncTerrain() {
+    core_.timed([this] { copyListTerrain(core_.world, grid_); });
+}
+
+void AStarComplete::startSearch(AiAgent& route) {
+    core_.startSearch(route, [this] {
+        dropVisitMarks(grid_, [](GridEntry& entry) { entry.nodeIndex = 0; });
+        reopenedCount_ = 0;
+        const double startScale = core_.costByTerrain != 0 ? medianTerrainCost_ : 1.0;
+        lists_.seed(core_.start, roundToFloat(core_.heuristic(core_.start) * startScale));
+        grid_[core_.start].arrivalDirection = kNoDirection;
+        grid_[core_.start].nodeIndex = 1;
+    });
+}
+
+void AStarComplete::step() {
+    core_.step(
+        grid_[core_.start].terrain == kWall || grid_[core_.seed].terrain == kWall ||
+            grid_[core_.goal].terrain == kWall,
+        [this] { core_.costByTerrain != 0 ? expandTerrain() : expandUniform(); },
+        [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
+}
+
+void AStarComplete::expandUniform() {
+    expand([this](int i, const GridEntry&) {
+        return roundToFloat(
+            static_cast<double>(uniformCost_) *
+            static_cast<double>(directions_[static_cast<std::size_t>(i)].cost.stepLength));
+    });
+}
+
+void AStarComplete::expandTerrain() {
+    expand([this](int i, const GridEntry& entry) {
+        return roundToFloat(
+            entry.terrain *
+            static_cast<double>(directions_[static_cast<std::size_t>(i)].cost.terrainCost));
+    });
+}
+
+template <class MoveCost> void AStarComplete::expand(MoveCost moveCost) {
+    const std::uint16_t m = lists_.currentNode();
+    const CellIndex from = lists_.node(m).cell;
+    const int tried = triedDirections(core_.directionCount);
+    for (int i = 0; i < tried; ++i) {
+        const CellIndex c = stepCell(from, directions_[static_cast<std::size_t>(i)].offset);
+        GridEntry& entry = grid_[c];
+        if (entry.visitState == kListUnvisited) {
+            // Past the last node number a neighbour is left unmarked rather than given a
+            // record that is still in use.
+            if (lists_.isFull()) {
+                continue;
+            }
+            const float g =
+                roundToFloat(static_cast<double>(lists_.node(m).g) + moveCost(i, entry));
+            entry.arrivalDirection = static_cast<std::uint8_t>(i);
+            entry.visitState = kListOpen;
+            const float f = roundToFloat(core_.heuristic(c) + static_cast<double>(g));
+            entry.nodeIndex = lists_.addChild(m, i, c, g, f, core_.directionCount);
+        } else if (entry.visitState == kListClosed) {
+            const float g =
+                roundToFloat(static_cast<double>(lists_.node(m).g) + moveCost(i, entry));
+            const float f = roundToFloat(core_.heuristic(c) + static_cast<double>(g));
+            const std::uint16_t e = entry.nodeIndex;
+            if (f < lists_.link(e).f) {
+                entry.visitState = kListOpen;
+                entry.arrivalDirection = static_cast<std::uint8_t>(i);
+                lists_.reopen(e, m, i, g, f);
+                reopenedCount_ = add16(reopenedCount_, 1);
+            }
+        }
+    }
+    closeNode(m);
+}
+
+// A cell is marked closed only while the closing node is the one that holds it. After a
+// terrain edit dropped the marks in mid-search, a cell can hold a newer open node than the
+// one closing; marking it closed then would let a later expansion "re-open" a node that is
+// still on the open list and tear both lists apart.
+void AStarComplete::closeNode(std::uint16_t m) {
+    const CloseOutcome outcome = lists_.close(m, core_.goal);
+    GridEntry& entry = grid_[lists_.node(m).cell];
+    if (entry.nodeIndex == m) {
+        entry.visitState = kListClosed;
+    }
+    recordCloseOutcome(outcome, core_.found, core_.noPath);
+}
+
+void AStarComplete::paint(PixelFrame* pixels, DeviceContext& dc) {
+    if (!beginPaint(core_.world, pixels, dc)) {
+        return;
+    }
+    PixelFrame& frame = *pixels;
+    char caption[64];
+    std::snprintf(caption, sizeof caption, "closed %d (reopened %d) nodes", lists_.closedCount(),
+                  reopenedCount_);
+    paintListView(frame, dc, kStyle, lists_, core_, grid_, caption);
+
+    drawCaption(frame, dc, kBottomRight, "successors");
+    PanelPainter successors(frame, kBottomRight);
+    paintListSuccessors(successors, kStyle, lists_, core_.directionCount,
+                        SuccessorOverlay::WholePixel);
+}
+
+} // namespace wayscout

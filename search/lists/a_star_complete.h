@@ -1,0 +1,83 @@
+// A* Complete (v2c): the linked-list A* with re-opening. When an expansion reaches a closed
+// cell along a path that gives its node a strictly smaller f, the node leaves the closed
+// chain with the new g, f, parent and arrival direction and goes back into the open list;
+// each grid entry carries the index of the node that holds the cell, so that node is found
+// at once. Open nodes are never updated. One cost rule serves both cost modes: a move costs
+// U times its step length, or the entered cell's terrain times M times the step length, and
+// every estimate is unscaled except the start's, which carries M under cost by terrain.
+//
+// Insertion, closing, re-opening and the node records are SortedNodeLists, shared with A*
+// Linked List, and so are the report and most panels (list_search_view). A node is either
+// open or closed, so openCount + closedCount = nodeCount at all times.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/device_context.h"
+#include "platform/pixel_frame.h"
+#include "search/common/ai_agent.h"
+#include "search/common/direction_table.h"
+#include "search/lists/float_search_core.h"
+#include "search/lists/list_search_grid.h"
+#include "search/lists/sorted_node_lists.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+// The cost columns of a direction of A* Complete: its step length (1 or D) for uniform cost
+// and its terrain multiplier (M or D x M) for cost by terrain.
+struct StepCosts {
+    float stepLength = 0.0f;
+    float terrainCost = 0.0f;
+};
+
+class AStarComplete {
+public:
+    AStarComplete(World& world, AiAgent& route);
+    virtual ~AStarComplete();
+
+    void declareOptions();
+    void loadSettings();
+    void syncTerrain();
+    void startSearch(AiAgent& route);
+    void step();
+    bool isFound() const { return core_.found != 0; }
+    bool isNoPath() const { return core_.noPath != 0; }
+    void paint(PixelFrame* pixels, DeviceContext& dc);
+    std::int64_t ticks() const { return core_.ticks; }
+
+    std::int32_t iterationsDone() const { return core_.iterationsDone; }
+    std::uint16_t currentNode() const { return lists_.currentNode(); }
+    std::uint16_t lastClosedNode() const { return lists_.lastClosedNode(); }
+    std::uint16_t openCount() const { return lists_.openCount(); }
+    std::uint16_t closedCount() const { return lists_.closedCount(); }
+    std::uint16_t reopenedCount() const { return reopenedCount_; }
+    std::uint16_t nodeCount() const { return lists_.nodeCount(); }
+    const LinkRecord& link(std::uint16_t n) const { return lists_.link(n); }
+    const NodeRecord& node(std::uint16_t n) const { return lists_.node(n); }
+    std::uint8_t visitState(CellIndex cell) const { return grid_[cell].visitState; }
+    std::uint8_t arrivalDirection(CellIndex cell) const { return grid_[cell].arrivalDirection; }
+    std::uint16_t nodeIndex(CellIndex cell) const { return grid_[cell].nodeIndex; }
+
+private:
+    struct GridEntry : ListGridEntry {
+        std::uint16_t nodeIndex = 0; // 0 = none
+    };
+
+    void expandUniform();
+    void expandTerrain();
+    template <class MoveCost> void expand(MoveCost moveCost);
+    void closeNode(std::uint16_t m);
+
+    FloatSearchCore core_;
+    float uniformCost_ = 0.0f;
+    float diagonalCost_ = 0.0f;
+    float medianTerrainCost_ = 0.0f;
+    std::uint16_t reopenedCount_ = 0;
+    DirectionTable<StepCosts> directions_{};
+    std::array<GridEntry, kCellCount> grid_{};
+    SortedNodeLists lists_{};
+};
+
+} // namespace wayscout

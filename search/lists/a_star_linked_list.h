@@ -1,0 +1,64 @@
+// A* Linked List (v2): the float A* with an open list sorted by f, a circular doubly linked
+// list through the node records whose head is always the best open node, and a linear
+// chain of closed nodes in the order of closing. It always expands the head; equal f is
+// served first in, first out. Impassable cells are marked in the grid, so one test per
+// neighbour decides. With cost by terrain, g grows by the bare terrain value and the
+// estimate is scaled by the move cost instead. Its views follow the node closed last.
+//
+// The lists and records are shared with A* Complete (SortedNodeLists), and so are the
+// report and most panels (list_search_view).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/device_context.h"
+#include "platform/pixel_frame.h"
+#include "search/common/ai_agent.h"
+#include "search/common/direction_table.h"
+#include "search/lists/float_search_core.h"
+#include "search/lists/list_search_grid.h"
+#include "search/lists/sorted_node_lists.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+class AStarLinkedList {
+public:
+    AStarLinkedList(World& world, AiAgent& route);
+    virtual ~AStarLinkedList();
+
+    void declareOptions();
+    void loadSettings();
+    void syncTerrain();
+    void startSearch(AiAgent& route);
+    void step();
+    bool isFound() const { return core_.found != 0; }
+    bool isNoPath() const { return core_.noPath != 0; }
+    void paint(PixelFrame* pixels, DeviceContext& dc);
+    std::int64_t ticks() const { return core_.ticks; }
+
+    std::int32_t iterationsDone() const { return core_.iterationsDone; }
+    std::uint16_t currentNode() const { return lists_.currentNode(); }
+    std::uint16_t lastClosedNode() const { return lists_.lastClosedNode(); }
+    std::uint16_t openCount() const { return lists_.openCount(); }
+    std::uint16_t closedCount() const { return lists_.closedCount(); }
+    std::uint16_t nodeCount() const { return lists_.nodeCount(); }
+    const LinkRecord& link(std::uint16_t n) const { return lists_.link(n); }
+    const NodeRecord& node(std::uint16_t n) const { return lists_.node(n); }
+    std::uint8_t visitState(CellIndex cell) const { return grid_[cell].visitState; }
+    std::uint8_t arrivalDirection(CellIndex cell) const { return grid_[cell].arrivalDirection; }
+
+private:
+    void expandUniform();
+    void expandTerrain();
+    template <class NewNodeCosts> void expand(NewNodeCosts newNodeCosts);
+    void closeNode(std::uint16_t m);
+
+    FloatSearchCore core_;
+    DirectionTable<float> directions_{};
+    std::array<ListGridEntry, kCellCount> grid_{};
+    SortedNodeLists lists_{};
+};
+
+} // namespace wayscout

@@ -1,0 +1,121 @@
+// The lean integer A*: a binary min-heap whose entries carry the whole node, an (f, g, cell)
+// triple in unsigned 16-bit arithmetic that wraps, and one state byte per cell (terrain,
+// a reached bit, the arrival direction). A cell is pushed once, when first reached; a cell
+// taken from the heap is expanded and forgotten, so there is no closed state.
+//
+// Two searches are this one search with small differences in configuration (which option
+// groups they declare, whether the diagonal costs follow a 4-direction setting, what a full
+// heap does with a newcomer, the report's wording), so they share every operation here and
+// each supplies only its NoClosedHeapVariant.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/device_context.h"
+#include "platform/pixel_frame.h"
+#include "search/common/ai_agent.h"
+#include "search/common/direction_table.h"
+#include "search/common/node_heap.h"
+#include "search/common/option_flags.h"
+#include "search/common/value_range.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+struct NoClosedHeapVariant {
+    OptionFlags options;
+    bool diagonalCostsNeedEightDirections;
+    FullHeapRule fullHeapRule;
+    // The report's first line and the name its capacity line gives the 65536 cells.
+    const char* reportHeader;
+    const char* capacityLabel;
+};
+
+class NoClosedHeapSearch {
+public:
+    struct HeapEntry {
+        std::uint16_t f = 0;
+        std::uint16_t g = 0;
+        CellIndex cell = 0;
+    };
+
+    static constexpr int kHeapSlots = 4096;
+    static constexpr int kHeapCapacity = wayscout::kHeapCapacity; // slot 0 holds no entry
+
+    virtual ~NoClosedHeapSearch();
+
+    NoClosedHeapSearch(const NoClosedHeapSearch&) = delete;
+    NoClosedHeapSearch& operator=(const NoClosedHeapSearch&) = delete;
+
+    void declareOptions();
+    void loadSettings();
+    void syncTerrain();
+    void startSearch(AiAgent& route);
+    void step();
+    bool isFound() const { return found_ != 0; }
+    bool isNoPath() const { return noPath_ != 0; }
+    void paint(PixelFrame* pixels, DeviceContext& dc);
+    std::int64_t ticks() const { return ticks_; }
+
+    std::int32_t iterationsDone() const { return iterationsDone_; }
+    CellIndex currentCell() const { return currentCell_; }
+    std::uint16_t heapCount() const { return heap_.count(); }
+    const HeapEntry& heapSlot(int slot) const { return heap_.at(static_cast<std::size_t>(slot)); }
+    std::uint8_t cellState(CellIndex cell) const { return cellState_[cell]; }
+    std::uint16_t moveCost(int direction) const {
+        return directions_[static_cast<std::size_t>(direction)].cost;
+    }
+
+protected:
+    NoClosedHeapSearch(World& world, AiAgent& route, const NoClosedHeapVariant& variant);
+
+private:
+    struct EntryKey {
+        std::uint16_t operator()(const HeapEntry& entry) const { return entry.f; }
+    };
+
+    struct HeapStatistics {
+        ValueRange<std::uint16_t> f = kIntegerReportRange;
+        ValueRange<std::uint16_t> g = kIntegerReportRange;
+        ValueRange<std::uint16_t> h = kIntegerReportRange;
+    };
+
+    void runIterations();
+    void expand(std::uint16_t g0);
+    void writeRoute();
+    std::uint16_t distanceToGoal(CellIndex cell) const;
+
+    // The views' bounded walk from a cell back to the seed; returns the number of steps.
+    template <class Visit> int walkToSeed(CellIndex from, Visit visit) const;
+
+    HeapStatistics heapStatistics() const;
+    void paintPathPanel(PixelFrame& frame, DeviceContext& dc) const;
+    void paintOpenPanel(PixelFrame& frame, DeviceContext& dc, const HeapStatistics& stats) const;
+    void paintVisitedPanel(PixelFrame& frame, DeviceContext& dc) const;
+    void paintRoutesPanel(PixelFrame& frame, DeviceContext& dc) const;
+
+    std::int64_t ticks_ = 0;
+    World& world_;
+    AiAgent* route_;
+    std::int32_t iterationsPerStep_ = 0;
+    std::int32_t iterationsDone_ = 0;
+    std::int32_t goalY_ = 0;
+    std::int32_t goalX_ = 0;
+    CellIndex currentCell_ = 0;
+    CellIndex start_ = 0;
+    CellIndex goal_ = 0;
+    // The cell the last startSearch seeded the heap with: routes are walked back to it.
+    CellIndex seed_ = 0;
+    std::uint8_t searchFlags_ = 0;
+    std::uint8_t directionCount_ = 0;
+    DirectionTable<std::uint16_t> directions_{};
+    BinaryMinHeap<HeapEntry, EntryKey> heap_;
+    std::array<std::uint8_t, kCellCount> cellState_{};
+    std::uint8_t found_ = 0;
+    std::uint8_t noPath_ = 0;
+    std::uint8_t costByTerrain_ = 0;
+    const NoClosedHeapVariant& variant_;
+};
+
+} // namespace wayscout

@@ -1,0 +1,49 @@
+// Breadth-first search: cells are expanded in the order they were first reached, from a ring
+// queue of 4095 positions, so the path found has the fewest moves for the number of
+// directions, whatever the terrain. Each cell is queued once, marked when queued.
+//
+// The ring is not checked for overflow: with 4095 entries pending, the next one overwrites
+// the oldest, which then stays open and is never expanded, while the open count goes on
+// counting. The report keeps showing 4096 as the capacity.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/device_context.h"
+#include "platform/pixel_frame.h"
+#include "search/common/ai_agent.h"
+#include "search/uninformed/uninformed_search_core.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+class BreadthFirstSearch : public UninformedSearch<BreadthFirstSearch> {
+public:
+    // Positions 1..4095 form the ring; 0 and 4096 never hold an entry.
+    static constexpr int kQueuePositions = 4097;
+    static constexpr int kLastRingPosition = 4095;
+
+    BreadthFirstSearch(World& world, AiAgent& route);
+    virtual ~BreadthFirstSearch();
+
+    void declareOptions();
+    void startSearch(AiAgent& route);
+    void paint(PixelFrame* pixels, DeviceContext& dc);
+
+    std::uint16_t firstPosition() const { return firstPosition_; }
+    std::uint16_t lastPosition() const { return lastPosition_; }
+    CellIndex queueAt(int position) const { return queue_[static_cast<std::size_t>(position)]; }
+    std::uint8_t searchState(CellIndex cell) const { return core_.grid.state(cell); }
+
+private:
+    friend class UninformedSearch<BreadthFirstSearch>; // its step runs iterate()
+    void iterate();
+    template <class Visit> void forEachPending(Visit visit) const;
+
+    std::uint16_t firstPosition_ = 0; // the oldest pending entry, taken next
+    std::uint16_t lastPosition_ = 0;  // the newest pending entry
+    std::array<CellIndex, kQueuePositions> queue_{};
+};
+
+} // namespace wayscout

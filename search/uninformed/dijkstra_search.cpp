@@ -1,0 +1,202 @@
+#include "search/uninformed/dijkstra_search.h"
+
+#include <cstdio>
+
+#include "search/common/number_rules.h"
+
+namespace wayscout {
+
+namespace {
+
+// The capacity the report names.
+constexpr int kMaxOpenNodes = 65536;
+constexpr int kFirstDiagonal = 4;
+
+} // namespace
+
+DijkstraSearch::DijkstraSearch(World& world, AiAgent& route) : UninformedSearch(world, route) {
+    declareOptions();
+    loadSettings();
+    syncTerrain();
+    startSearch(route);
+    core_.grid.fillDirections();
+}
+
+DijkstraSearch::~DijkstraSearch() = default;
+
+void DijkstraSearch::declareOptions() {
+    core_.declareOptions(true);
+}
+
+void DijkstraSearch::loadSettings() {
+    UninformedSearch::loadSettings();
+    costByTerrain_ = core_.world.costByTerrain;
+    uniformCost_ = core_.world.uniformCost;
+    diagonalCost_ = core_.world.diagonalCost;
+}
+
+void DijkstraSearch::startSearch(AiAgent& route) {
+    core_.startSearch(route, [this] {
+        finalCost_.fill(0.0f);
+        nodes_.fill(ListNode{});
+        currentNode_ = 1;
+        // A list of one record; the start stays unlisted until it is closed.
+        nodes_[1] = ListNode{core_.start, 0.0f, 1, 1};
+    });
+}
+
+void DijkstraSearch::iterate() {
+    const CellIndex cell = nodes_[currentNode_].cell;
+    const float cost = nodes_[currentNode_].cost;
+    core_.reachNeighbours(cell, [&](CellIndex next, int direction) {
+        const double moveLength = direction >= kFirstDiagonal ? double{diagonalCost_} : 1.0;
+        const double weight = costByTerrain_ != 0 ? static_cast<double>(core_.grid.terrain(next))
+                                                  : double{uniformCost_};
+        listCell(next, roundToFloat(moveLength * weight + cost));
+    });
+    core_.grid.close(cell);
+    finalCost_[cell] = cost;
+    if (cell == core_.goal) {
+        // The goal's record stays at the head.
+        core_.found = 1;
+        return;
+    }
+    unlinkHead();
+    core_.closedCount = add16(core_.closedCount, 1);
+    core_.openCount = sub16(core_.openCount, 1);
+    if (core_.openCount == 0) {
+        core_.noPath = 1;
+    }
+}
+
+void DijkstraSearch::listCell(CellIndex cell, float cost) {
+    const std::uint16_t record = allocateRecord();
+    if (record == 0) {
+        return; // cannot happen (see the header); keeps every live record intact regardless
+    }
+    nodes_[record].cell = cell;
+    nodes_[record].cost = cost;
+    // Before the first record that costs more, so equal costs stay first in, first out; after
+    // the last one (before the head, circularly) when none does. No new cost is below the
+    // head's, so the head stays the head.
+    std::uint16_t before = currentNode_;
+    do {
+        if (nodes_[before].cost > cost) {
+            break;
+        }
+        before = nodes_[before].next;
+    } while (before != currentNode_);
+    const std::uint16_t after = nodes_[before].prev;
+    nodes_[record].prev = after;
+    nodes_[record].next = before;
+    nodes_[after].next = record;
+    nodes_[before].prev = record;
+    core_.openCount = add16(core_.openCount, 1);
+}
+
+std::uint16_t DijkstraSearch::allocateRecord() const {
+    // Downwards from just below the head, past 1 on to 65535; record 0 is never handed out.
+    std::uint16_t candidate = currentNode_;
+    for (int tried = 1; tried < kRecordCount - 1; ++tried) {
+        candidate = static_cast<std::uint16_t>(candidate - 1);
+        if (candidate != 0 && nodes_[candidate].next == 0) {
+            return candidate;
+        }
+    }
+    return 0;
+}
+
+void DijkstraSearch::unlinkHead() {
+    ListNode& head = nodes_[currentNode_];
+    const std::uint16_t previous = head.prev;
+    const std::uint16_t following = head.next;
+    head.prev = 0;
+    head.next = 0;
+    // The last record is its own neighbour and so ends up linked to itself again.
+    nodes_[previous].next = following;
+    nodes_[following].prev = previous;
+    currentNode_ = following;
+}
+
+float DijkstraSearch::maximumCost() const {
+    float maximum = 0.0f;
+    for (const float cost : finalCost_) {
+        if (cost > maximum) {
+            maximum = cost;
+        }
+    }
+    return maximum;
+}
+
+bool DijkstraSearch::showsPath() const {
+    return core_.world.goalPlaced == 1;
+}
+
+int DijkstraSearch::pathLength() const {
+    return core_.found != 0 && showsPath() ? core_.pathLength() : 0;
+}
+
+template <class Visit> void DijkstraSearch::forEachListed(Visit visit) const {
+    for (const ListNode& record : nodes_) {
+        if (record.next != 0) {
+            visit(record.cell);
+        }
+    }
+}
+
+void DijkstraSearch::paintCost(PixelFrame& frame, DeviceContext& dc) const {
+    const float maximum = maximumCost();
+    char caption[64];
+    std::snprintf(caption, sizeof caption, "cost (max %f)", double{maximum});
+    drawCaption(frame, dc, kBottomRight, caption);
+    PanelPainter panel(frame, kBottomRight);
+    const double scale = maximum != 0.0f ? 1.0 / double{maximum} : 0.0;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const auto index = static_cast<CellIndex>(cell);
+        const auto green = truncToInt64(double{finalCost_[index]} * scale * 255.0);
+        panel.set(index, rgbPixel(0, static_cast<unsigned>(green), 0));
+    }
+}
+
+void DijkstraSearch::paintState(PixelFrame& frame, DeviceContext& dc) const {
+    drawCaption(frame, dc, kTopRight, "state");
+    PanelPainter panel(frame, kTopRight);
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const auto index = static_cast<CellIndex>(cell);
+        switch (core_.grid.state(index)) {
+        case MarkedCell::kOpen:
+            panel.set(index, rgbPixel(255, 255, 255));
+            break;
+        case MarkedCell::kClosed:
+            panel.set(index, rgbPixel(255, 0, 0));
+            break;
+        default:
+            panel.set(index, rgbPixel(0, 0, 255));
+            break;
+        }
+    }
+}
+
+void DijkstraSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
+    if (!core_.beginPaint(pixels, dc)) {
+        return;
+    }
+    PixelFrame& frame = *pixels;
+    const ListNode& head = nodes_[currentNode_];
+    char report[256];
+    std::snprintf(report, sizeof report,
+                  "-- Dijkstra --\nMAX_OPEN_NODES %d\nbest node %d ( %d ) %d)\n\npath found? "
+                  "%s\nlength= %d\n",
+                  kMaxOpenNodes, head.prev, currentNode_, head.next, core_.pathText(),
+                  pathLength());
+    drawReport(frame, dc, report);
+    const auto listed = [this](auto visit) { forEachListed(visit); };
+    core_.paintShortestPath(frame, dc, showsPath(), listed);
+    core_.paintOpenNodes(frame, dc, listed);
+    core_.paintClosedNodes(frame, dc);
+    core_.paintRoute(frame, dc);
+    paintCost(frame, dc);
+    paintState(frame, dc);
+}
+
+} // namespace wayscout

@@ -1,0 +1,72 @@
+// Dijkstra's cheapest-first search without a heuristic. The open set is a circular doubly
+// linked list of records kept in ascending cost, equal costs first in, first out; its head is
+// expanded next and new records are placed by a linear walk from the head. A cell is listed
+// once, at the cost of the expansion that first reached it, and never lowered afterwards.
+// Records are recycled: a record leaves the list when its cell is closed and is handed out
+// again, searching downwards from the head so that fresh records sit near recent ones.
+//
+// Record indices are 16-bit and record 0 is never handed out, so 65535 records can be listed
+// at once. A cell is listed at most once per search and the seed is the only record listed
+// without a cell mark, so the list can never need more: even on a map without border walls
+// at most 65535 records are in use after any insertion.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "platform/device_context.h"
+#include "platform/pixel_frame.h"
+#include "search/common/ai_agent.h"
+#include "search/uninformed/uninformed_search_core.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+struct ListNode {
+    CellIndex cell = 0;
+    float cost = 0.0f;
+    std::uint16_t prev = 0;
+    std::uint16_t next = 0; // 0: the record is free
+};
+
+class DijkstraSearch : public UninformedSearch<DijkstraSearch> {
+public:
+    static constexpr int kRecordCount = 65537;
+
+    DijkstraSearch(World& world, AiAgent& route);
+    virtual ~DijkstraSearch();
+
+    void declareOptions();
+    void loadSettings();
+    void startSearch(AiAgent& route);
+    void paint(PixelFrame* pixels, DeviceContext& dc);
+
+    std::uint16_t currentNode() const { return currentNode_; }
+    const ListNode& node(int index) const { return nodes_[static_cast<std::size_t>(index)]; }
+    std::uint8_t listState(CellIndex cell) const { return core_.grid.state(cell); }
+    float finalCost(CellIndex cell) const { return finalCost_[cell]; }
+    // The largest final cost over all cells, from 0: the cost panel's scale.
+    float maximumCost() const;
+    // Moves of the found path; 0 unless found and the goal was placed last.
+    int pathLength() const;
+
+private:
+    friend class UninformedSearch<DijkstraSearch>; // its step runs iterate()
+    void iterate();
+    void listCell(CellIndex cell, float cost);
+    std::uint16_t allocateRecord() const;
+    void unlinkHead();
+    bool showsPath() const;
+    template <class Visit> void forEachListed(Visit visit) const;
+    void paintCost(PixelFrame& frame, DeviceContext& dc) const;
+    void paintState(PixelFrame& frame, DeviceContext& dc) const;
+
+    std::uint8_t costByTerrain_ = 0;
+    float uniformCost_ = 0.0f;
+    float diagonalCost_ = 0.0f;
+    std::uint16_t currentNode_ = 0; // the head, expanded next
+    std::array<float, kCellCount> finalCost_{};
+    std::array<ListNode, kRecordCount> nodes_{};
+};
+
+} // namespace wayscout

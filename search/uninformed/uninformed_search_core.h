@@ -1,0 +1,189 @@
+// What the three uninformed searches (breadth-first, depth-first, Dijkstra) have in common
+// besides their open structure: the settings they copy, the working flags, the tick total,
+// the open and closed counts, the marked grid, the lifecycle (option flags, settings, timed
+// terrain copy and search start, the step frame with its iteration budget), the neighbour
+// expansion, the route, the report's path line and length, and the four panels they all show
+// (shortest path, open nodes, closed nodes, route).
+//
+// Each search derives from UninformedSearch (below), which holds one of these and declares
+// the contract operations and state accessors they share; the search adds only its own
+// structure (ring queue, ring stack, sorted list) and its own panels. The core's fields are
+// public because it is a hidden part of its search, which drives them directly, as the loops
+// are written.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/device_context.h"
+#include "platform/perf_counter.h"
+#include "platform/pixel_frame.h"
+#include "search/common/ai_agent.h"
+#include "search/common/iteration_budget.h"
+#include "search/common/panel_painter.h"
+#include "search/common/step_frame.h"
+#include "search/uninformed/back_direction_grid.h"
+#include "world/world.h"
+
+namespace wayscout {
+
+inline constexpr std::uint32_t kPendingRgb = 0xFF0000u;    // pending cells and the path, red
+inline constexpr std::uint32_t kOpenClosedRgb = 0x80FF80u; // the open and closed panels
+
+// The queue and the stack are rings of positions 1..last; 0 and the position after last never
+// hold an entry. After last comes 1, before 1 comes last.
+constexpr std::uint16_t ringPositionAfter(std::uint16_t position, int last) {
+    return position == last ? std::uint16_t{1} : static_cast<std::uint16_t>(position + 1);
+}
+constexpr std::uint16_t ringPositionBefore(std::uint16_t position, int last) {
+    return position == 1 ? static_cast<std::uint16_t>(last)
+                         : static_cast<std::uint16_t>(position - 1);
+}
+
+class UninformedSearchCore {
+public:
+    UninformedSearchCore(World& world, AiAgent& route) : world(world), route(&route) {}
+
+    // Directions always apply; the cost choices only where the search prices its moves.
+    void declareOptions(bool costsApply);
+    void loadSettings();
+    void syncTerrain();
+
+    // The timed start of a search: the shared part, then the search's own open structure
+    // seeded with the start cell by seedOpen().
+    template <class SeedOpen> void startSearch(AiAgent& newRoute, SeedOpen seedOpen) {
+        ticks = 0;
+        const std::int64_t before = queryPerformanceCounter();
+        route = &newRoute;
+        route->routeLength = 0;
+        iterationsDone = 0;
+        found = 0;
+        noPath = 0;
+        grid.resetSearch();
+        seed = start;
+        openCount = 1;
+        closedCount = 0;
+        seedOpen();
+        ticks += queryPerformanceCounter() - before;
+    }
+
+    // One frame: iterate() is one iteration of the search; at least one runs.
+    template <class Iterate> void step(Iterate iterate) {
+        const bool walled =
+            grid.impassable(start) || grid.impassable(seed) || grid.impassable(goal);
+        const StepFrameState frame{world, ticks, iterationsDone, start, goal, walled};
+        runStepFrame(
+            frame, [this] { return ended(); }, [this] { noPath = 1; },
+            [&] {
+                runIterationBudget(iterationsPerStep, iterationsDone, iterate,
+                                   [this] { return ended(); });
+            },
+            [this] { writeRoute(); },
+            [] {} /* found and noPath are the published bytes themselves */);
+    }
+
+    // Calls reached(cell, direction) for every neighbour this expansion opens, in direction
+    // order. Entry 8 is no move and more would run past the table: a direction count above 8,
+    // which no command sets, is taken as 8.
+    template <class Reached> void reachNeighbours(CellIndex cell, Reached reached) {
+        const int count = std::min<int>(directionCount, kNoDirection);
+        for (int direction = 0; direction < count; ++direction) {
+            const CellIndex next = grid.neighbour(cell, direction);
+            if (grid.reach(next, direction)) {
+                reached(next, direction);
+            }
+        }
+    }
+
+    bool ended() const { return found != 0 || noPath != 0; }
+    // Moves from the goal back towards the start, counted whether or not the search is over.
+    int pathLength() const {
+        return grid.walkBack(goal, start, [](CellIndex) {});
+    }
+    const char* pathText() const;
+
+    // Null or memory-less pixels: nothing is drawn. Otherwise the background and colours.
+    bool beginPaint(PixelFrame* pixels, DeviceContext& dc) const;
+
+    // forEachPending(visit) calls visit(cell) for every cell of the open structure.
+    template <class ForEachPending>
+    void paintShortestPath(PixelFrame& frame, DeviceContext& dc, bool showPath,
+                           ForEachPending forEachPending) const {
+        drawCaption(frame, dc, kTopLeft, "shortest path");
+        PanelPainter panel(frame, kTopLeft);
+        panel.fillTerrain([this](CellIndex cell) { return grid.terrain(cell); });
+        panel.mark(start, kStartMarkRgb);
+        panel.mark(goal, kGoalMarkRgb);
+        if (found == 0) {
+            forEachPending([&panel](CellIndex cell) { panel.set(cell, kPendingRgb); });
+        } else if (showPath) {
+            grid.walkBack(goal, start, [&panel](CellIndex cell) { panel.set(cell, kPendingRgb); });
+        }
+    }
+
+    template <class ForEachPending>
+    void paintOpenNodes(PixelFrame& frame, DeviceContext& dc, ForEachPending forEachPending) const {
+        char caption[32];
+        std::snprintf(caption, sizeof caption, "open nodes %d", openCount);
+        drawCaption(frame, dc, kBottomLeft, caption);
+        PanelPainter panel(frame, kBottomLeft);
+        forEachPending([&panel](CellIndex cell) { panel.set(cell, kOpenClosedRgb); });
+    }
+
+    void paintClosedNodes(PixelFrame& frame, DeviceContext& dc) const;
+    void paintRoute(PixelFrame& frame, DeviceContext& dc) const;
+
+    World& world;
+    AiAgent* route;
+    std::int64_t ticks = 0;
+    std::int32_t iterationsPerStep = 0;
+    std::int32_t iterationsDone = 0;
+    std::uint8_t found = 0;
+    std::uint8_t noPath = 0;
+    std::uint16_t openCount = 0;
+    std::uint16_t closedCount = 0;
+    std::uint16_t directionCount = 0;
+    CellIndex start = 0;
+    CellIndex goal = 0;
+    // The start of the last startSearch; the route is walked back to it even if the start
+    // setting has moved since.
+    CellIndex seed = 0;
+    BackDirectionGrid grid;
+
+private:
+    void writeRoute();
+};
+
+// The base of the three searches: the operations of the contract that are the same for all
+// of them and the accessors of the state the core holds. Each search adds its constructor,
+// declareOptions, startSearch, its iterate() (called by step) and paint, and Dijkstra its
+// own loadSettings.
+template <class Search> class UninformedSearch {
+public:
+    UninformedSearch(const UninformedSearch&) = delete;
+    UninformedSearch& operator=(const UninformedSearch&) = delete;
+
+    void loadSettings() { core_.loadSettings(); }
+    void syncTerrain() { core_.syncTerrain(); }
+    void step() {
+        core_.step([this] { static_cast<Search&>(*this).iterate(); });
+    }
+    bool isFound() const { return core_.found != 0; }
+    bool isNoPath() const { return core_.noPath != 0; }
+    std::int64_t ticks() const { return core_.ticks; }
+
+    std::int32_t iterationsDone() const { return core_.iterationsDone; }
+    std::uint16_t openCount() const { return core_.openCount; }
+    std::uint16_t closedCount() const { return core_.closedCount; }
+    std::uint8_t backDirection(CellIndex cell) const { return core_.grid.backDirection(cell); }
+    std::uint8_t terrain(CellIndex cell) const { return core_.grid.terrain(cell); }
+
+protected:
+    UninformedSearch(World& world, AiAgent& route) : core_(world, route) {}
+    ~UninformedSearch() = default;
+
+    UninformedSearchCore core_;
+};
+
+} // namespace wayscout

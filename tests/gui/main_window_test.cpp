@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QIcon>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <functional>
+
+#include "app/workbench.h"
+#include "gui/about_dialog.h"
+#include "gui/help_window.h"
+#include "gui/main_window.h"
+#include "gui/menu_actions.h"
+#include "gui/workbench_canvas.h"
+#include "host/search_host.h"
+#include "world/tga_map.h"
+#include "world/world.h"
+
+namespace wayscout {
+namespace {
+
+// Runs handler on the next modal widget of type T once it is open; the command that opens
+// it runs meanwhile in the modal's own event loop.
+template <class T> void onModal(std::function<void(T&)> handler) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, handler] {
+        if (auto* modal = dynamic_cast<T*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            handler(*modal);
+        }
+    });
+    poll->start(10);
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    MainWindow window;
+
+    void SetUp() override {
+        window.showAtStartUp();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window.canvas().paintPending(); }));
+    }
+    World& world() { return window.workbench().world(); }
+    const ShellState& shell() { return window.workbench().shell(); }
+    void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&window.canvas(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void trigger(int id) { window.menuActions().action(id)->trigger(); }
+    std::vector<std::uint8_t> terrain() {
+        std::vector<std::uint8_t> values;
+        for (const Cell& cell : world().cells) {
+            values.push_back(cell.terrain);
+        }
+        return values;
+    }
+    static QByteArray contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    bool waitForTitleEnd(const QString& end) {
+        return QTest::qWaitFor([&] { return window.windowTitle().endsWith(end); });
+    }
+    static QRgb iconCentre(const QIcon& icon) {
+        return icon.pixmap(32, 32).toImage().pixel(16, 16);
+    }
+};
+
+TEST_F(MainWindowTest, StartsMaximisedWithTheTimerAtTenFramesASecond) {
+    EXPECT_TRUE(window.windowState().testFlag(Qt::WindowMaximized));
+    EXPECT_TRUE(window.frameTimer().isActive());
+    EXPECT_EQ(window.frameTimer().interval(), 100);
+    EXPECT_TRUE(window.canvas().testAttribute(Qt::WA_OpaquePaintEvent));
+}
+
+TEST_F(MainWindowTest, KeypadSlashAndMainSlashReachDifferentCommands) {
+    press(Qt::Key_Slash, Qt::KeypadModifier);
+    EXPECT_EQ(world().iterationsPerStep, 100);
+    EXPECT_FALSE(shell().presearchView);
+    QTest::keyClick(&window.canvas(), '/');
+    EXPECT_TRUE(shell().presearchView);
+    EXPECT_EQ(world().iterationsPerStep, 100);
+}
+
+TEST_F(MainWindowTest, TabReachesTheWindow) {
+    press(Qt::Key_Tab);
+    EXPECT_TRUE(shell().drawMode);
+    EXPECT_TRUE(window.canvas().hasFocus());
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(shell().drawMode);
+}
+
+TEST_F(MainWindowTest, TimerTickStepsAndRepaints) {
+    press(Qt::Key_F1);
+    // The next tick runs the one-move search and its paint shows the end in the title.
+    ASSERT_TRUE(waitForTitleEnd(") " + QString(" ") + " [DONE] "));
+    EXPECT_TRUE(window.workbench().host().isFound());
+    EXPECT_TRUE(window.windowTitle().startsWith("Wayscout 2D v1.23 FINAL  -  AI 0  -  Frame 1  -"));
+}
+
+TEST_F(MainWindowTest, PaintAppliesTitleMenuAndIcon) {
+    EXPECT_TRUE(window.menuActions().action(32819)->isChecked());
+    EXPECT_FALSE(window.menuActions().action(32868)->isEnabled());
+    EXPECT_EQ(window.menuActions().action(32894)->text(), "Game Mode (500 AIs - WARNING)");
+    EXPECT_EQ(iconCentre(window.windowIcon()), iconCentre(QIcon(":/icons/running.png")));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.windowTitle().contains("[PAUSED]"); }));
+    EXPECT_TRUE(window.menuActions().action(32824)->isChecked());
+    EXPECT_EQ(iconCentre(window.windowIcon()), iconCentre(QIcon(":/icons/paused.png")));
+    // A key of an item the status grayed sends nothing.
+    press(Qt::Key_M);
+    EXPECT_EQ(world().distanceMethod, 0);
+    world().distanceMethod = 2;
+    press(Qt::Key_M);
+    EXPECT_EQ(world().distanceMethod, 2);
+}
+
+TEST_F(MainWindowTest, FrameRateCommandRestartsTheTimer) {
+    window.menuActions().action(32776)->trigger();
+    EXPECT_EQ(window.frameTimer().interval(), 1000);
+    EXPECT_TRUE(window.frameTimer().isActive());
+    EXPECT_EQ(shell().timerIntervalMs, 1000);
+}
+
+TEST_F(MainWindowTest, AltOOpensTheMapDialogRatherThanTheOptionsMenu) {
+    QString title;
+    QFileDialog::FileMode mode = QFileDialog::AnyFile;
+    QTimer::singleShot(200, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            title = dialog->windowTitle();
+            mode = dialog->fileMode();
+            dialog->reject();
+        }
+    });
+    press(Qt::Key_O, Qt::AltModifier);
+    EXPECT_EQ(title, "Load 256-color 200x200 TGA Map");
+    EXPECT_EQ(mode, QFileDialog::ExistingFile);
+}
+
+TEST_F(MainWindowTest, EscapeClosesTheWindowAndStopsTheTimer) {
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.frameTimer().isActive());
+}
+
+TEST_F(MainWindowTest, TheOpenDialogLoadsTheChosenMapAndRestartsTheSearch) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("boxes.tga");
+    press(Qt::Key_F1);
+    world().fillRect(40, 40, 60, 60, 7);
+    ASSERT_TRUE(saveTgaMap(world(), path.toStdString()));
+    world().fillTerrain(0);
+    world().applyBorder();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.workbench().host().isFound(); }));
+    QString title;
+    QStringList filters;
+    onModal<QFileDialog>([&](QFileDialog& dialog) {
+        title = dialog.windowTitle();
+        filters = dialog.nameFilters();
+        dialog.selectFile(path);
+        static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept is protected
+    });
+    trigger(32830);
+    EXPECT_EQ(title, "Load 256-color 200x200 TGA Map");
+    EXPECT_EQ(filters, QStringList{"*.tga"});
+    EXPECT_EQ(world().terrainAt(50, 50), 7);
+    EXPECT_FALSE(window.workbench().host().isFound());
+}
+
+TEST_F(MainWindowTest, CancellingEitherDialogChangesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.tga");
+    { QFile(path).open(QIODevice::WriteOnly); }
+    press(Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.workbench().host().isFound(); }));
+    const auto before = terrain();
+    for (int id : {32830, 32848}) {
+        SCOPED_TRACE(id);
+        onModal<QFileDialog>([&](QFileDialog& dialog) {
+            dialog.selectFile(path);
+            dialog.reject();
+        });
+        trigger(id);
+        EXPECT_EQ(terrain(), before);
+        EXPECT_TRUE(window.workbench().host().isFound());
+        EXPECT_TRUE(contents(path).isEmpty());
+    }
+}
+
+TEST_F(MainWindowTest, TheSaveDialogTakesOnlyAnExistingFile) {
+    QTemporaryDir dir;
+    const QString existing = dir.filePath("existing.tga");
+    const QString fresh = dir.filePath("fresh.tga");
+    { QFile(existing).open(QIODevice::WriteOnly); }
+    press(Qt::Key_F1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window.workbench().host().isFound(); }));
+    QString title;
+    QStringList filters;
+    bool refused = false;
+    bool openAfterRefusal = false;
+    onModal<QFileDialog>([&](QFileDialog& dialog) {
+        title = dialog.windowTitle();
+        filters = dialog.nameFilters();
+        dialog.selectFile(fresh);
+        onModal<QMessageBox>([&](QMessageBox& box) {
+            refused = true;
+            box.reject();
+        });
+        static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept is protected
+        openAfterRefusal = dialog.isVisible();
+        dialog.selectFile(existing);
+        static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept is protected
+    });
+    trigger(32848);
+    EXPECT_EQ(title, "Save 256-color 200x200 TGA Map");
+    EXPECT_EQ(filters, QStringList{"*.tga"});
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_FALSE(QFile::exists(fresh));
+    EXPECT_EQ(contents(existing).size(), kSavedTgaSize);
+    // Saving leaves the search alone.
+    EXPECT_TRUE(window.workbench().host().isFound());
+}
+
+TEST_F(MainWindowTest, ContentsAndIndexOpenTheHelpAndFindAddsTheSearchField) {
+    struct HelpCase {
+        int id;
+        bool searchField;
+    };
+    for (const HelpCase& c :
+         {HelpCase{32792, false}, HelpCase{32862, true}, HelpCase{32861, false}}) {
+        SCOPED_TRACE(c.id);
+        trigger(c.id);
+        ASSERT_NE(window.helpWindow(), nullptr);
+        EXPECT_TRUE(window.helpWindow()->isVisible());
+        EXPECT_EQ(window.helpWindow()->searchBar().isVisible(), c.searchField);
+        EXPECT_TRUE(window.helpWindow()->browser().toPlainText().startsWith("Wayscout 2D"));
+    }
+}
+
+TEST_F(MainWindowTest, TheAboutBoxOpensWithItsSoundAndEscapeClosesIt) {
+    for (int time = 0; time < 2; ++time) {
+        SCOPED_TRACE(time);
+        QString caption;
+        onModal<AboutDialog>([&](AboutDialog& dialog) {
+            caption = dialog.windowTitle();
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        });
+        press(Qt::Key_Slash, Qt::AltModifier);
+        EXPECT_EQ(caption, "About Wayscout");
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        ASSERT_NE(window.aboutSound(), nullptr);
+        EXPECT_EQ(window.aboutSound()->source(), QUrl("qrc:/sounds/about.wav"));
+    }
+    // The window goes on as before.
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.frameTimer().isActive());
+}
+
+} // namespace
+} // namespace wayscout

@@ -1,0 +1,80 @@
+// Maps, a counter and helpers the tests of the node-heap searches share.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/perf_counter.h"
+#include "platform/recording_device_context.h"
+#include "search/common/ai_agent.h"
+#include "search/common/direction_table.h"
+#include "world/world.h"
+
+#include "tests/search/common/search_test_support.h"
+
+namespace wayscout::heap_search_test {
+
+using search_test_support::carvedWorld;
+using search_test_support::openWorld;
+using search_test_support::reportOf;
+using search_test_support::runToEnd;
+
+// A horizontal one-cell corridor from (x0, y) to (x1, y), walls elsewhere.
+inline std::unique_ptr<World> corridorWorld(int x0, int x1, int y) {
+    auto world = carvedWorld(cellIndex(x0, y), cellIndex(x1, y), {});
+    for (int x = x0; x <= x1; ++x) {
+        world->cells[cellIndex(x, y)].terrain = 0;
+    }
+    world->finishMap();
+    return world;
+}
+
+// Walls around a cell, so a goal there is never reached; the presearch is turned off so
+// the search has to find that out.
+inline void encloseGoal(World& world) {
+    const int gx = cellX(world.goal);
+    const int gy = cellY(world.goal);
+    for (int y = gy - 1; y <= gy + 1; ++y) {
+        for (int x = gx - 1; x <= gx + 1; ++x) {
+            if (x != gx || y != gy) {
+                world.cells[cellIndex(x, y)].terrain = kWall;
+            }
+        }
+    }
+    world.finishMap();
+    world.presearchEnabled = 0;
+}
+
+// A counter that advances by one at every reading, so each timed bracket adds one tick.
+class CountingPerfCounter {
+public:
+    CountingPerfCounter() {
+        reading() = 1000;
+        setPerfCounterSource([] { return ++reading(); });
+    }
+    ~CountingPerfCounter() { setPerfCounterSource(nullptr); }
+    CountingPerfCounter(const CountingPerfCounter&) = delete;
+    CountingPerfCounter& operator=(const CountingPerfCounter&) = delete;
+
+private:
+    static std::int64_t& reading() {
+        static std::int64_t value = 0;
+        return value;
+    }
+};
+
+// The cell the route's moves lead to from its start.
+inline CellIndex routeEnd(const AiAgent& route) {
+    CellIndex cell = route.start;
+    for (int i = 0; i < route.routeLength; ++i) {
+        cell = stepCell(cell, kDirectionOffsets[route.routeSteps[route.routeStart + i]]);
+    }
+    return cell;
+}
+
+// One paint into a frame large enough for every panel and caption, its calls recorded.
+template <class Search> std::unique_ptr<search_test_support::Painted> paintOf(Search& search) {
+    return search_test_support::paintOf(search, 1000, 620);
+}
+
+} // namespace wayscout::heap_search_test

@@ -1,0 +1,61 @@
+// Helpers for the float A* search tests: worlds built in code, running a search to its end,
+// and what a paint draws (the right-aligned report, the captions, panel pixels).
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/pixel_frame.h"
+#include "platform/recording_device_context.h"
+#include "search/common/ai_agent.h"
+#include "search/common/direction_table.h"
+#include "world/world.h"
+
+#include "tests/search/common/search_test_support.h"
+
+namespace wayscout::testing {
+
+using search_test_support::openWorld;
+using search_test_support::routeMoves;
+using search_test_support::runToEnd;
+
+// Walls everywhere but the listed cells.
+inline std::unique_ptr<World> corridorWorld(const std::vector<CellIndex>& freeCells,
+                                            CellIndex start, CellIndex goal) {
+    return search_test_support::carvedWorld(start, goal, freeCells);
+}
+
+// (10, 10) to (13, 13) on an open map, 8 directions, Manhattan, diagonal factor 1.4.
+inline std::unique_ptr<World> diagonalWorld() {
+    auto world = openWorld(cellIndex(10, 10), cellIndex(13, 13));
+    world->diagonalCost = kDiagonalCost14;
+    world->iterationsPerStep = 65536;
+    return world;
+}
+
+// The cell the start (10, 10) of moveCostWorld reaches by `direction`.
+inline CellIndex startChild(int direction) {
+    return stepCell(cellIndex(10, 10), kDirectionOffsets[direction]);
+}
+
+// The move-cost cases' map: (10, 10) to (20, 10) on an open map, diagonal factor 1.4, the
+// given cost settings and the start's child in `direction` on terrain `childTerrain`.
+inline std::unique_ptr<World> moveCostWorld(std::uint8_t costByTerrain, float uniformCost,
+                                            float medianTerrainCost, int direction,
+                                            std::uint8_t childTerrain) {
+    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 10));
+    world->diagonalCost = kDiagonalCost14;
+    world->costByTerrain = costByTerrain;
+    world->uniformCost = uniformCost;
+    world->medianTerrainCost = medianTerrainCost;
+    world->cells[startChild(direction)].terrain = childTerrain;
+    return world;
+}
+
+// One paint into a frame large enough for every panel, its calls recorded.
+template <class Search> std::unique_ptr<search_test_support::Painted> paintOf(Search& search) {
+    return search_test_support::paintOf(search, 800, 560);
+}
+
+} // namespace wayscout::testing

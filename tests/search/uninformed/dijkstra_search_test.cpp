@@ -1,0 +1,384 @@
+#include "search/uninformed/dijkstra_search.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/recording_device_context.h"
+#include "search/uninformed/breadth_first_search.h"
+#include "uninformed_search_fixture.h"
+
+namespace wayscout {
+namespace {
+
+using namespace wayscout::testing; // the fixture's helpers
+
+struct Listed {
+    CellIndex cell;
+    float cost;
+    friend bool operator==(const Listed&, const Listed&) = default;
+};
+
+// The list from the head along `next`, once round.
+std::vector<Listed> listFromHead(const DijkstraSearch& search) {
+    std::vector<Listed> listed;
+    int record = search.currentNode();
+    do {
+        listed.push_back({search.node(record).cell, search.node(record).cost});
+        EXPECT_EQ(search.node(search.node(record).next).prev, record);
+        record = search.node(record).next;
+    } while (record != search.currentNode() && listed.size() <= 65536);
+    return listed;
+}
+
+TEST(DijkstraSearch, StartOnTheGoalLeavesItsRecordAtTheHead) {
+    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 8);
+    AiAgent agent;
+    auto search = std::make_unique<DijkstraSearch>(*world, agent);
+    PixelFrame frame(kFrameWidth, kFrameHeight);
+    RecordingDeviceContext before(&frame);
+    EXPECT_EQ(reportOf(*search, frame, before),
+              "-- Dijkstra --\nMAX_OPEN_NODES 65536\nbest node 1 ( 1 ) 1)\n\npath found? Not "
+              "yet...\nlength= 0\n");
+    search->step();
+    ASSERT_TRUE(search->isFound());
+    EXPECT_EQ(search->currentNode(), 1);
+    EXPECT_EQ(search->node(1).cell, cellIndex(20, 20));
+    // Records are handed out downwards from below the head, past 1 on to 65535.
+    EXPECT_EQ(search->node(1).next, 65535);
+    EXPECT_EQ(search->node(1).prev, 65528);
+    EXPECT_EQ(search->node(65535).cell, cellIndex(20, 19));
+    EXPECT_EQ(search->node(65528).cell, cellIndex(19, 19));
+    RecordingDeviceContext after(&frame);
+    EXPECT_EQ(reportOf(*search, frame, after),
+              "-- Dijkstra --\nMAX_OPEN_NODES 65536\nbest node 65528 ( 1 ) 65535)\n\npath found? "
+              "YES!\nlength= 0\n");
+}
+
+TEST(DijkstraSearch, AlongACorridorEachRecordIsTheOneBelowTheHead) {
+    auto world = openWorld(cellIndex(10, 50), cellIndex(60, 50), 4, kWall);
+    world->fillRect(10, 50, 61, 51, 0);
+    world->finishMap();
+    world->iterationsPerStep = 1;
+    AiAgent agent;
+    auto search = std::make_unique<DijkstraSearch>(*world, agent);
+    for (int k = 1; k <= 50; ++k) {
+        search->step();
+        ASSERT_EQ(search->currentNode(), 65536 - k) << k;
+        ASSERT_EQ(search->node(65536 - k).cell, cellIndex(10 + k, 50)) << k;
+        ASSERT_EQ(search->openCount(), 1) << k;
+        ASSERT_EQ(search->node(65536 - k + 1).next, 0) << k; // freed when its cell closed
+    }
+    search->step();
+    ASSERT_TRUE(search->isFound());
+    EXPECT_EQ(routeMoves(agent), std::vector<int>(50, 1));
+    EXPECT_EQ(search->finalCost(cellIndex(60, 50)), 50.0f);
+}
+
+struct OrderCase {
+    const char* name;
+    int directions;
+    std::uint8_t costByTerrain;
+    float uniformCost;
+    float diagonalCost;
+    std::vector<Listed> expected; // the list after expanding the start at (20, 20)
+};
+
+class DijkstraListOrder : public ::testing::TestWithParam<OrderCase> {};
+
+TEST_P(DijkstraListOrder, KeepsAscendingCostAndFirstInFirstOutAmongEquals) {
+    const OrderCase& c = GetParam();
+    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), c.directions);
+    // Neighbour terrain: up 5, right 2, down 2, left 1, up-right 1, down-right 0, down-left 3,
+    // up-left 1.
+    const std::vector<std::pair<CellIndex, std::uint8_t>> terrain{
+        {cellIndex(20, 19), 5}, {cellIndex(21, 20), 2}, {cellIndex(20, 21), 2},
+        {cellIndex(19, 20), 1}, {cellIndex(21, 19), 1}, {cellIndex(21, 21), 0},
+        {cellIndex(19, 21), 3}, {cellIndex(19, 19), 1}};
+    for (const auto& [cell, value] : terrain) {
+        world->cells[cell].terrain = value;
+    }
+    world->costByTerrain = c.costByTerrain;
+    world->uniformCost = c.uniformCost;
+    world->diagonalCost = c.diagonalCost;
+    world->medianTerrainCost = 16.0f; // never read by this search
+    world->iterationsPerStep = 1;
+    AiAgent agent;
+    auto search = std::make_unique<DijkstraSearch>(*world, agent);
+    search->step();
+    EXPECT_EQ(listFromHead(*search), c.expected);
+    EXPECT_EQ(search->openCount(), c.expected.size());
+    EXPECT_EQ(search->closedCount(), 1);
+    EXPECT_EQ(search->finalCost(cellIndex(20, 20)), 0.0f);
+    EXPECT_EQ(search->listState(cellIndex(20, 20)), 2);
+    EXPECT_EQ(search->node(1).next, 0);
+}
+
+const float kDiagonal = kDiagonalCost14;
+// 1.4 x 3 in double, rounded once to float.
+const float kDiagonalTimesThree = static_cast<float>(double{kDiagonalCost14} * 3.0);
+
+INSTANTIATE_TEST_SUITE_P(Cases, DijkstraListOrder,
+                         ::testing::Values(OrderCase{"UniformStraightFirst",
+                                                     8,
+                                                     0,
+                                                     1.0f,
+                                                     kDiagonal,
+                                                     {{cellIndex(20, 19), 1.0f},
+                                                      {cellIndex(21, 20), 1.0f},
+                                                      {cellIndex(20, 21), 1.0f},
+                                                      {cellIndex(19, 20), 1.0f},
+                                                      {cellIndex(21, 19), kDiagonal},
+                                                      {cellIndex(21, 21), kDiagonal},
+                                                      {cellIndex(19, 21), kDiagonal},
+                                                      {cellIndex(19, 19), kDiagonal}}},
+                                           OrderCase{"UniformCostTwo",
+                                                     4,
+                                                     0,
+                                                     2.0f,
+                                                     kDiagonal,
+                                                     {{cellIndex(20, 19), 2.0f},
+                                                      {cellIndex(21, 20), 2.0f},
+                                                      {cellIndex(20, 21), 2.0f},
+                                                      {cellIndex(19, 20), 2.0f}}},
+                                           OrderCase{"FreeMovesStayInDirectionOrder",
+                                                     8,
+                                                     0,
+                                                     0.0f,
+                                                     kDiagonal,
+                                                     {{cellIndex(20, 19), 0.0f},
+                                                      {cellIndex(21, 20), 0.0f},
+                                                      {cellIndex(20, 21), 0.0f},
+                                                      {cellIndex(19, 20), 0.0f},
+                                                      {cellIndex(21, 19), 0.0f},
+                                                      {cellIndex(21, 21), 0.0f},
+                                                      {cellIndex(19, 21), 0.0f},
+                                                      {cellIndex(19, 19), 0.0f}}},
+                                           OrderCase{"TerrainFourDirections",
+                                                     4,
+                                                     1,
+                                                     1.0f,
+                                                     kDiagonal,
+                                                     {{cellIndex(19, 20), 1.0f},
+                                                      {cellIndex(21, 20), 2.0f},
+                                                      {cellIndex(20, 21), 2.0f},
+                                                      {cellIndex(20, 19), 5.0f}}},
+                                           OrderCase{"TerrainEightDirectionsUniformCostIgnored",
+                                                     8,
+                                                     1,
+                                                     4.0f,
+                                                     kDiagonal,
+                                                     {{cellIndex(21, 21), 0.0f},
+                                                      {cellIndex(19, 20), 1.0f},
+                                                      {cellIndex(21, 19), kDiagonal},
+                                                      {cellIndex(19, 19), kDiagonal},
+                                                      {cellIndex(21, 20), 2.0f},
+                                                      {cellIndex(20, 21), 2.0f},
+                                                      {cellIndex(19, 21), kDiagonalTimesThree},
+                                                      {cellIndex(20, 19), 5.0f}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct CostModeCase {
+    const char* name;
+    std::uint8_t costByTerrain;
+    float uniformCost;
+    float medianTerrainCost;
+    std::vector<int> moves;
+    float goalCost;
+};
+
+class DijkstraCostMode : public ::testing::TestWithParam<CostModeCase> {};
+
+TEST_P(DijkstraCostMode, TerrainCostTakesTheCheapDetour) {
+    const CostModeCase& c = GetParam();
+    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10), 4, 1);
+    world->fillRect(11, 10, 14, 11, 9); // an expensive stretch on the straight way
+    world->costByTerrain = c.costByTerrain;
+    world->uniformCost = c.uniformCost;
+    world->medianTerrainCost = c.medianTerrainCost;
+    AiAgent agent;
+    auto search = std::make_unique<DijkstraSearch>(*world, agent);
+    runToEnd(*search);
+    ASSERT_TRUE(search->isFound());
+    EXPECT_EQ(routeMoves(agent), c.moves);
+    EXPECT_EQ(search->finalCost(cellIndex(14, 10)), c.goalCost);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DijkstraCostMode,
+    ::testing::Values(CostModeCase{"Uniform", 0, 1.0f, 1.0f, {1, 1, 1, 1}, 4.0f},
+                      CostModeCase{"UniformHalf", 0, 0.5f, 8.0f, {1, 1, 1, 1}, 2.0f},
+                      // Above the stretch first: up was listed before down.
+                      CostModeCase{"Terrain", 1, 1.0f, 1.0f, {0, 1, 1, 1, 1, 2}, 6.0f},
+                      CostModeCase{
+                          "TerrainMedianIgnored", 1, 16.0f, 16.0f, {0, 1, 1, 1, 1, 2}, 6.0f}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct FreeMovesCase {
+    const char* name;
+    std::uint8_t costByTerrain;
+    float uniformCost;
+    std::uint8_t terrain;
+};
+
+class DijkstraFreeMoves : public ::testing::TestWithParam<FreeMovesCase> {};
+
+TEST_P(DijkstraFreeMoves, WithEveryMoveFreeTheListIsTheBreadthFirstQueue) {
+    const FreeMovesCase& c = GetParam();
+    auto world = openWorld(cellIndex(5, 5), cellIndex(240, 230), 8, c.terrain);
+    // A fixed scatter of walls.
+    std::uint32_t state = 12345;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1103515245u + 12345u;
+        world->cells[static_cast<CellIndex>(state >> 16)].terrain = kWall;
+    }
+    world->cells[cellIndex(5, 5)].terrain = c.terrain;
+    world->cells[cellIndex(240, 230)].terrain = c.terrain;
+    world->finishMap();
+    world->costByTerrain = c.costByTerrain;
+    world->uniformCost = c.uniformCost;
+    AiAgent byCost;
+    AiAgent byQueue;
+    auto dijkstra = std::make_unique<DijkstraSearch>(*world, byCost);
+    auto breadthFirst = std::make_unique<BreadthFirstSearch>(*world, byQueue);
+    runToEnd(*dijkstra);
+    runToEnd(*breadthFirst);
+    ASSERT_TRUE(breadthFirst->isFound());
+    ASSERT_TRUE(dijkstra->isFound());
+    EXPECT_GT(byQueue.routeLength, 200);
+    EXPECT_EQ(routeMoves(byCost), routeMoves(byQueue));
+    EXPECT_EQ(dijkstra->iterationsDone(), breadthFirst->iterationsDone());
+    EXPECT_EQ(dijkstra->openCount(), breadthFirst->openCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DijkstraFreeMoves,
+                         ::testing::Values(FreeMovesCase{"UniformZero", 0, 0.0f, 6},
+                                           FreeMovesCase{"TerrainZero", 1, 3.0f, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class DijkstraGoalPlaced : public ::testing::TestWithParam<std::uint8_t> {};
+
+TEST_P(DijkstraGoalPlaced, DecidesWhetherTheFoundPathIsDrawnAndCounted) {
+    const std::uint8_t goalPlaced = GetParam();
+    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10), 4);
+    world->goalPlaced = goalPlaced;
+    AiAgent agent;
+    auto search = std::make_unique<DijkstraSearch>(*world, agent);
+    runToEnd(*search);
+    ASSERT_TRUE(search->isFound());
+    // The route is written either way.
+    EXPECT_EQ(routeMoves(agent), (std::vector<int>{1, 1, 1, 1}));
+    PixelFrame frame(kFrameWidth, kFrameHeight);
+    RecordingDeviceContext dc(&frame);
+    const std::string report = reportOf(*search, frame, dc);
+    const std::uint32_t between = panelPixel(frame, kTopLeft, 12, 10);
+    if (goalPlaced == 1) {
+        EXPECT_NE(report.find("\nlength= 4\n"), std::string::npos) << report;
+        EXPECT_EQ(between, 0xFF0000u);
+    } else {
+        EXPECT_NE(report.find("\nlength= 0\n"), std::string::npos) << report;
+        EXPECT_EQ(between, 0xFFFFFFu);
+    }
+    // Found: the listed cells are not drawn on the path panel either way.
+    EXPECT_EQ(panelPixel(frame, kTopLeft, 10, 13), 0xFFFFFFu);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnOff, DijkstraGoalPlaced, ::testing::Values(1, 0));
+
+TEST(DijkstraSearch, CountsNoLengthBeforeTheGoalIsClosed) {
+    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), 4);
+    world->iterationsPerStep = 1;
+    AiAgent agent;
+    auto search = std::make_unique<DijkstraSearch>(*world, agent);
+    for (int i = 0; i < 100 && search->listState(cellIndex(12, 11)) == 0; ++i) {
+        search->step();
+    }
+    ASSERT_EQ(search->listState(cellIndex(12, 11)), 1);
+    ASSERT_FALSE(search->isFound());
+    EXPECT_EQ(search->pathLength(), 0);
+    runToEnd(*search);
+    EXPECT_EQ(search->pathLength(), 3);
+    EXPECT_EQ(routeMoves(agent), (std::vector<int>{1, 1, 2}));
+}
+
+TEST(DijkstraSearch, NoPathLeavesTheLastRecordLinkedToItself) {
+    auto world = openWorld(cellIndex(20, 20), cellIndex(100, 100), 8, kWall);
+    world->fillRect(20, 20, 22, 21, 0); // a pocket of two cells
+    world->cells[cellIndex(100, 100)].terrain = 0;
+    world->finishMap();
+    world->presearchEnabled = 0;
+    AiAgent agent;
+    auto search = std::make_unique<DijkstraSearch>(*world, agent);
+    runToEnd(*search);
+    ASSERT_TRUE(search->isNoPath());
+    EXPECT_EQ(search->iterationsDone(), 2);
+    EXPECT_EQ(search->openCount(), 0);
+    EXPECT_EQ(search->closedCount(), 2);
+    EXPECT_EQ(search->currentNode(), 65535);
+    EXPECT_EQ(search->node(65535).next, 65535);
+    EXPECT_EQ(search->node(65535).prev, 65535);
+    PixelFrame frame(kFrameWidth, kFrameHeight);
+    RecordingDeviceContext dc(&frame);
+    EXPECT_EQ(reportOf(*search, frame, dc),
+              "-- Dijkstra --\nMAX_OPEN_NODES 65536\nbest node 65535 ( 65535 ) 65535)\n\npath "
+              "found? NO PATH!\nlength= 0\n");
+    // Still drawn as listed, while the open count says 0.
+    EXPECT_EQ(panelPixel(frame, kTopLeft, 21, 20), 0xFF0000u);
+    EXPECT_EQ(panelPixel(frame, kBottomLeft, 21, 20), 0x80FF80u);
+    EXPECT_EQ(panelPixel(frame, kBottomLeft, 20, 20), 0x000000u);
+    EXPECT_EQ(dc.texts().at(2).text, "open nodes 0");
+}
+
+TEST(DijkstraSearch, CostAndStatePanels) {
+    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10), 4);
+    AiAgent agent;
+    auto search = std::make_unique<DijkstraSearch>(*world, agent);
+    runToEnd(*search);
+    ASSERT_TRUE(search->isFound());
+    EXPECT_EQ(search->maximumCost(), 4.0f);
+    PixelFrame frame(kFrameWidth, kFrameHeight);
+    RecordingDeviceContext dc(&frame);
+    search->paint(&frame, dc);
+    // Green by final cost over the maximum: 0, 1, 2 and 4 of 4.
+    EXPECT_EQ(panelPixel(frame, kBottomRight, 10, 10), 0x000000u);
+    EXPECT_EQ(panelPixel(frame, kBottomRight, 11, 10), 0x003F00u);
+    EXPECT_EQ(panelPixel(frame, kBottomRight, 12, 10), 0x007F00u);
+    EXPECT_EQ(panelPixel(frame, kBottomRight, 14, 10), 0x00FF00u);
+    EXPECT_EQ(panelPixel(frame, kBottomRight, 100, 100), 0x000000u);
+    // State: closed red, listed white, never listed blue (walls included).
+    EXPECT_EQ(panelPixel(frame, kTopRight, 12, 10), 0xFF0000u);
+    EXPECT_EQ(panelPixel(frame, kTopRight, 15, 10), 0xFFFFFFu);
+    EXPECT_EQ(panelPixel(frame, kTopRight, 100, 100), 0x0000FFu);
+    EXPECT_EQ(panelPixel(frame, kTopRight, 0, 0), 0x0000FFu);
+    // Way back from (12, 10) is left.
+    EXPECT_EQ(panelPixel(frame, kTopMiddle, 12, 10), 0xFF007Fu);
+    const auto texts = dc.texts();
+    ASSERT_EQ(texts.size(), 7u);
+    const std::vector<std::string> captions{"shortest path",
+                                            "open nodes " + std::to_string(search->openCount()),
+                                            "closed nodes " + std::to_string(search->closedCount()),
+                                            "route",
+                                            "cost (max 4.000000)",
+                                            "state"};
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        EXPECT_EQ(texts[i + 1].text, captions[i]) << i;
+    }
+    EXPECT_EQ(texts[5].rect, (Rect{520, 528, 776, kFrameHeight}));
+    EXPECT_EQ(texts[6].rect, (Rect{520, 256, 776, kFrameHeight}));
+}
+
+TEST(DijkstraSearch, BeforeAnyCellClosesTheCostPanelIsBlack) {
+    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10), 4);
+    AiAgent agent;
+    auto search = std::make_unique<DijkstraSearch>(*world, agent);
+    PixelFrame frame(kFrameWidth, kFrameHeight);
+    RecordingDeviceContext dc(&frame);
+    search->paint(&frame, dc);
+    EXPECT_EQ(dc.texts().at(5).text, "cost (max 0.000000)");
+    EXPECT_EQ(panelPixel(frame, kBottomRight, 10, 10), 0x000000u);
+    EXPECT_EQ(panelPixel(frame, kTopRight, 10, 10), 0x0000FFu);
+}
+
+} // namespace
+} // namespace wayscout
