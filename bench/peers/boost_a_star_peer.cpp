@@ -75,9 +75,9 @@ template <class Cost> GridGraph<Cost> buildGraph(const ComparisonGrid& grid, Mov
 } // namespace
 
 template <class Cost> struct BoostAStarPeer<Cost>::State {
-    State(const ComparisonGrid& grid, MoveModel model)
-        : grid(grid), model(model), graph(buildGraph<Cost>(grid, model)), predecessor(kCellCount),
-          distance(kCellCount), rank(kCellCount), colour(kCellCount) {}
+    State(const ComparisonGrid& comparisonGrid, MoveModel moveModel)
+        : grid(comparisonGrid), model(moveModel), graph(buildGraph<Cost>(grid, model)),
+          predecessor(kCellCount), distance(kCellCount), rank(kCellCount), colour(kCellCount) {}
 
     const ComparisonGrid& grid;
     MoveModel model;

@@ -264,7 +264,7 @@ private:
         for (int d = 0; d < tried; ++d) {
             const CellIndex cell =
                 stepCell(parent.cell, directions[static_cast<std::size_t>(d)].offset);
-            if (grid_.visitState(cell) != kUnvisited || nodeCount_ == kMaxNodeCount) {
+            if (grid_.visitState(cell) != SearchGrid::kUnvisited || nodeCount_ == kMaxNodeCount) {
                 continue;
             }
             grid_.markOpen(cell, d);
@@ -306,8 +306,9 @@ private:
         for (int index = 0; index < kCellCount; ++index) {
             const auto cell = static_cast<CellIndex>(index);
             const std::uint8_t state = grid_.visitState(cell);
-            panel.set(cell, rgbPixel(state == kImpassable ? 255 : 0, state == kOpen ? 255 : 0,
-                                     state == kClosed ? 255 : 0));
+            panel.set(cell, rgbPixel(state == SearchGrid::kImpassable ? 255 : 0,
+                                     state == SearchGrid::kOpen ? 255 : 0,
+                                     state == SearchGrid::kClosed ? 255 : 0));
         }
     }
 

@@ -11,7 +11,7 @@ namespace wayscout {
 namespace {
 
 constexpr std::uint8_t visitStateOf(std::uint8_t terrain) {
-    return terrain == kWall ? kImpassable : kUnvisited;
+    return terrain == kWall ? SearchGrid::kImpassable : SearchGrid::kUnvisited;
 }
 
 } // namespace
@@ -35,7 +35,8 @@ void SearchGrid::resetVisits() {
     constexpr auto keptBits = static_cast<std::uint16_t>(terrainBits | (0xF0 << markShift));
     constexpr auto wallTerrain = static_cast<std::uint16_t>(kWall << terrainShift);
     constexpr auto impassableMark = static_cast<std::uint16_t>(kImpassable << markShift);
-    static_assert(visitStateOf(kWall) == kImpassable && visitStateOf(0) == kUnvisited);
+    static_assert(visitStateOf(kWall) == SearchGrid::kImpassable &&
+                  visitStateOf(0) == SearchGrid::kUnvisited);
 
     constexpr std::size_t kBlock = 64;
     static_assert(kCellCount % kBlock == 0);

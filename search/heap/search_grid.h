@@ -14,13 +14,6 @@
 
 namespace wayscout {
 
-enum VisitState : std::uint8_t {
-    kUnvisited = 0,
-    kImpassable = 1,
-    kOpen = 2,
-    kClosed = 3,
-};
-
 struct GridEntry {
     std::uint8_t terrain = 0;
     std::uint8_t mark = 0;
@@ -28,6 +21,14 @@ struct GridEntry {
 
 class SearchGrid {
 public:
+    // The low half of a cell's mark; the other families number their marks their own way.
+    enum VisitState : std::uint8_t {
+        kUnvisited = 0,
+        kImpassable = 1,
+        kOpen = 2,
+        kClosed = 3,
+    };
+
     // Terrain from the World; open and closed marks are lost, arrival directions kept.
     void copyTerrain(const World& world);
     // Every cell unvisited or impassable by its terrain; arrival directions kept.

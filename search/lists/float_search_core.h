@@ -23,7 +23,8 @@ namespace wayscout {
 
 class FloatSearchCore {
 public:
-    FloatSearchCore(World& world, AiAgent& route) : world(world), route(&route) {}
+    FloatSearchCore(World& searchedWorld, AiAgent& firstRoute)
+        : world(searchedWorld), route(&firstRoute) {}
 
     // start, goal, costByTerrain, distanceMethod, iterationsPerStep and directionCount; the
     // move costs are each search's own.

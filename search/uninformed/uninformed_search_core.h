@@ -43,7 +43,8 @@ constexpr std::uint16_t ringPositionBefore(std::uint16_t position, int last) {
 
 class UninformedSearchCore {
 public:
-    UninformedSearchCore(World& world, AiAgent& route) : world(world), route(&route) {}
+    UninformedSearchCore(World& searchedWorld, AiAgent& firstRoute)
+        : world(searchedWorld), route(&firstRoute) {}
 
     // Directions always apply; the cost choices only where the search prices its moves.
     void declareOptions(bool costsApply);

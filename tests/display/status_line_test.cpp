@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kMedianIds,
                   {32874}}),
-    [](const ::testing::TestParamInfo<GroupCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<GroupCase>& testCase) { return testCase.param.name; });
 
 TEST(StatusMenu, EachValueChecksItsOwnItem) {
     using Set = void (*)(World&, ShellFlags&, double);

@@ -115,9 +115,9 @@ std::vector<Scenario> everyIdBothNeighbourhoods() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, EveryAlgorithm, ::testing::ValuesIn(everyIdBothNeighbourhoods()),
-                         [](const ::testing::TestParamInfo<Scenario>& info) {
-                             return "id" + std::to_string(info.param.id) + "_" +
-                                    std::to_string(info.param.directions) + "dirs";
+                         [](const ::testing::TestParamInfo<Scenario>& testCase) {
+                             return "id" + std::to_string(testCase.param.id) + "_" +
+                                    std::to_string(testCase.param.directions) + "dirs";
                          });
 
 } // namespace

@@ -167,8 +167,8 @@ const TopologyCase kTopologies[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Mazes, DrawnMazeTopology, testing::ValuesIn(kTopologies),
-                         [](const testing::TestParamInfo<TopologyCase>& info) {
-                             const std::string name = info.param.fileName;
+                         [](const testing::TestParamInfo<TopologyCase>& testCase) {
+                             const std::string name = testCase.param.fileName;
                              return name.substr(0, name.find('.'));
                          });
 

@@ -98,8 +98,8 @@ TEST_P(PresetScenario, ASearchThroughTheHostAgreesWithTheMap) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Presets, PresetScenario, testing::ValuesIn(kPresets),
-                         [](const testing::TestParamInfo<PresetCase>& info) {
-                             return std::string(info.param.name);
+                         [](const testing::TestParamInfo<PresetCase>& testCase) {
+                             return std::string(testCase.param.name);
                          });
 
 TEST(LabyrinthScene, TheWayToTheCentreGoesRoundEveryCircuit) {

@@ -59,8 +59,8 @@ Point cubic(Point a, Point b, Point c, Point d, double t) {
 }
 
 bool insideTriangle(Point p, Point a, Point b, Point c) {
-    const auto side = [](Point p, Point a, Point b) {
-        return (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+    const auto side = [](Point point, Point from, Point to) {
+        return (to.x - from.x) * (point.y - from.y) - (to.y - from.y) * (point.x - from.x);
     };
     const double s1 = side(p, a, b);
     const double s2 = side(p, b, c);

@@ -86,7 +86,7 @@ TEST(BestFirstSearch, FollowsAFreeRowStraightToTheGoal) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         const auto index = static_cast<CellIndex>(cell);
         const bool onSegment = cellY(index) == 50 && cellX(index) >= 10 && cellX(index) <= 30;
-        ASSERT_EQ(search->grid().visitState(index) == kClosed, onSegment) << cell;
+        ASSERT_EQ(search->grid().visitState(index) == SearchGrid::kClosed, onSegment) << cell;
     }
     EXPECT_EQ(route.routeLength, 20);
 }

@@ -39,8 +39,8 @@ TYPED_TEST(NodeHeapSearchTest, StartsSeededWithTheStartAlone) {
     EXPECT_EQ(search->closedCount(), 0);
     // The start arrives from nowhere and is not marked open.
     EXPECT_EQ(search->grid().arrivalDirection(cellIndex(10, 10)), 8);
-    EXPECT_EQ(search->grid().visitState(cellIndex(10, 10)), kUnvisited);
-    EXPECT_EQ(search->grid().visitState(cellIndex(0, 5)), kImpassable);
+    EXPECT_EQ(search->grid().visitState(cellIndex(10, 10)), SearchGrid::kUnvisited);
+    EXPECT_EQ(search->grid().visitState(cellIndex(0, 5)), SearchGrid::kImpassable);
     EXPECT_FALSE(search->isFound());
     EXPECT_FALSE(search->isNoPath());
 }
@@ -56,7 +56,7 @@ TYPED_TEST(NodeHeapSearchTest, StartOnTheGoalIsFoundAndStillExpanded) {
     EXPECT_EQ(search->nodeCount(), 9);
     EXPECT_EQ(search->openCount(), 8);
     EXPECT_EQ(search->closedCount(), 1);
-    EXPECT_EQ(search->grid().visitState(cellIndex(20, 20)), kClosed);
+    EXPECT_EQ(search->grid().visitState(cellIndex(20, 20)), SearchGrid::kClosed);
     EXPECT_EQ(this->route.routeLength, 0);
     EXPECT_EQ(this->route.routeStart, 2048);
     EXPECT_EQ(this->route.start, cellIndex(20, 20));
@@ -246,14 +246,14 @@ TYPED_TEST(NodeHeapSearchTest, SyncTerrainDropsVisitsButKeepsArrivals) {
     search->step();
     const CellIndex reached = search->node(2).cell;
     const std::uint8_t arrival = search->grid().arrivalDirection(reached);
-    ASSERT_EQ(search->grid().visitState(reached), kOpen);
-    ASSERT_EQ(search->grid().visitState(cellIndex(10, 10)), kClosed);
+    ASSERT_EQ(search->grid().visitState(reached), SearchGrid::kOpen);
+    ASSERT_EQ(search->grid().visitState(cellIndex(10, 10)), SearchGrid::kClosed);
     world->cells[cellIndex(50, 50)].terrain = kWall;
     search->syncTerrain();
-    EXPECT_EQ(search->grid().visitState(reached), kUnvisited);
+    EXPECT_EQ(search->grid().visitState(reached), SearchGrid::kUnvisited);
     EXPECT_EQ(search->grid().arrivalDirection(reached), arrival);
-    EXPECT_EQ(search->grid().visitState(cellIndex(10, 10)), kUnvisited);
-    EXPECT_EQ(search->grid().visitState(cellIndex(50, 50)), kImpassable);
+    EXPECT_EQ(search->grid().visitState(cellIndex(10, 10)), SearchGrid::kUnvisited);
+    EXPECT_EQ(search->grid().visitState(cellIndex(50, 50)), SearchGrid::kImpassable);
     EXPECT_EQ(search->grid().terrain(cellIndex(50, 50)), kWall);
     // The search goes on where it was.
     EXPECT_FALSE(search->isFound());
@@ -315,7 +315,7 @@ TYPED_TEST(NodeHeapSearchTest, AFullHeapOverwritesItsLastPosition) {
         for (std::size_t position = 1; position <= kHeapCapacity; ++position) {
             ASSERT_NE(search->heapEntry(position), newest - 1);
         }
-        EXPECT_EQ(search->grid().visitState(search->node(newest - 1).cell), kOpen);
+        EXPECT_EQ(search->grid().visitState(search->node(newest - 1).cell), SearchGrid::kOpen);
     }
     EXPECT_TRUE(overwritten);
 }

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CostCase{"terrain straight", 1, 3, 1, 224.0f, 3.0f, 147.0f},
                       CostCase{"terrain diagonal", 1, 3, 5, 224.0f, 3.0f, 227.0f},
                       CostCase{"terrain 0 is free", 1, 0, 1, 224.0f, 0.0f, 144.0f}),
-    [](const auto& info) { return std::to_string(info.index); });
+    [](const auto& testCase) { return std::to_string(testCase.index); });
 
 TEST(AStarLinkedList, PanelsShowValuesStatesAndArrivals) {
     auto world = diagonalWorld();

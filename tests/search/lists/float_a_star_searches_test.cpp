@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatAStarBlocked,
                                                        cellIndex(10, 10), false},
                                            BlockedCase{"goal on a wall", true, cellIndex(30, 10),
                                                        false}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const auto& testCase) { return std::to_string(testCase.index); });
 
 std::int64_t scriptedCounter() {
     static std::int64_t now = 0;

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstMovesCase{"GWraps", 0, 65535.0f, 1.0f, 1.0f, 0, 65535, 65535},
                       FirstMovesCase{"TerrainProductWraps", 1, 1.0f, 40000.0f, 1.0f, 2, 14464,
                                      14464}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(AStarHeapIntegerNoClosed, HalfCostSearchesGreedilyOnH) {
     auto world = openWorld(cellIndex(10, 10), cellIndex(30, 25));
@@ -433,7 +433,7 @@ TEST_P(ShortCut, EndsWithNoPathUntimed) {
 INSTANTIATE_TEST_SUITE_P(Cases, ShortCut,
                          ::testing::Values(ShortCutCase{"DifferentAreas", true, 1, false},
                                            ShortCutCase{"StartOnWall", false, 0, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(AStarHeapIntegerNoClosed, SyncTerrainKeepsTheSearchMarksAndStartSearchClearsThem) {
     auto world = openWorld(cellIndex(10, 10), cellIndex(100, 10));

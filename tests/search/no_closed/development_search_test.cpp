@@ -53,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, DeclaredOptions,
                          ::testing::Values(OptionCase{"Development", kDevelopment, 1},
                                            OptionCase{"HeapIntegerNoClosed", kHeapIntegerNoClosed,
                                                       0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST(DevelopmentSearch, LoadsDiagonalCostsOnlyWithEightDirections) {
     struct Setting {

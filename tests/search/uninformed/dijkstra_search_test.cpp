@@ -177,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DijkstraListOrder,
                                                       {cellIndex(20, 21), 2.0f},
                                                       {cellIndex(19, 21), kDiagonalTimesThree},
                                                       {cellIndex(20, 19), 5.0f}}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct CostModeCase {
     const char* name;
@@ -213,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CostModeCase{"Terrain", 1, 1.0f, 1.0f, {0, 1, 1, 1, 1, 2}, 6.0f},
                       CostModeCase{
                           "TerrainMedianIgnored", 1, 16.0f, 16.0f, {0, 1, 1, 1, 1, 2}, 6.0f}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 struct FreeMovesCase {
     const char* name;
@@ -255,7 +255,7 @@ TEST_P(DijkstraFreeMoves, WithEveryMoveFreeTheListIsTheBreadthFirstQueue) {
 INSTANTIATE_TEST_SUITE_P(Cases, DijkstraFreeMoves,
                          ::testing::Values(FreeMovesCase{"UniformZero", 0, 0.0f, 6},
                                            FreeMovesCase{"TerrainZero", 1, 3.0f, 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 class DijkstraGoalPlaced : public ::testing::TestWithParam<std::uint8_t> {};
 

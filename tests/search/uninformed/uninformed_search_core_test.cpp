@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortCutCase{"StartOnWallWithPresearch", true, false, true, false},
                       ShortCutCase{"StartOnWallWithoutPresearch", false, false, true, false},
                       ShortCutCase{"GoalOnWallWithoutPresearch", false, false, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TYPED_TEST(UninformedSearchContract, AWalledInGoalExhaustsTheOpenSetAndKeepsTheOldRoute) {
     // A corridor of four cells.
