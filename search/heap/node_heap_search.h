@@ -21,26 +21,21 @@
 #include <string>
 
 #include "platform/device_context.h"
-#include "platform/perf_counter.h"
 #include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
 #include "search/common/distance_heuristic.h"
-#include "search/common/iteration_budget.h"
 #include "search/common/node_heap.h"
 #include "search/common/node_limits.h"
 #include "search/common/number_rules.h"
 #include "search/common/panel_painter.h"
 #include "search/common/route_writer.h"
-#include "search/common/step_frame.h"
+#include "search/common/search_run.h"
 #include "search/common/value_range.h"
 #include "search/heap/search_grid.h"
 #include "world/world.h"
 
 namespace wayscout {
-
-inline constexpr std::uint8_t kNoPathFlag = 1;
-inline constexpr std::uint8_t kFoundFlag = 2;
 
 // The byte sizes the reports give: 65537 node records, 4096 heap positions of 2 bytes and
 // 65536 grid entries of 2 bytes.
@@ -65,86 +60,68 @@ public:
     NodeHeapSearch& operator=(const NodeHeapSearch&) = delete;
 
     void syncTerrain() {
-        const std::int64_t before = queryPerformanceCounter();
-        grid_.copyTerrain(world_);
-        ticks_ += queryPerformanceCounter() - before;
+        run_.timed([this] { grid_.copyTerrain(run_.world); });
     }
 
-    bool isFound() const { return found_ != 0; }
-    bool isNoPath() const { return noPath_ != 0; }
-    std::int64_t ticks() const { return ticks_; }
+    bool isFound() const { return run_.isFound(); }
+    bool isNoPath() const { return run_.isNoPath(); }
+    std::int64_t ticks() const { return run_.ticks; }
 
-    std::int32_t iterationsDone() const { return iterationsDone_; }
+    std::int32_t iterationsDone() const { return run_.iterationsDone; }
     std::uint16_t currentNode() const { return currentNode_; }
     std::uint16_t nodeCount() const { return nodeCount_; }
     std::uint16_t lastClosedNode() const { return lastClosedNode_; }
     std::uint16_t heapCount() const { return heap_.count(); }
     std::uint16_t heapEntry(std::size_t position) const { return heap_.at(position); }
     const Node& node(std::size_t index) const { return nodes_[index]; }
-    std::uint8_t searchFlags() const { return searchFlags_; }
     std::uint16_t openCount() const { return openCount_; }
     std::uint16_t closedCount() const { return closedCount_; }
     const SearchGrid& grid() const { return grid_; }
 
 protected:
-    NodeHeapSearch(World& world, AiAgent& route) : world_(world), route_(&route) {}
+    NodeHeapSearch(World& world, AiAgent& route) : run_(world, route) {}
     ~NodeHeapSearch() = default;
 
     // The settings every one of these searches copies; costs are the search's own.
     void loadSharedSettings() {
-        start_ = world_.start;
-        goal_ = world_.goal;
-        heuristic_.load(world_.distanceMethod, goal_);
-        iterationsPerStep_ = world_.iterationsPerStep;
-        directionCount_ = world_.directionCount;
+        run_.loadSettings();
+        heuristic_.load(run_.world.distanceMethod, run_.goal);
+        directionCount_ = run_.world.directionCount;
     }
 
     // The timed start; seedNode() gives node 1's values, its cell is the start.
     template <class SeedNode> void startSearchWith(AiAgent& route, SeedNode seedNode) {
-        ticks_ = 0;
-        const std::int64_t before = queryPerformanceCounter();
-        route_ = &route;
-        route.routeLength = 0;
-        grid_.resetVisits();
-        currentNode_ = 1;
-        iterationsDone_ = 0;
-        searchFlags_ = 0;
-        found_ = 0;
-        noPath_ = 0;
-        openCount_ = 1;
-        closedCount_ = 0;
-        seed_ = start_;
-        nodes_[1] = seedNode();
-        nodes_[1].cell = start_;
-        grid_.markSeed(start_);
-        lastClosedNode_ = 0;
-        nodeCount_ = 1;
-        heap_.reset(1);
-        ticks_ += queryPerformanceCounter() - before;
+        run_.begin(route, [&] {
+            grid_.resetVisits();
+            currentNode_ = 1;
+            openCount_ = 1;
+            closedCount_ = 0;
+            nodes_[1] = seedNode();
+            nodes_[1].cell = run_.start;
+            grid_.markSeed(run_.start);
+            lastClosedNode_ = 0;
+            nodeCount_ = 1;
+            heap_.reset(1);
+        });
     }
 
     // successorNode(parent, cell, direction) gives a newly reached cell's node values.
     template <class Cost, class SuccessorNode>
     void stepWith(const DirectionTable<Cost>& directions, SuccessorNode successorNode) {
-        const bool impassable = grid_.terrain(start_) == kWall || grid_.terrain(seed_) == kWall ||
-                                grid_.terrain(goal_) == kWall;
-        runStepFrame(
-            StepFrameState{world_, ticks_, iterationsDone_, start_, goal_, impassable},
-            [this] { return searchFlags_ != 0; }, [this] { searchFlags_ = kNoPathFlag; },
-            [&] {
-                runIterationBudget(
-                    iterationsPerStep_, iterationsDone_,
-                    [&] { iterate(directions, successorNode); },
-                    [this] { return searchFlags_ != 0; });
-            },
-            [this] { writeRoute(); }, [this] { publish(); });
+        run_.step([this](CellIndex cell) { return grid_.terrain(cell); },
+                  [&] { run_.runBudget([&] { iterate(directions, successorNode); }); },
+                  [this](CellIndex cell) { return grid_.arrivalDirection(cell); },
+                  [this] {
+                      openCount_ = heap_.count();
+                      closedCount_ = sub16(nodeCount_, heap_.count());
+                  });
     }
 
     // Parent steps from the last expanded node's cell back to the seed, visiting each cell
     // before its step; cell 0 is also the cell of "no node".
     template <class Visit> int walkPath(Visit visit) const {
         return walkParentCells(
-            nodes_[currentNode_].cell, seed_,
+            nodes_[currentNode_].cell, run_.seed,
             [this](CellIndex cell) { return grid_.arrivalDirection(cell); }, visit);
     }
     int pathLength() const {
@@ -153,12 +130,7 @@ protected:
 
     int heapLevels() const { return std::bit_width(static_cast<unsigned>(heap_.count())); }
 
-    const char* verdict() const {
-        if ((searchFlags_ & kNoPathFlag) != 0) {
-            return "NO PATH!";
-        }
-        return (searchFlags_ & kFoundFlag) != 0 ? "YES!" : "Not yet...";
-    }
+    const char* verdict() const { return run_.verdict(); }
 
     template <class Visit> void forEachNode(Visit visit) const {
         for (std::size_t k = 1; k <= nodeCount_; ++k) {
@@ -207,7 +179,7 @@ protected:
     }
 
     bool beginPaint(PixelFrame* pixels, DeviceContext& dc) const {
-        return wayscout::beginPaint(world_, pixels, dc);
+        return wayscout::beginPaint(run_.world, pixels, dc);
     }
 
     // The six panels with their captions. keyCaption names the top-middle panel; the colour
@@ -236,16 +208,16 @@ protected:
         drawCaption(frame, dc, kBottomMiddle, caption);
         PanelPainter closedPanel(frame, kBottomMiddle);
         forEachNode([&](const Node& node) { closedPanel.set(node.cell, closed(node)); });
-        const std::uint32_t background = colourRefToPixel(world_.schemeColours().first);
+        const std::uint32_t background = colourRefToPixel(run_.world.schemeColours().first);
         forEachHeapNode([&](const Node& node) { closedPanel.set(node.cell, background); });
 
         paintStatePanel(frame, dc);
         paintRoutesPanel(frame, dc);
     }
 
-    World& world() { return world_; }
+    World& world() { return run_.world; }
     const DistanceHeuristic& heuristic() const { return heuristic_; }
-    CellIndex start() const { return start_; }
+    CellIndex start() const { return run_.start; }
 
 private:
     template <class Cost, class SuccessorNode>
@@ -255,8 +227,8 @@ private:
         lastClosedNode_ = expanded;
         const Node parent = nodes_[expanded];
         // The goal is closed and expanded like any other node.
-        if (parent.cell == goal_) {
-            searchFlags_ |= kFoundFlag;
+        if (parent.cell == run_.goal) {
+            run_.flagFound();
         }
         grid_.markClosed(parent.cell);
         heap_.pop();
@@ -275,28 +247,16 @@ private:
             heap_.push(nodeCount_);
         }
         // A goal whose expansion empties the heap still counts as found.
-        if (heap_.count() == 0 && (searchFlags_ & kFoundFlag) == 0) {
-            searchFlags_ |= kNoPathFlag;
+        if (heap_.count() == 0 && !run_.foundFlagged()) {
+            run_.flagNoPath();
         }
-    }
-
-    void writeRoute() {
-        writeSearchRoute(*route_, (searchFlags_ & kNoPathFlag) != 0, seed_, goal_,
-                         [this](CellIndex cell) { return grid_.arrivalDirection(cell); });
-    }
-
-    void publish() {
-        found_ = (searchFlags_ & kFoundFlag) != 0 ? 1 : 0;
-        noPath_ = (searchFlags_ & kNoPathFlag) != 0 ? 1 : 0;
-        openCount_ = heap_.count();
-        closedCount_ = sub16(nodeCount_, heap_.count());
     }
 
     void paintPathPanel(PixelFrame& frame, DeviceContext& dc) const {
         drawCaption(frame, dc, kTopLeft, "shortest path w/terrain");
         PanelPainter panel(frame, kTopLeft);
         paintTerrainWithMarks(
-            panel, [this](CellIndex cell) { return grid_.terrain(cell); }, start_, goal_);
+            panel, [this](CellIndex cell) { return grid_.terrain(cell); }, run_.start, run_.goal);
         walkPath([&](CellIndex cell) { panel.set(cell, kPathRgb); });
     }
 
@@ -324,24 +284,14 @@ private:
         }
     }
 
-    std::int64_t ticks_ = 0;
-    World& world_;
-    AiAgent* route_;
-    std::int32_t iterationsPerStep_ = 0;
-    std::int32_t iterationsDone_ = 0;
+    SearchRun run_;
     DistanceHeuristic heuristic_;
     std::uint16_t currentNode_ = 0;
     std::uint16_t nodeCount_ = 0;
-    CellIndex start_ = 0;
-    CellIndex goal_ = 0;
-    CellIndex seed_ = 0;
-    std::uint8_t searchFlags_ = 0;
     std::uint8_t directionCount_ = 0;
     std::array<Node, kNodeRecordCount> nodes_{};
     NodeHeap<Node, Key, kNodeRecordCount> heap_{nodes_};
     SearchGrid grid_;
-    std::uint8_t found_ = 0;
-    std::uint8_t noPath_ = 0;
     std::uint16_t lastClosedNode_ = 0;
     std::uint16_t openCount_ = 0;
     std::uint16_t closedCount_ = 0;

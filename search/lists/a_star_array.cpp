@@ -54,7 +54,7 @@ void AStarArray::syncTerrain() {
 }
 
 void AStarArray::startSearch(AiAgent& route) {
-    core_.startSearch(route, [this] {
+    core_.begin(route, [this] {
         openCount_ = 1;
         closedCount_ = 0;
         for (GridEntry& entry : grid_) {
@@ -87,10 +87,9 @@ void AStarArray::startSearch(AiAgent& route) {
 void AStarArray::step() {
     // A search that lost its current node has always ended with no path, so the flags
     // alone tell a finished search.
-    core_.step(
-        grid_[core_.start].terrain == kWall || grid_[core_.seed].terrain == kWall ||
-            grid_[core_.goal].terrain == kWall,
-        [this] { iterate(); }, [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
+    core_.step([this](CellIndex cell) { return grid_[cell].terrain; },
+               [this] { core_.runBudget([this] { iterate(); }); },
+               [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }
 
 void AStarArray::iterate() {
@@ -136,14 +135,14 @@ void AStarArray::iterate() {
     }
     closeExpandedNode(d);
     if (nodes_[d].cell == core_.goal) {
-        core_.found = 1;
+        core_.flagFound();
     } else if (currentNode_ == d) {
         rescanOpenList();
     }
     closedCount_ = add16(closedCount_, 1);
     openCount_ = sub16(openCount_, 1);
-    if (openCount_ == 0 && core_.found == 0) {
-        core_.noPath = 1;
+    if (openCount_ == 0 && !core_.foundFlagged()) {
+        core_.flagNoPath();
     }
 }
 
@@ -158,7 +157,7 @@ void AStarArray::closeExpandedNode(std::uint16_t d) {
     }
     openListCount_ = sub16(openListCount_, 1);
     if (openListCount_ == 0 && closing.cell != core_.goal) {
-        core_.noPath = 1;
+        core_.flagNoPath();
     }
 }
 
@@ -173,7 +172,7 @@ void AStarArray::rescanOpenList() {
     }
     currentNode_ = best;
     if (best == 0) {
-        core_.noPath = 1;
+        core_.flagNoPath();
     }
 }
 
@@ -214,9 +213,8 @@ void AStarArray::paint(PixelFrame* pixels, DeviceContext& dc) {
                   static_cast<double>(figures.f.minimum), static_cast<double>(figures.f.maximum),
                   static_cast<double>(figures.g.minimum), static_cast<double>(figures.g.maximum),
                   static_cast<double>(figures.h.minimum), static_cast<double>(figures.h.maximum),
-                  nodeCount_, 65536, currentNode_, openCount_, openListCount_,
-                  pathFoundText(core_.found != 0, core_.noPath != 0), figures.length,
-                  static_cast<double>(first.f), static_cast<double>(current.f),
+                  nodeCount_, 65536, currentNode_, openCount_, openListCount_, core_.verdict(),
+                  figures.length, static_cast<double>(first.f), static_cast<double>(current.f),
                   static_cast<double>(first.g), static_cast<double>(current.g),
                   static_cast<double>(first.h), static_cast<double>(current.h),
                   admissibilityText(current.f <= first.f));

@@ -51,7 +51,7 @@ void AStarComplete::syncTerrain() {
 }
 
 void AStarComplete::startSearch(AiAgent& route) {
-    core_.startSearch(route, [this] {
+    core_.begin(route, [this] {
         dropVisitMarks(grid_, [](GridEntry& entry) { entry.nodeIndex = 0; });
         reopenedCount_ = 0;
         const double startScale = core_.costByTerrain != 0 ? medianTerrainCost_ : 1.0;
@@ -62,11 +62,12 @@ void AStarComplete::startSearch(AiAgent& route) {
 }
 
 void AStarComplete::step() {
-    core_.step(
-        grid_[core_.start].terrain == kWall || grid_[core_.seed].terrain == kWall ||
-            grid_[core_.goal].terrain == kWall,
-        [this] { core_.costByTerrain != 0 ? expandTerrain() : expandUniform(); },
-        [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
+    core_.step([this](CellIndex cell) { return grid_[cell].terrain; },
+               [this] {
+                   core_.runBudget(
+                       [this] { core_.costByTerrain != 0 ? expandTerrain() : expandUniform(); });
+               },
+               [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }
 
 void AStarComplete::expandUniform() {
@@ -130,7 +131,7 @@ void AStarComplete::closeNode(std::uint16_t m) {
     if (entry.nodeIndex == m) {
         entry.visitState = kListClosed;
     }
-    recordCloseOutcome(outcome, core_.found, core_.noPath);
+    recordCloseOutcome(outcome, core_);
 }
 
 void AStarComplete::paint(PixelFrame* pixels, DeviceContext& dc) {

@@ -42,8 +42,8 @@ public:
     void syncTerrain();
     void startSearch(AiAgent& route);
     void step();
-    bool isFound() const { return core_.found != 0; }
-    bool isNoPath() const { return core_.noPath != 0; }
+    bool isFound() const { return core_.isFound(); }
+    bool isNoPath() const { return core_.isNoPath(); }
     void paint(PixelFrame* pixels, DeviceContext& dc);
     std::int64_t ticks() const { return core_.ticks; }
 

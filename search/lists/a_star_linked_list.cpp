@@ -58,7 +58,7 @@ void AStarLinkedList::syncTerrain() {
 }
 
 void AStarLinkedList::startSearch(AiAgent& route) {
-    core_.startSearch(route, [this] {
+    core_.begin(route, [this] {
         dropVisitMarks(grid_);
         // The start's estimate is scaled by the diagonal move cost in both cost modes.
         lists_.seed(core_.start, roundToFloat(core_.heuristic(core_.start) *
@@ -68,11 +68,12 @@ void AStarLinkedList::startSearch(AiAgent& route) {
 }
 
 void AStarLinkedList::step() {
-    core_.step(
-        grid_[core_.start].terrain == kWall || grid_[core_.seed].terrain == kWall ||
-            grid_[core_.goal].terrain == kWall,
-        [this] { core_.costByTerrain != 0 ? expandTerrain() : expandUniform(); },
-        [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
+    core_.step([this](CellIndex cell) { return grid_[cell].terrain; },
+               [this] {
+                   core_.runBudget(
+                       [this] { core_.costByTerrain != 0 ? expandTerrain() : expandUniform(); });
+               },
+               [this](CellIndex cell) { return grid_[cell].arrivalDirection; });
 }
 
 void AStarLinkedList::expandUniform() {
@@ -117,7 +118,7 @@ template <class NewNodeCosts> void AStarLinkedList::expand(NewNodeCosts newNodeC
 void AStarLinkedList::closeNode(std::uint16_t m) {
     const CloseOutcome outcome = lists_.close(m, core_.goal);
     grid_[lists_.node(m).cell].visitState = kListClosed;
-    recordCloseOutcome(outcome, core_.found, core_.noPath);
+    recordCloseOutcome(outcome, core_);
 }
 
 void AStarLinkedList::paint(PixelFrame* pixels, DeviceContext& dc) {

@@ -5,13 +5,6 @@
 
 namespace wayscout {
 
-const char* pathFoundText(bool found, bool noPath) {
-    if (noPath) {
-        return "NO PATH!";
-    }
-    return found ? "YES!" : "Not yet...";
-}
-
 const char* admissibilityText(bool admissible) {
     return admissible ? "ADMISSIBLE" : "not admissible";
 }

@@ -1,6 +1,5 @@
-// Report and panel pieces the float A* searches share: the "path found?" and admissibility
-// texts, the colour shade of a value against its maximum and the red shade that counts a
-// node's successors.
+// Report and panel pieces the float A* searches share: the admissibility text, the colour
+// shade of a value against its maximum and the red shade that counts a node's successors.
 #pragma once
 
 #include <array>
@@ -8,7 +7,6 @@
 
 namespace wayscout {
 
-const char* pathFoundText(bool found, bool noPath);
 const char* admissibilityText(bool admissible);
 
 // How a panel scales a value to a colour component. The views differ here, and the

@@ -3,11 +3,9 @@
 namespace wayscout {
 
 void FloatSearchCore::loadSettings() {
-    start = world.start;
-    goal = world.goal;
+    SearchRun::loadSettings();
     costByTerrain = world.costByTerrain;
     distance.load(world.distanceMethod, goal);
-    iterationsPerStep = world.iterationsPerStep;
     directionCount = world.directionCount;
 }
 

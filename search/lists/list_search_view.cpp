@@ -30,7 +30,7 @@ ListSearchFigures gatherListFigures(const SortedNodeLists& lists) {
 }
 
 std::string formatListReport(const ListViewStyle& style, const SortedNodeLists& lists,
-                             const ListSearchFigures& figures, bool found, bool noPath) {
+                             const ListSearchFigures& figures, const char* verdict) {
     const int nodesBytes = static_cast<int>(kNodeRecordCount) * style.bytesPerNode;
     const std::uint16_t best = lists.currentNode();
     const std::uint16_t closed = lists.lastClosedNode();
@@ -51,8 +51,8 @@ std::string formatListReport(const ListViewStyle& style, const SortedNodeLists& 
         nodesBytes, figures.visited * style.bytesPerNode, 65536, bestLink.next, best, bestLink.prev,
         static_cast<double>(bestLink.f), static_cast<double>(lists.node(best).g), 0.0,
         closedLink.next, closed, closedLink.prev, static_cast<double>(closedLink.f),
-        static_cast<double>(lists.node(closed).g), 0.0, pathFoundText(found, noPath),
-        figures.length, static_cast<double>(firstLink.f), static_cast<double>(closedLink.f),
+        static_cast<double>(lists.node(closed).g), 0.0, verdict, figures.length,
+        static_cast<double>(firstLink.f), static_cast<double>(closedLink.f),
         static_cast<double>(lists.node(1).g), static_cast<double>(lists.node(closed).g),
         hOf(lists, 1), hOf(lists, closed), admissibilityText(closedLink.f <= firstLink.f));
     return text;

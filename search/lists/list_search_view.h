@@ -36,7 +36,7 @@ struct ListSearchFigures {
 ListSearchFigures gatherListFigures(const SortedNodeLists& lists);
 
 std::string formatListReport(const ListViewStyle& style, const SortedNodeLists& lists,
-                             const ListSearchFigures& figures, bool found, bool noPath);
+                             const ListSearchFigures& figures, const char* verdict);
 
 // Terrain in grey with the start and goal marks, then the parent chain of the node closed
 // last in red.
@@ -87,8 +87,7 @@ void paintListView(PixelFrame& frame, DeviceContext& dc, const ListViewStyle& st
                    const SortedNodeLists& lists, const FloatSearchCore& core, const Grid& grid,
                    const char* closedCaption) {
     const ListSearchFigures figures = gatherListFigures(lists);
-    drawReport(frame, dc,
-               formatListReport(style, lists, figures, core.found != 0, core.noPath != 0).c_str());
+    drawReport(frame, dc, formatListReport(style, lists, figures, core.verdict()).c_str());
     paintListShortestPath(
         frame, dc, style, lists, [&grid](CellIndex cell) { return grid[cell].terrain; }, core.start,
         core.goal);

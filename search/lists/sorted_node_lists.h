@@ -14,6 +14,7 @@
 #include <cstdint>
 
 #include "search/common/node_limits.h"
+#include "search/common/search_run.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -38,11 +39,11 @@ enum class CloseOutcome { Running, ReachedGoal, OpenEmpty };
 
 // Sets the byte that a close ended the search with: found for the goal, no path for the
 // last open node.
-inline void recordCloseOutcome(CloseOutcome outcome, std::uint8_t& found, std::uint8_t& noPath) {
+inline void recordCloseOutcome(CloseOutcome outcome, SearchRun& run) {
     if (outcome == CloseOutcome::ReachedGoal) {
-        found = 1;
+        run.flagFound();
     } else if (outcome == CloseOutcome::OpenEmpty) {
-        noPath = 1;
+        run.flagNoPath();
     }
 }
 

@@ -10,18 +10,12 @@
 #include <cstdlib>
 #include <utility>
 
-#include "platform/perf_counter.h"
 #include "search/common/move_costs.h"
 #include "search/common/number_rules.h"
 #include "search/common/panel_painter.h"
-#include "search/common/route_writer.h"
-#include "search/common/step_frame.h"
 
 namespace wayscout {
 namespace {
-
-constexpr std::uint8_t kNoPathBit = 1;
-constexpr std::uint8_t kFoundBit = 2;
 
 constexpr std::uint8_t kTerrainMask = 15;
 constexpr std::uint8_t kReachedBit = 16;
@@ -39,7 +33,7 @@ int arrivalOf(std::uint8_t state) {
 
 NoClosedHeapSearch::NoClosedHeapSearch(World& world, AiAgent& route,
                                        const NoClosedHeapVariant& variant)
-    : world_(world), route_(&route), variant_(variant) {
+    : run_(world, route), variant_(variant) {
     declareOptions();
     loadSettings();
     syncTerrain();
@@ -50,87 +44,71 @@ NoClosedHeapSearch::NoClosedHeapSearch(World& world, AiAgent& route,
 NoClosedHeapSearch::~NoClosedHeapSearch() = default;
 
 void NoClosedHeapSearch::declareOptions() {
-    declareOptionFlags(world_, variant_.options);
+    declareOptionFlags(run_.world, variant_.options);
 }
 
 void NoClosedHeapSearch::loadSettings() {
-    start_ = world_.start;
-    goal_ = world_.goal;
-    goalX_ = goal_ & 255;
-    goalY_ = goal_ >> 8;
-    costByTerrain_ = world_.costByTerrain;
-    iterationsPerStep_ = world_.iterationsPerStep;
-    directionCount_ = world_.directionCount;
-    loadIntegerMoveCosts(world_, directions_,
+    run_.loadSettings();
+    goalX_ = run_.goal & 255;
+    goalY_ = run_.goal >> 8;
+    costByTerrain_ = run_.world.costByTerrain;
+    directionCount_ = run_.world.directionCount;
+    loadIntegerMoveCosts(run_.world, directions_,
                          !variant_.diagonalCostsNeedEightDirections || directionCount_ == 8);
 }
 
 void NoClosedHeapSearch::syncTerrain() {
-    const std::int64_t before = queryPerformanceCounter();
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        std::uint8_t& state = cellState_[static_cast<std::size_t>(cell)];
-        state = static_cast<std::uint8_t>(
-            (state & ~kTerrainMask) |
-            (world_.cells[static_cast<std::size_t>(cell)].terrain & kTerrainMask));
-    }
-    ticks_ += queryPerformanceCounter() - before;
+    run_.timed([this] {
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            std::uint8_t& state = cellState_[static_cast<std::size_t>(cell)];
+            state = static_cast<std::uint8_t>(
+                (state & ~kTerrainMask) |
+                (run_.world.cells[static_cast<std::size_t>(cell)].terrain & kTerrainMask));
+        }
+    });
 }
 
 void NoClosedHeapSearch::startSearch(AiAgent& route) {
-    ticks_ = 0;
-    const std::int64_t before = queryPerformanceCounter();
-    route_ = &route;
-    route.routeLength = 0;
-    for (std::uint8_t& state : cellState_) {
-        state &= kTerrainMask;
-    }
-    iterationsDone_ = 0;
-    searchFlags_ = 0;
-    found_ = 0;
-    noPath_ = 0;
-    currentCell_ = 0;
-    // The start entry alone carries a scaled h; it is alone in the heap, so nothing compares
-    // it with the unscaled entries that follow until it is gone.
-    heap_.reset(HeapEntry{mul16(distanceToGoal(start_), directions_[4].cost), 0, start_});
-    seed_ = start_;
-    ticks_ += queryPerformanceCounter() - before;
+    run_.begin(route, [this] {
+        for (std::uint8_t& state : cellState_) {
+            state &= kTerrainMask;
+        }
+        currentCell_ = 0;
+        // The start entry alone carries a scaled h; it is alone in the heap, so nothing
+        // compares it with the unscaled entries that follow until it is gone.
+        heap_.reset(
+            HeapEntry{mul16(distanceToGoal(run_.start), directions_[4].cost), 0, run_.start});
+    });
 }
 
 void NoClosedHeapSearch::step() {
-    const bool startOrGoalImpassable = (cellState_[start_] & kTerrainMask) == kWall ||
-                                       (cellState_[seed_] & kTerrainMask) == kWall ||
-                                       (cellState_[goal_] & kTerrainMask) == kWall;
-    runStepFrame(
-        StepFrameState{world_, ticks_, iterationsDone_, start_, goal_, startOrGoalImpassable},
-        [this] { return searchFlags_ != 0; }, [this] { searchFlags_ |= kNoPathBit; },
-        [this] { runIterations(); }, [this] { writeRoute(); },
-        [this] {
-            found_ = (searchFlags_ & kFoundBit) != 0 ? 1 : 0;
-            noPath_ = (searchFlags_ & kNoPathBit) != 0 ? 1 : 0;
-        });
+    run_.step([this](CellIndex cell) { return cellState_[cell] & kTerrainMask; },
+              [this] { runIterations(); },
+              [this](CellIndex cell) { return arrivalOf(cellState_[cell]); });
 }
 
 void NoClosedHeapSearch::runIterations() {
-    std::int64_t budget = iterationsPerStep_;
+    std::int64_t budget = run_.iterationsPerStep;
     for (;;) {
         const HeapEntry top = heap_.top();
         heap_.pop();
         currentCell_ = top.cell;
-        if (currentCell_ == goal_) {
+        if (currentCell_ == run_.goal) {
             // The goal is taken, not expanded, and its iteration is not counted.
-            searchFlags_ |= kFoundBit;
+            run_.flagFound();
             break;
         }
         expand(top.g);
         if (heap_.count() == 0) {
-            searchFlags_ |= kNoPathBit;
+            run_.flagNoPath();
         }
         --budget;
-        if (budget <= 0 || searchFlags_ != 0) {
+        if (budget <= 0 || run_.ended()) {
             break;
         }
     }
-    iterationsDone_ = static_cast<std::int32_t>(iterationsDone_ + (iterationsPerStep_ - budget));
+    run_.iterationsDone =
+        static_cast<std::int32_t>(run_.iterationsDone + (run_.iterationsPerStep - budget));
 }
 
 void NoClosedHeapSearch::expand(std::uint16_t g0) {
@@ -153,11 +131,6 @@ void NoClosedHeapSearch::expand(std::uint16_t g0) {
     }
 }
 
-void NoClosedHeapSearch::writeRoute() {
-    writeSearchRoute(*route_, (searchFlags_ & kNoPathBit) != 0, seed_, goal_,
-                     [this](CellIndex cell) { return arrivalOf(cellState_[cell]); });
-}
-
 std::uint16_t NoClosedHeapSearch::distanceToGoal(CellIndex cell) const {
     return static_cast<std::uint16_t>(std::abs(cellY(cell) - goalY_) +
                                       std::abs(cellX(cell) - goalX_));
@@ -165,7 +138,7 @@ std::uint16_t NoClosedHeapSearch::distanceToGoal(CellIndex cell) const {
 
 template <class Visit> int NoClosedHeapSearch::walkToSeed(CellIndex from, Visit visit) const {
     return walkParentCells(
-        from, seed_, [this](CellIndex cell) { return arrivalOf(cellState_[cell]); }, visit);
+        from, run_.seed, [this](CellIndex cell) { return arrivalOf(cellState_[cell]); }, visit);
 }
 
 NoClosedHeapSearch::HeapStatistics NoClosedHeapSearch::heapStatistics() const {
@@ -180,16 +153,13 @@ NoClosedHeapSearch::HeapStatistics NoClosedHeapSearch::heapStatistics() const {
 }
 
 void NoClosedHeapSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (!beginPaint(world_, pixels, dc)) {
+    if (!beginPaint(run_.world, pixels, dc)) {
         return;
     }
     PixelFrame& frame = *pixels;
 
     const HeapStatistics stats = heapStatistics();
     const HeapEntry& top = heap_.at(1);
-    const char* verdict = (searchFlags_ & kNoPathBit) != 0  ? "NO PATH!"
-                          : (searchFlags_ & kFoundBit) != 0 ? "YES!"
-                                                            : "Not yet...";
     const int length = walkToSeed(top.cell, [](CellIndex) {});
     char report[512];
     std::snprintf(report, sizeof report,
@@ -200,7 +170,8 @@ void NoClosedHeapSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
                   stats.g.maximum, stats.h.minimum, stats.h.maximum, kHeapBytes + kCellCount,
                   kHeapBytes, kCellCount, heap_.count() * kHeapEntryBytes, variant_.capacityLabel,
                   kCellCount, static_cast<int>(top.cell), static_cast<int>(top.f),
-                  static_cast<int>(top.g), static_cast<int>(sub16(top.f, top.g)), verdict, length);
+                  static_cast<int>(top.g), static_cast<int>(sub16(top.f, top.g)), run_.verdict(),
+                  length);
     drawReport(frame, dc, report);
 
     paintPathPanel(frame, dc);
@@ -213,7 +184,8 @@ void NoClosedHeapSearch::paintPathPanel(PixelFrame& frame, DeviceContext& dc) co
     drawCaption(frame, dc, kTopLeft, "shortest path w/terrain");
     PanelPainter panel(frame, kTopLeft);
     paintTerrainWithMarks(
-        panel, [this](CellIndex cell) { return cellState_[cell] & kTerrainMask; }, start_, goal_);
+        panel, [this](CellIndex cell) { return cellState_[cell] & kTerrainMask; }, run_.start,
+        run_.goal);
     walkToSeed(currentCell_, [&panel](CellIndex cell) { panel.set(cell, kPathRgb); });
 }
 

@@ -18,6 +18,7 @@
 #include "search/common/direction_table.h"
 #include "search/common/node_heap.h"
 #include "search/common/option_flags.h"
+#include "search/common/search_run.h"
 #include "search/common/value_range.h"
 #include "world/world.h"
 
@@ -53,12 +54,12 @@ public:
     void syncTerrain();
     void startSearch(AiAgent& route);
     void step();
-    bool isFound() const { return found_ != 0; }
-    bool isNoPath() const { return noPath_ != 0; }
+    bool isFound() const { return run_.isFound(); }
+    bool isNoPath() const { return run_.isNoPath(); }
     void paint(PixelFrame* pixels, DeviceContext& dc);
-    std::int64_t ticks() const { return ticks_; }
+    std::int64_t ticks() const { return run_.ticks; }
 
-    std::int32_t iterationsDone() const { return iterationsDone_; }
+    std::int32_t iterationsDone() const { return run_.iterationsDone; }
     CellIndex currentCell() const { return currentCell_; }
     std::uint16_t heapCount() const { return heap_.count(); }
     const HeapEntry& heapSlot(int slot) const { return heap_.at(static_cast<std::size_t>(slot)); }
@@ -83,7 +84,6 @@ private:
 
     void runIterations();
     void expand(std::uint16_t g0);
-    void writeRoute();
     std::uint16_t distanceToGoal(CellIndex cell) const;
 
     // The views' bounded walk from a cell back to the seed; returns the number of steps.
@@ -95,25 +95,14 @@ private:
     void paintVisitedPanel(PixelFrame& frame, DeviceContext& dc) const;
     void paintRoutesPanel(PixelFrame& frame, DeviceContext& dc) const;
 
-    std::int64_t ticks_ = 0;
-    World& world_;
-    AiAgent* route_;
-    std::int32_t iterationsPerStep_ = 0;
-    std::int32_t iterationsDone_ = 0;
+    SearchRun run_;
     std::int32_t goalY_ = 0;
     std::int32_t goalX_ = 0;
     CellIndex currentCell_ = 0;
-    CellIndex start_ = 0;
-    CellIndex goal_ = 0;
-    // The cell the last startSearch seeded the heap with: routes are walked back to it.
-    CellIndex seed_ = 0;
-    std::uint8_t searchFlags_ = 0;
     std::uint8_t directionCount_ = 0;
     DirectionTable<std::uint16_t> directions_{};
     BinaryMinHeap<HeapEntry, EntryKey> heap_;
     std::array<std::uint8_t, kCellCount> cellState_{};
-    std::uint8_t found_ = 0;
-    std::uint8_t noPath_ = 0;
     std::uint8_t costByTerrain_ = 0;
     const NoClosedHeapVariant& variant_;
 };

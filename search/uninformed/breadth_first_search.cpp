@@ -52,14 +52,14 @@ void BreadthFirstSearch::iterate() {
     core_.grid.close(cell);
     if (cell == core_.goal) {
         // The goal stays at the head of the queue.
-        core_.found = 1;
+        core_.flagFound();
         return;
     }
     firstPosition_ = nextRingPosition(firstPosition_);
     core_.closedCount = add16(core_.closedCount, 1);
     core_.openCount = sub16(core_.openCount, 1);
     if (core_.openCount == 0) {
-        core_.noPath = 1;
+        core_.flagNoPath();
     }
 }
 
@@ -89,7 +89,7 @@ void BreadthFirstSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
     std::snprintf(report, sizeof report,
                   "-- Breadth-First --\nMAX_OPEN_NODES %d\nfirst node %d\nlast node %d\nspan "
                   "%d\n\npath found? %s\nlength= %d\n",
-                  kMaxOpenNodes, firstPosition_, lastPosition_, span, core_.pathText(),
+                  kMaxOpenNodes, firstPosition_, lastPosition_, span, core_.verdict(),
                   core_.pathLength());
     drawReport(frame, dc, report);
     const auto pending = [this](auto visit) { forEachPending(visit); };

@@ -49,7 +49,7 @@ void DepthFirstSearch::iterate() {
     core_.grid.close(cell);
     if (cell == core_.goal) {
         // The goal stays on the stack; its neighbours are still pushed.
-        core_.found = 1;
+        core_.flagFound();
     } else {
         topPosition_ = poppedPosition(topPosition_);
         core_.closedCount = add16(core_.closedCount, 1);
@@ -61,7 +61,7 @@ void DepthFirstSearch::iterate() {
         core_.openCount = add16(core_.openCount, 1);
     });
     if (core_.openCount == 0) {
-        core_.noPath = 1;
+        core_.flagNoPath();
     }
 }
 
@@ -92,7 +92,7 @@ void DepthFirstSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
     std::snprintf(report, sizeof report,
                   "-- Depth-First --\nMAX_OPEN_NODES %d\nlast node %d\n\npath found? "
                   "%s\nlength= %d\n",
-                  kMaxOpenNodes, topPosition_, core_.pathText(), core_.pathLength());
+                  kMaxOpenNodes, topPosition_, core_.verdict(), core_.pathLength());
     drawReport(frame, dc, report);
     const auto stacked = [this](auto visit) { forEachStacked(visit); };
     core_.paintShortestPath(frame, dc, true, stacked);

@@ -58,14 +58,14 @@ void DijkstraSearch::iterate() {
     finalCost_[cell] = cost;
     if (cell == core_.goal) {
         // The goal's record stays at the head.
-        core_.found = 1;
+        core_.flagFound();
         return;
     }
     unlinkHead();
     core_.closedCount = add16(core_.closedCount, 1);
     core_.openCount = sub16(core_.openCount, 1);
     if (core_.openCount == 0) {
-        core_.noPath = 1;
+        core_.flagNoPath();
     }
 }
 
@@ -133,7 +133,7 @@ bool DijkstraSearch::showsPath() const {
 }
 
 int DijkstraSearch::pathLength() const {
-    return core_.found != 0 && showsPath() ? core_.pathLength() : 0;
+    return core_.isFound() && showsPath() ? core_.pathLength() : 0;
 }
 
 template <class Visit> void DijkstraSearch::forEachListed(Visit visit) const {
@@ -187,8 +187,7 @@ void DijkstraSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
     std::snprintf(report, sizeof report,
                   "-- Dijkstra --\nMAX_OPEN_NODES %d\nbest node %d ( %d ) %d)\n\npath found? "
                   "%s\nlength= %d\n",
-                  kMaxOpenNodes, head.prev, currentNode_, head.next, core_.pathText(),
-                  pathLength());
+                  kMaxOpenNodes, head.prev, currentNode_, head.next, core_.verdict(), pathLength());
     drawReport(frame, dc, report);
     const auto listed = [this](auto visit) { forEachListed(visit); };
     core_.paintShortestPath(frame, dc, showsPath(), listed);

@@ -36,23 +36,12 @@ void UninformedSearchCore::declareOptions(bool costsApply) {
 }
 
 void UninformedSearchCore::loadSettings() {
-    start = world.start;
-    goal = world.goal;
-    iterationsPerStep = world.iterationsPerStep;
+    SearchRun::loadSettings();
     directionCount = world.directionCount;
 }
 
 void UninformedSearchCore::syncTerrain() {
-    const std::int64_t before = queryPerformanceCounter();
-    grid.copyTerrain(world);
-    ticks += queryPerformanceCounter() - before;
-}
-
-const char* UninformedSearchCore::pathText() const {
-    if (noPath != 0) {
-        return "NO PATH!";
-    }
-    return found != 0 ? "YES!" : "Not yet...";
+    timed([this] { grid.copyTerrain(world); });
 }
 
 bool UninformedSearchCore::beginPaint(PixelFrame* pixels, DeviceContext& dc) const {
@@ -82,11 +71,6 @@ void UninformedSearchCore::paintRoute(PixelFrame& frame, DeviceContext& dc) cons
         const auto index = static_cast<CellIndex>(cell);
         panel.set(index, kBackDirectionRgb[grid.backDirection(index)]);
     }
-}
-
-void UninformedSearchCore::writeRoute() {
-    writeSearchRoute(*route, noPath != 0, seed, goal,
-                     [this](CellIndex cell) { return grid.arrivalDirection(cell); });
 }
 
 } // namespace wayscout

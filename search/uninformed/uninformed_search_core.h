@@ -1,9 +1,8 @@
 // What the three uninformed searches (breadth-first, depth-first, Dijkstra) have in common
-// besides their open structure: the settings they copy, the working flags, the tick total,
-// the open and closed counts, the marked grid, the lifecycle (option flags, settings, timed
-// terrain copy and search start, the step frame with its iteration budget), the neighbour
-// expansion, the route, the report's path line and length, and the four panels they all show
-// (shortest path, open nodes, closed nodes, route).
+// besides their open structure: the search run, the open and closed counts, the marked grid,
+// the lifecycle (option flags, settings, timed terrain copy and search start, the step with
+// its iteration budget), the neighbour expansion, the report's path length, and the four
+// panels they all show (shortest path, open nodes, closed nodes, route).
 //
 // Each search derives from UninformedSearch (below), which holds one of these and declares
 // the contract operations and state accessors they share; the search adds only its own
@@ -17,12 +16,10 @@
 #include <cstdio>
 
 #include "platform/device_context.h"
-#include "platform/perf_counter.h"
 #include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
-#include "search/common/iteration_budget.h"
 #include "search/common/panel_painter.h"
-#include "search/common/step_frame.h"
+#include "search/common/search_run.h"
 #include "search/uninformed/back_direction_grid.h"
 #include "world/world.h"
 
@@ -41,10 +38,9 @@ constexpr std::uint16_t ringPositionBefore(std::uint16_t position, int last) {
                          : static_cast<std::uint16_t>(position - 1);
 }
 
-class UninformedSearchCore {
+class UninformedSearchCore : public SearchRun {
 public:
-    UninformedSearchCore(World& searchedWorld, AiAgent& firstRoute)
-        : world(searchedWorld), route(&firstRoute) {}
+    using SearchRun::SearchRun;
 
     // Directions always apply; the cost choices only where the search prices its moves.
     void declareOptions(bool costsApply);
@@ -54,34 +50,18 @@ public:
     // The timed start of a search: the shared part, then the search's own open structure
     // seeded with the start cell by seedOpen().
     template <class SeedOpen> void startSearch(AiAgent& newRoute, SeedOpen seedOpen) {
-        ticks = 0;
-        const std::int64_t before = queryPerformanceCounter();
-        route = &newRoute;
-        route->routeLength = 0;
-        iterationsDone = 0;
-        found = 0;
-        noPath = 0;
-        grid.resetSearch();
-        seed = start;
-        openCount = 1;
-        closedCount = 0;
-        seedOpen();
-        ticks += queryPerformanceCounter() - before;
+        begin(newRoute, [&] {
+            grid.resetSearch();
+            openCount = 1;
+            closedCount = 0;
+            seedOpen();
+        });
     }
 
     // One frame: iterate() is one iteration of the search; at least one runs.
-    template <class Iterate> void step(Iterate iterate) {
-        const bool walled =
-            grid.impassable(start) || grid.impassable(seed) || grid.impassable(goal);
-        const StepFrameState frame{world, ticks, iterationsDone, start, goal, walled};
-        runStepFrame(
-            frame, [this] { return ended(); }, [this] { noPath = 1; },
-            [&] {
-                runIterationBudget(iterationsPerStep, iterationsDone, iterate,
-                                   [this] { return ended(); });
-            },
-            [this] { writeRoute(); },
-            [] {} /* found and noPath are the published bytes themselves */);
+    template <class Iterate> void stepWith(Iterate iterate) {
+        step([this](CellIndex cell) { return grid.terrain(cell); }, [&] { runBudget(iterate); },
+             [this](CellIndex cell) { return grid.arrivalDirection(cell); });
     }
 
     // Calls reached(cell, direction) for every neighbour this expansion opens, in direction
@@ -97,12 +77,10 @@ public:
         }
     }
 
-    bool ended() const { return found != 0 || noPath != 0; }
     // Moves from the goal back towards the start, counted whether or not the search is over.
     int pathLength() const {
         return grid.walkBack(goal, start, [](CellIndex) {});
     }
-    const char* pathText() const;
 
     // Null or memory-less pixels: nothing is drawn. Otherwise the background and colours.
     bool beginPaint(PixelFrame* pixels, DeviceContext& dc) const;
@@ -116,7 +94,7 @@ public:
         panel.fillTerrain([this](CellIndex cell) { return grid.terrain(cell); });
         panel.mark(start, kStartMarkRgb);
         panel.mark(goal, kGoalMarkRgb);
-        if (found == 0) {
+        if (!isFound()) {
             forEachPending([&panel](CellIndex cell) { panel.set(cell, kPendingRgb); });
         } else if (showPath) {
             grid.walkBack(goal, start, [&panel](CellIndex cell) { panel.set(cell, kPendingRgb); });
@@ -135,25 +113,10 @@ public:
     void paintClosedNodes(PixelFrame& frame, DeviceContext& dc) const;
     void paintRoute(PixelFrame& frame, DeviceContext& dc) const;
 
-    World& world;
-    AiAgent* route;
-    std::int64_t ticks = 0;
-    std::int32_t iterationsPerStep = 0;
-    std::int32_t iterationsDone = 0;
-    std::uint8_t found = 0;
-    std::uint8_t noPath = 0;
     std::uint16_t openCount = 0;
     std::uint16_t closedCount = 0;
     std::uint16_t directionCount = 0;
-    CellIndex start = 0;
-    CellIndex goal = 0;
-    // The start of the last startSearch; the route is walked back to it even if the start
-    // setting has moved since.
-    CellIndex seed = 0;
     BackDirectionGrid grid;
-
-private:
-    void writeRoute();
 };
 
 // The base of the three searches: the operations of the contract that are the same for all
@@ -168,10 +131,10 @@ public:
     void loadSettings() { core_.loadSettings(); }
     void syncTerrain() { core_.syncTerrain(); }
     void step() {
-        core_.step([this] { static_cast<Search&>(*this).iterate(); });
+        core_.stepWith([this] { static_cast<Search&>(*this).iterate(); });
     }
-    bool isFound() const { return core_.found != 0; }
-    bool isNoPath() const { return core_.noPath != 0; }
+    bool isFound() const { return core_.isFound(); }
+    bool isNoPath() const { return core_.isNoPath(); }
     std::int64_t ticks() const { return core_.ticks; }
 
     std::int32_t iterationsDone() const { return core_.iterationsDone; }

@@ -69,7 +69,6 @@ TYPED_TEST(NodeHeapSearchTest, AGoalThatEmptiesTheHeapIsFound) {
     search->step();
     EXPECT_TRUE(search->isFound());
     EXPECT_FALSE(search->isNoPath());
-    EXPECT_EQ(search->searchFlags(), 2);
     EXPECT_EQ(search->heapCount(), 0);
     EXPECT_EQ(search->iterationsDone(), 6);
     EXPECT_EQ(this->route.routeStart, 2043);
@@ -152,7 +151,6 @@ TYPED_TEST(NodeHeapSearchTest, ShortCutsEndWithNoPathUntimedAndUnpublished) {
         search->step();
         EXPECT_TRUE(search->isNoPath());
         EXPECT_FALSE(search->isFound());
-        EXPECT_EQ(search->searchFlags(), 1);
         EXPECT_EQ(search->iterationsDone(), 0);
         EXPECT_EQ(search->ticks(), ticks);
         EXPECT_EQ(world->elapsedTicks, 777);

@@ -1,0 +1,177 @@
+#include "search/common/search_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace wayscout {
+namespace {
+
+// A counter that advances 100 ticks a reading, so a timed part always measures 100.
+int counterReadings = 0;
+std::int64_t scriptedCounter() {
+    ++counterReadings;
+    return std::int64_t{100} * counterReadings;
+}
+
+class SearchRunTest : public ::testing::Test {
+protected:
+    SearchRunTest() {
+        setPerfCounterSource(&scriptedCounter);
+        counterReadings = 0;
+        world->start = start;
+        world->goal = goal;
+        world->iterationsPerStep = 3;
+        world->cells[start].group = 1;
+        world->cells[goal].group = 1;
+        run.loadSettings();
+    }
+    ~SearchRunTest() override { setPerfCounterSource(nullptr); }
+
+    // The goal lies right of the start, so a found route is the one move "right".
+    static int arrivalOf(CellIndex) { return 1; }
+
+    const CellIndex start = cellIndex(10, 10);
+    const CellIndex goal = cellIndex(11, 10);
+    std::unique_ptr<World> world = std::make_unique<World>();
+    AiAgent route{};
+    SearchRun run{*world, route};
+};
+
+TEST_F(SearchRunTest, BeginStartsTheTicksAtZeroAndTimesTheReset) {
+    run.ticks = 999;
+    run.iterationsDone = 7;
+    run.flagFound();
+    route.routeLength = 5;
+    int resetAtReading = -1;
+    run.begin(route, [&] { resetAtReading = counterReadings; });
+    EXPECT_EQ(resetAtReading, 1);
+    EXPECT_EQ(run.ticks, 100);
+    EXPECT_EQ(run.iterationsDone, 0);
+    EXPECT_FALSE(run.ended());
+    EXPECT_EQ(route.routeLength, 0);
+    EXPECT_EQ(run.seed, start);
+    EXPECT_STREQ(run.verdict(), "Not yet...");
+}
+
+enum class Loop { Runs, Finds, Exhausts };
+enum class Ended { No, Found, NoPath };
+
+struct FrameCase {
+    const char* name;
+    std::uint8_t presearch;
+    std::uint8_t goalGroup; // the start's group is 1
+    bool goalOnWall;
+    Ended endedBefore;
+    Loop loop;
+    // Expected:
+    bool loopRuns;   // timed, and its iterations and ticks published to the World
+    int routeLength; // -1: no route write
+    const char* verdict;
+};
+
+constexpr FrameCase kFrameCases[] = {
+    {"Running", 1, 1, false, Ended::No, Loop::Runs, true, -1, "Not yet..."},
+    {"Finds", 1, 1, false, Ended::No, Loop::Finds, true, 1, "YES!"},
+    {"Exhausts", 1, 1, false, Ended::No, Loop::Exhausts, true, 0, "NO PATH!"},
+    {"DifferentAreas", 1, 2, false, Ended::No, Loop::Finds, false, -1, "NO PATH!"},
+    {"DifferentAreasPresearchOff", 0, 2, false, Ended::No, Loop::Finds, true, 1, "YES!"},
+    {"GoalOnWall", 1, 1, true, Ended::No, Loop::Finds, false, -1, "NO PATH!"},
+    {"GoalOnWallPresearchOff", 0, 2, true, Ended::No, Loop::Finds, false, -1, "NO PATH!"},
+    {"AlreadyFound", 1, 2, true, Ended::Found, Loop::Runs, false, -1, "YES!"},
+    {"AlreadyNoPath", 1, 1, false, Ended::NoPath, Loop::Runs, false, -1, "NO PATH!"},
+};
+
+TEST_F(SearchRunTest, StepRunsTimesWritesAndPublishesAsTheRunStands) {
+    for (const FrameCase& c : kFrameCases) {
+        SCOPED_TRACE(c.name);
+        world->presearchEnabled = c.presearch;
+        world->cells[goal].group = c.goalGroup;
+        world->iterationsDone = -1;
+        world->elapsedTicks = -1;
+        run.begin(route, [] {});
+        if (c.endedBefore == Ended::Found) {
+            run.flagFound();
+        } else if (c.endedBefore == Ended::NoPath) {
+            run.flagNoPath();
+        }
+        route.routeLength = 99;
+        route.routeStart = 7;
+        counterReadings = 0;
+        run.ticks = 5;
+        bool loopRan = false;
+        int arrivalReadAtReading = 0;
+
+        run.step([&](CellIndex cell) { return cell == goal && c.goalOnWall ? kWall : 0; },
+                 [&] {
+                     loopRan = true;
+                     run.iterationsDone = 42;
+                     if (c.loop == Loop::Finds) {
+                         run.flagFound();
+                     } else if (c.loop == Loop::Exhausts) {
+                         run.flagNoPath();
+                     }
+                 },
+                 [&](CellIndex cell) {
+                     arrivalReadAtReading = counterReadings;
+                     return arrivalOf(cell);
+                 });
+
+        EXPECT_EQ(loopRan, c.loopRuns);
+        EXPECT_EQ(counterReadings, c.loopRuns ? 2 : 0);
+        EXPECT_EQ(run.ticks, c.loopRuns ? 105 : 5);
+        EXPECT_EQ(world->iterationsDone, c.loopRuns ? 42 : -1);
+        EXPECT_EQ(world->elapsedTicks, c.loopRuns ? 105 : -1);
+        EXPECT_EQ(route.routeLength, c.routeLength < 0 ? 99 : c.routeLength);
+        if (c.routeLength > 0) {
+            // Written between the two readings, so its time counts; the move is "right".
+            EXPECT_EQ(arrivalReadAtReading, 1);
+            EXPECT_EQ(route.routeStart, 2047);
+            EXPECT_EQ(route.routeSteps[2047], 1);
+            EXPECT_EQ(route.start, start);
+            EXPECT_EQ(route.goal, goal);
+        }
+        const bool ended = c.loop != Loop::Runs || !c.loopRuns;
+        EXPECT_EQ(run.ended(), ended);
+        EXPECT_STREQ(run.verdict(), c.verdict);
+        // Published only by a step that got past the first test; flags set before it stay
+        // unpublished, as after a fresh begin.
+        const bool published = c.endedBefore == Ended::No;
+        EXPECT_EQ(run.isFound(), published && std::string(c.verdict) == "YES!");
+        EXPECT_EQ(run.isNoPath(), published && std::string(c.verdict) == "NO PATH!");
+    }
+}
+
+TEST_F(SearchRunTest, AWalledSeedEndsTheRunAfterTheStartMoved) {
+    run.begin(route, [] {});
+    const CellIndex wall = start;
+    run.start = cellIndex(30, 30); // a click moved the start; the search grows from the seed
+    world->presearchEnabled = 0;
+    bool loopRan = false;
+    run.step([&](CellIndex cell) { return cell == wall ? kWall : 0; }, [&] { loopRan = true; },
+             [](CellIndex) { return 0; });
+    EXPECT_FALSE(loopRan);
+    EXPECT_TRUE(run.isNoPath());
+}
+
+TEST_F(SearchRunTest, TheBudgetRunsAtLeastOnceAndStopsWhenTheRunEnds) {
+    run.begin(route, [] {});
+    int iterations = 0;
+    run.runBudget([&] { ++iterations; });
+    EXPECT_EQ(iterations, 3);
+    EXPECT_EQ(run.iterationsDone, 3);
+    run.runBudget([&] {
+        ++iterations;
+        run.flagNoPath();
+    });
+    EXPECT_EQ(iterations, 4);
+    EXPECT_EQ(run.iterationsDone, 4);
+    run.iterationsPerStep = 0;
+    run.runBudget([&] { ++iterations; });
+    EXPECT_EQ(iterations, 5);
+}
+
+} // namespace
+} // namespace wayscout
