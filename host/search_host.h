@@ -15,6 +15,7 @@
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
+#include "search/common/search_contract.h"
 #include "search/heap/a_star_heap.h"
 #include "search/heap/a_star_heap_integer.h"
 #include "search/heap/best_first_search.h"
@@ -37,6 +38,9 @@ constexpr int kAgentCount = 500;
 constexpr int kAgentRecordCount = kAgentCount + 1;
 constexpr AlgorithmId kFirstAlgorithmId = 1;
 constexpr AlgorithmId kLastAlgorithmId = 11;
+
+// Every instance the host holds meets the one search contract.
+template <SearchContract Search> using SearchInstance = std::unique_ptr<Search>;
 
 struct HostDirection {
     std::int16_t offset = 0;
@@ -140,17 +144,17 @@ private:
     bool gameMode_ = false;
     bool routingView_ = false;
     World& world_;
-    std::unique_ptr<DevelopmentSearch> developmentSearch_;
-    std::unique_ptr<AStarHeapIntegerNoClosed> aStarHeapIntegerNoClosed_;
-    std::unique_ptr<AStarHeapInteger> aStarHeapInteger_;
-    std::unique_ptr<AStarHeap> aStarHeap_;
-    std::unique_ptr<AStarComplete> aStarComplete_;
-    std::unique_ptr<AStarLinkedList> aStarLinkedList_;
-    std::unique_ptr<AStarArray> aStarArray_;
-    std::unique_ptr<DijkstraSearch> dijkstraSearch_;
-    std::unique_ptr<BreadthFirstSearch> breadthFirstSearch_;
-    std::unique_ptr<BestFirstSearch> bestFirstSearch_;
-    std::unique_ptr<DepthFirstSearch> depthFirstSearch_;
+    SearchInstance<DevelopmentSearch> developmentSearch_;
+    SearchInstance<AStarHeapIntegerNoClosed> aStarHeapIntegerNoClosed_;
+    SearchInstance<AStarHeapInteger> aStarHeapInteger_;
+    SearchInstance<AStarHeap> aStarHeap_;
+    SearchInstance<AStarComplete> aStarComplete_;
+    SearchInstance<AStarLinkedList> aStarLinkedList_;
+    SearchInstance<AStarArray> aStarArray_;
+    SearchInstance<DijkstraSearch> dijkstraSearch_;
+    SearchInstance<BreadthFirstSearch> breadthFirstSearch_;
+    SearchInstance<BestFirstSearch> bestFirstSearch_;
+    SearchInstance<DepthFirstSearch> depthFirstSearch_;
     // Record 500 starts zeroed too: only a search started at agent index 500 writes it.
     std::array<AiAgent, kAgentRecordCount> agents_{};
     std::array<HostDirection, 9> hostDirections_{};

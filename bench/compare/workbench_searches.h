@@ -32,21 +32,4 @@ template <class Visit> void forEachWorkbenchSearch(Visit&& visit) {
     visit.template operator()<DepthFirstSearch>(11, "DepthFirstSearch");
 }
 
-// The arrival direction a search stored for a reached cell, read through whichever
-// accessor its class offers; -1 when it offers none or the cell has none.
-template <class Search> int storedArrivalDirection(const Search& search, CellIndex cell) {
-    if constexpr (requires { search.arrivalDirection(cell); }) {
-        return search.arrivalDirection(cell) & 7;
-    } else if constexpr (requires { search.grid().arrivalDirection(cell); }) {
-        return search.grid().arrivalDirection(cell) & 7;
-    } else if constexpr (requires { search.cellState(cell); }) {
-        return search.cellState(cell) >> 5;
-    } else if constexpr (requires { search.backDirection(cell); }) {
-        const int back = search.backDirection(cell);
-        return back < kNoDirection ? kDirectionReverse[static_cast<std::size_t>(back)] : -1;
-    } else {
-        return -1;
-    }
-}
-
 } // namespace wayscout::bench

@@ -67,8 +67,8 @@ private:
     void walkBackFromGoal(std::vector<CellIndex>& cells) const {
         cells.assign(1, problem_.goal);
         while (cells.back() != problem_.start && cells.size() <= kCellCount) {
-            const int direction = storedArrivalDirection(*search_, cells.back());
-            if (direction < 0) {
+            const int direction = search_->arrivalDirection(cells.back());
+            if (direction >= kNoDirection) {
                 break;
             }
             cells.push_back(parentCell(cells.back(), direction));

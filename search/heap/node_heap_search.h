@@ -77,6 +77,7 @@ public:
     std::uint16_t openCount() const { return openCount_; }
     std::uint16_t closedCount() const { return closedCount_; }
     const SearchGrid& grid() const { return grid_; }
+    std::uint8_t arrivalDirection(CellIndex cell) const { return grid_.arrivalDirection(cell); }
 
 protected:
     NodeHeapSearch(World& world, AiAgent& route) : run_(world, route) {}

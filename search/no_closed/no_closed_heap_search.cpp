@@ -25,8 +25,8 @@ constexpr int kHeapEntryBytes = 6;
 static_assert(sizeof(NoClosedHeapSearch::HeapEntry) == kHeapEntryBytes);
 constexpr int kHeapBytes = NoClosedHeapSearch::kHeapSlots * kHeapEntryBytes;
 
-int arrivalOf(std::uint8_t state) {
-    return state >> kArrivalShift;
+std::uint8_t arrivalOf(std::uint8_t state) {
+    return static_cast<std::uint8_t>(state >> kArrivalShift);
 }
 
 } // namespace
@@ -42,6 +42,10 @@ NoClosedHeapSearch::NoClosedHeapSearch(World& world, AiAgent& route,
 }
 
 NoClosedHeapSearch::~NoClosedHeapSearch() = default;
+
+std::uint8_t NoClosedHeapSearch::arrivalDirection(CellIndex cell) const {
+    return arrivalOf(cellState_[cell]);
+}
 
 void NoClosedHeapSearch::declareOptions() {
     declareOptionFlags(run_.world, variant_.options);

@@ -64,6 +64,7 @@ public:
     std::uint16_t heapCount() const { return heap_.count(); }
     const HeapEntry& heapSlot(int slot) const { return heap_.at(static_cast<std::size_t>(slot)); }
     std::uint8_t cellState(CellIndex cell) const { return cellState_[cell]; }
+    std::uint8_t arrivalDirection(CellIndex cell) const;
     std::uint16_t moveCost(int direction) const {
         return directions_[static_cast<std::size_t>(direction)].cost;
     }

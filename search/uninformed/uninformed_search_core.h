@@ -141,6 +141,10 @@ public:
     std::uint16_t openCount() const { return core_.openCount; }
     std::uint16_t closedCount() const { return core_.closedCount; }
     std::uint8_t backDirection(CellIndex cell) const { return core_.grid.backDirection(cell); }
+    std::uint8_t arrivalDirection(CellIndex cell) const {
+        return core_.grid.backDirection(cell) < kNoDirection ? core_.grid.arrivalDirection(cell)
+                                                             : kNoDirection;
+    }
     std::uint8_t terrain(CellIndex cell) const { return core_.grid.terrain(cell); }
 
 protected:
