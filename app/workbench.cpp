@@ -71,10 +71,13 @@ void Workbench::composeFrame(PixelFrame& frame, DeviceContext& dc) {
 }
 
 void Workbench::command(int id) {
-    const CommandEntry* entry = findCommand(id);
-    if (entry != nullptr && entry->action != nullptr) {
-        entry->action(*this, entry->argument);
+    if (const CommandEntry* entry = findCommand(id)) {
+        run(*entry);
     }
+}
+
+bool Workbench::handlesKey(const KeyStroke& stroke) const {
+    return findAccelerator(stroke) != nullptr;
 }
 
 bool Workbench::keyPressed(const KeyStroke& stroke) {
@@ -82,18 +85,25 @@ bool Workbench::keyPressed(const KeyStroke& stroke) {
     if (entry == nullptr) {
         return false;
     }
-    if (isEnabled(entry->id)) {
-        command(entry->id);
+    if (isEnabled(*entry)) {
+        run(*entry);
     }
     return true;
 }
 
 bool Workbench::isEnabled(int id) const {
     const CommandEntry* entry = findCommand(id);
-    if (entry == nullptr) {
-        return true;
+    return entry == nullptr || isEnabled(*entry);
+}
+
+bool Workbench::isEnabled(const CommandEntry& entry) const {
+    return !entry.grayed && statusEnabled_[rowOf(entry)];
+}
+
+void Workbench::run(const CommandEntry& entry) {
+    if (entry.action != nullptr) {
+        entry.action(*this, entry.argument);
     }
-    return !entry->grayed && statusEnabled_[rowOf(*entry)];
 }
 
 void Workbench::setMenuEnabled(int id, bool enabled) {

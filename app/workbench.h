@@ -44,10 +44,14 @@ public:
     // The second half: one view into the frame, through dc.
     void composeFrame(PixelFrame& frame, DeviceContext& dc);
 
-    // A command id from the menu or a key; ids without a handler change nothing.
+    // A command id from the menu; ids without a handler change nothing.
     void command(int id);
-    // An accelerator key. True when the stroke is one of the table's keys (the key is then
-    // used up, even when its item is grayed and nothing is sent).
+    // Whether the stroke is one of the table's keys, which the window then hands to
+    // keyPressed rather than to a menu mnemonic. It runs nothing.
+    bool handlesKey(const KeyStroke& stroke) const;
+    // An accelerator key, looked up once and run when its item is enabled. True when the
+    // stroke is one of the table's keys (the key is then used up, even when its item is
+    // grayed and nothing is sent).
     bool keyPressed(const KeyStroke& stroke);
     // Whether the menu item of id may be chosen: not grayed in the resource and not grayed
     // by the last status applied. Ids without a menu item are always enabled.
@@ -85,6 +89,9 @@ public:
     ShellPlatform& platform() { return platform_; }
 
 private:
+    bool isEnabled(const CommandEntry& entry) const;
+    void run(const CommandEntry& entry);
+
     ShellPlatform& platform_;
     ShellState shell_;
     std::unique_ptr<RandomSequence> random_;

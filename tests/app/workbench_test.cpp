@@ -370,6 +370,18 @@ TEST_F(WorkbenchTest, GrayedItemsKeysSendNothing) {
     EXPECT_EQ(world().distanceMethod, 0);
 }
 
+TEST_F(WorkbenchTest, AskingWhetherAKeyIsTheTablesRunsNothing) {
+    const KeyStroke tableKeys[] = {KeyStroke{asciiKey('H')}, KeyStroke{asciiKey('C')},
+                                   KeyStroke{Key::Escape}, KeyStroke{Key::PageUp}};
+    for (const KeyStroke& stroke : tableKeys) {
+        EXPECT_TRUE(bench->handlesKey(stroke)) << static_cast<int>(stroke.key);
+    }
+    EXPECT_FALSE(bench->handlesKey(KeyStroke{asciiKey('Q')}));
+    EXPECT_EQ(host().algorithmId(), 2);
+    EXPECT_EQ(platform.quits, 0);
+    EXPECT_EQ(platform.repaints, 0);
+}
+
 TEST_F(WorkbenchTest, KeysDispatchThroughTheTable) {
     EXPECT_TRUE(bench->keyPressed(KeyStroke{asciiKey('H')}));
     EXPECT_EQ(host().algorithmId(), 4);
