@@ -1,10 +1,13 @@
 #include "gui/main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSoundEffect>
 
@@ -37,6 +40,7 @@ MainWindow::MainWindow() {
         *bench_, [this](const StatusLine& status) { applyStatus(status); }, this);
     setCentralWidget(canvas_);
     canvas_->setFocus();
+    returnKeysToCanvasAfterMenus();
     setWindowTitle(QString::fromUtf8(kWindowTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/wayscout.png")));
     connect(&timer_, &QTimer::timeout, this, [this] { frameTick(); });
@@ -44,6 +48,23 @@ MainWindow::MainWindow() {
 
 MainWindow::~MainWindow() {
     timer_.stop();
+}
+
+void MainWindow::returnKeysToCanvasAfterMenus() {
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            // Queued, since Esc hands the keyboard to the menu bar after the menu is hidden;
+            // a sub-menu closing inside its open parent leaves the keys where they are.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (QApplication::activePopupWidget() == nullptr) {
+                        canvas_->setFocus(Qt::PopupFocusReason);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+    }
 }
 
 void MainWindow::showAtStartUp() {

@@ -50,6 +50,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A menu closed with Esc leaves the menu bar holding the keyboard, where letters pick
+    // menus and Space opens one; once no menu is open the canvas takes the keys back.
+    void returnKeysToCanvasAfterMenus();
     void applyStatus(const StatusLine& status);
     void frameTick();
 

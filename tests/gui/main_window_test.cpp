@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSoundEffect>
 #include <QTemporaryDir>
@@ -53,6 +54,16 @@ protected:
     const ShellState& shell() { return window.workbench().shell(); }
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&window.canvas(), static_cast<Qt::Key>(key), modifiers);
+    }
+    // A key as the window system delivers it: to the open menu, or else to the widget that
+    // has the keyboard.
+    void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
+    // Alt pressed and released alone: the menu bar takes the keyboard.
+    void tapAlt() {
+        QTest::keyPress(window.windowHandle(), Qt::Key_Alt);
+        QTest::keyRelease(window.windowHandle(), Qt::Key_Alt);
     }
     void trigger(int id) { window.menuActions().action(id)->trigger(); }
     std::vector<std::uint8_t> terrain() {
@@ -143,6 +154,69 @@ TEST_F(MainWindowTest, AltOOpensTheMapDialogRatherThanTheOptionsMenu) {
     press(Qt::Key_O, Qt::AltModifier);
     EXPECT_EQ(title, "Load 256-color 200x200 TGA Map");
     EXPECT_EQ(mode, QFileDialog::ExistingFile);
+}
+
+// However a menu closes, the canvas has the keyboard again: the next keys run their
+// accelerators instead of picking menus in the menu bar.
+TEST_F(MainWindowTest, AfterAMenuClosesTheNextKeysRunTheirAccelerators) {
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QMenuBar& bar = *window.menuBar();
+    const auto clickTitle = [&bar](int index) {
+        QTest::mouseClick(&bar, Qt::LeftButton, {},
+                          bar.actionGeometry(bar.actions().at(index)).center());
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> openAndClose;
+    };
+    const Case cases[] = {
+        {"Esc on a menu opened with the mouse",
+         [&] {
+             clickTitle(8);
+             typeKey(Qt::Key_Escape);
+         }},
+        {"Esc on a menu opened from the keyboard",
+         [&] {
+             tapAlt();
+             typeKey(Qt::Key_Down);
+             typeKey(Qt::Key_Escape);
+         }},
+        {"Esc twice on a sub-menu",
+         [&] {
+             clickTitle(8);
+             typeKey(Qt::Key_Down);
+             typeKey(Qt::Key_Right);
+             typeKey(Qt::Key_Escape);
+             typeKey(Qt::Key_Escape);
+         }},
+        {"a second click on the menu's title",
+         [&] {
+             clickTitle(4);
+             clickTitle(4);
+         }},
+        {"an item chosen with Enter",
+         [&] {
+             clickTitle(1);
+             typeKey(Qt::Key_Down);
+             typeKey(Qt::Key_Return);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.openAndClose();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        // The Esc that closed the menu did not also quit.
+        EXPECT_TRUE(window.isVisible());
+        typeKey(Qt::Key_2);
+        EXPECT_EQ(world().colourScheme, 1);
+        const bool running = shell().running;
+        typeKey(Qt::Key_Space);
+        EXPECT_EQ(shell().running, !running);
+        typeKey(Qt::Key_1);
+        EXPECT_EQ(world().colourScheme, 0);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
 }
 
 TEST_F(MainWindowTest, EscapeClosesTheWindowAndStopsTheTimer) {
