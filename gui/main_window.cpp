@@ -24,12 +24,6 @@ static void initWorkbenchResources() {
 }
 
 namespace wayscout {
-namespace {
-
-constexpr int kStartUpWidth = 1000;
-constexpr int kStartUpHeight = 620;
-
-} // namespace
 
 MainWindow::MainWindow() {
     initWorkbenchResources();

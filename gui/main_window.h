@@ -23,6 +23,10 @@ class WorkbenchCanvas;
 
 class MainWindow : public QMainWindow, public ShellPlatform {
 public:
+    // The window's size before it is maximised, and again whenever it is restored.
+    static constexpr int kStartUpWidth = 1000;
+    static constexpr int kStartUpHeight = 620;
+
     // Runs the workbench's start-up: World, first map, host.
     MainWindow();
     ~MainWindow() override;
