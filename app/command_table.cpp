@@ -2,6 +2,9 @@
 // below keep each row to the facts that differ: id, label, keys, action and its value.
 #include "app/command_table.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/commands.h"
 #include "world/world.h"
 
@@ -304,6 +307,35 @@ const CommandEntry* findCommand(int id) {
         }
     }
     return nullptr;
+}
+
+std::vector<std::vector<int>> exclusiveChoices() {
+    // Per open popup, its choices so far: the action they run and their ids.
+    using Choice = std::pair<CommandAction, std::vector<int>>;
+    std::vector<std::vector<Choice>> open;
+    std::vector<std::vector<int>> choices;
+    for (const CommandEntry& entry : kCommandTable) {
+        if (entry.kind == Kind::Popup) {
+            open.emplace_back();
+        } else if (entry.kind == Kind::EndPopup) {
+            for (Choice& choice : open.back()) {
+                if (choice.second.size() > 1) {
+                    choices.push_back(std::move(choice.second));
+                }
+            }
+            open.pop_back();
+        } else if (entry.kind == Kind::Item && entry.checkable && entry.action != nullptr) {
+            std::vector<Choice>& popupChoices = open.back();
+            auto same = std::find_if(popupChoices.begin(), popupChoices.end(),
+                                     [&entry](const Choice& c) { return c.first == entry.action; });
+            if (same == popupChoices.end()) {
+                popupChoices.emplace_back(entry.action, std::vector<int>{});
+                same = popupChoices.end() - 1;
+            }
+            same->second.push_back(entry.id);
+        }
+    }
+    return choices;
 }
 
 const CommandEntry* findAccelerator(const KeyStroke& stroke) {
