@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/commands.h"
+#include "app/shell_platform.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -276,9 +277,9 @@ const CommandEntry kCommandTable[] = {
     endPopup(),
 
     popup("&Help"),
-    item(32792, "&Contents", helpContentsCommand),
-    item(32861, "&Index", helpContentsCommand),
-    item(32862, "&Find", helpFindCommand),
+    item(32792, "&Contents", helpCommand, number(static_cast<int>(HelpCommand::Contents))),
+    item(32861, "&Index", helpCommand, number(static_cast<int>(HelpCommand::Index))),
+    item(32862, "&Find", helpCommand, number(static_cast<int>(HelpCommand::Find))),
     separator(),
     item(104, "&About ...", aboutCommand, {}, altCharacterKey('/'), altCharacterKey('?')),
     endPopup(),

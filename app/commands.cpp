@@ -169,12 +169,8 @@ void exitCommand(Workbench& bench, const CommandArgument&) {
     bench.platform().quit();
 }
 
-void helpContentsCommand(Workbench& bench, const CommandArgument&) {
-    bench.platform().openHelp(HelpCommand::Contents);
-}
-
-void helpFindCommand(Workbench& bench, const CommandArgument&) {
-    bench.platform().openHelp(HelpCommand::Find);
+void helpCommand(Workbench& bench, const CommandArgument& argument) {
+    bench.platform().openHelp(static_cast<HelpCommand>(argument.number));
 }
 
 void aboutCommand(Workbench& bench, const CommandArgument&) {

@@ -8,7 +8,7 @@
 namespace wayscout {
 
 enum class FileDialogKind { Open, Save };
-enum class HelpCommand { Contents, Find };
+enum class HelpCommand { Contents, Index, Find };
 
 class ShellPlatform {
 public:

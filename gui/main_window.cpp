@@ -107,10 +107,16 @@ void MainWindow::openHelp(HelpCommand command) {
     if (help_ == nullptr) {
         help_ = new HelpWindow(this);
     }
-    if (command == HelpCommand::Find) {
-        help_->showFind();
-    } else {
+    switch (command) {
+    case HelpCommand::Contents:
         help_->showContents();
+        break;
+    case HelpCommand::Index:
+        help_->showIndex();
+        break;
+    case HelpCommand::Find:
+        help_->showFind();
+        break;
     }
 }
 

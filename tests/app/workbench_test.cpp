@@ -305,7 +305,7 @@ TEST_F(WorkbenchTest, ExitAndHelpAndAboutGoToThePlatform) {
     bench->command(32792);
     bench->command(32861);
     bench->command(32862);
-    EXPECT_EQ(platform.help, (std::vector<HelpCommand>{HelpCommand::Contents, HelpCommand::Contents,
+    EXPECT_EQ(platform.help, (std::vector<HelpCommand>{HelpCommand::Contents, HelpCommand::Index,
                                                        HelpCommand::Find}));
     bench->command(104);
     EXPECT_EQ(platform.abouts, 1);

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
@@ -304,19 +305,25 @@ TEST_F(MainWindowTest, TheSaveDialogTakesOnlyAnExistingFile) {
     EXPECT_TRUE(window.workbench().host().isFound());
 }
 
-TEST_F(MainWindowTest, ContentsAndIndexOpenTheHelpAndFindAddsTheSearchField) {
+TEST_F(MainWindowTest, ContentsIndexAndFindOpenTheHelpCentredOnTheMaximisedWindow) {
     struct HelpCase {
         int id;
         bool searchField;
+        bool atTop;
     };
-    for (const HelpCase& c :
-         {HelpCase{32792, false}, HelpCase{32862, true}, HelpCase{32861, false}}) {
+    for (const HelpCase& c : {HelpCase{32792, false, true}, HelpCase{32862, true, true},
+                              HelpCase{32861, false, false}}) {
         SCOPED_TRACE(c.id);
         trigger(c.id);
         ASSERT_NE(window.helpWindow(), nullptr);
-        EXPECT_TRUE(window.helpWindow()->isVisible());
-        EXPECT_EQ(window.helpWindow()->searchBar().isVisible(), c.searchField);
-        EXPECT_TRUE(window.helpWindow()->browser().toPlainText().startsWith("Wayscout 2D"));
+        HelpWindow& help = *window.helpWindow();
+        EXPECT_TRUE(help.isVisible());
+        EXPECT_EQ(help.searchBar().isVisible(), c.searchField);
+        EXPECT_TRUE(help.browser().toPlainText().startsWith("Wayscout 2D"));
+        EXPECT_EQ(help.browser().verticalScrollBar()->value() == 0, c.atTop);
+        const QPoint offCentre = help.frameGeometry().center() - window.frameGeometry().center();
+        // Within the window frame's few pixels, not far off in a corner of the screen.
+        EXPECT_LE(offCentre.manhattanLength(), 8);
     }
 }
 
