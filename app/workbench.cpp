@@ -28,7 +28,8 @@ Workbench::Workbench(ShellPlatform& platform)
     world_->setStart(252, 128);
     world_->setGoal(138, 128);
     // A missing map is not reported: the World keeps what the failed load left.
-    loadTgaMap(*world_, locateBuiltInMap("labyrinth.tga"));
+    startUpMap_ = locateBuiltInMap("labyrinth.tga");
+    loadTgaMap(*world_, startUpMap_);
     host_ = std::make_unique<SearchHost>(*world_, *random_);
     shell_.minClientWidth = 780;
     shell_.minClientHeight = 528;
@@ -156,6 +157,10 @@ void Workbench::resetAndRepath() {
     host_->syncTerrain();
     host_->startSearch();
     requestRepaint();
+}
+
+std::string Workbench::mapDialogFolder() const {
+    return wayscout::mapDialogFolder(startUpMap_);
 }
 
 void Workbench::restartTimer(int intervalMs) {

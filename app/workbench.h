@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/command_table.h"
@@ -78,6 +79,9 @@ public:
     void resetAndRepath();
     // Sets the interval and restarts the timer, so the next tick comes a full interval later.
     void restartTimer(int intervalMs);
+    // Where the map file dialogs open: the current directory when it holds maps, else the
+    // folder the start-up map was found in.
+    std::string mapDialogFolder() const;
 
     World& world() { return *world_; }
     const World& world() const { return *world_; }
@@ -97,6 +101,8 @@ private:
     std::unique_ptr<RandomSequence> random_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SearchHost> host_;
+    // Where the start-up map was looked for and, if anywhere, found.
+    std::string startUpMap_;
     // Per command-table row: not grayed by the last status.
     std::vector<bool> statusEnabled_;
 };

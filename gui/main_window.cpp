@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QIcon>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QSplitter>
+#include <QTreeView>
 
 #include "app/workbench.h"
 #include "gui/about_dialog.h"
@@ -24,6 +27,13 @@ static void initWorkbenchResources() {
 }
 
 namespace wayscout {
+namespace {
+
+constexpr int kMapDialogWidth = 800;
+constexpr int kMapDialogHeight = 480;
+constexpr int kPlacesWidth = 150;
+
+} // namespace
 
 MainWindow::MainWindow() {
     initWorkbenchResources();
@@ -89,14 +99,27 @@ void MainWindow::frameTick() {
 }
 
 std::optional<std::string> MainWindow::askFileName(FileDialogKind kind, const std::string& title,
-                                                   const std::string& filter) {
-    QFileDialog dialog(this, QString::fromStdString(title), QDir::currentPath(),
+                                                   const std::string& filter,
+                                                   const std::string& folder) {
+    QFileDialog dialog(this, QString::fromStdString(title), QFile::decodeName(folder.c_str()),
                        QString::fromStdString(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Both dialogs take only a file that exists: a map is saved over an existing file.
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen
                                                       : QFileDialog::AcceptSave);
+    // Wide enough that the file list, not the places side bar, has the room.
+    dialog.resize(kMapDialogWidth, kMapDialogHeight);
+    if (auto* places = dialog.findChild<QSplitter*>(QStringLiteral("splitter"))) {
+        places->setSizes({kPlacesWidth, kMapDialogWidth - kPlacesWidth});
+    }
+    // The names take what the size, type and date columns leave, none of them cut short.
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView& columns = *files->header();
+        columns.setStretchLastSection(false);
+        columns.setSectionResizeMode(QHeaderView::ResizeToContents);
+        columns.setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }

@@ -45,7 +45,8 @@ public:
     void restartTimer(int intervalMs) override;
     void requestRepaint() override;
     std::optional<std::string> askFileName(FileDialogKind kind, const std::string& title,
-                                           const std::string& filter) override;
+                                           const std::string& filter,
+                                           const std::string& folder) override;
     void openHelp(HelpCommand command) override;
     void showAbout() override;
     void quit() override;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
@@ -9,6 +10,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QSoundEffect>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -248,6 +250,29 @@ TEST_F(MainWindowTest, TheOpenDialogLoadsTheChosenMapAndRestartsTheSearch) {
     EXPECT_EQ(filters, QStringList{"*.tga"});
     EXPECT_EQ(world().terrainAt(50, 50), 7);
     EXPECT_FALSE(window.workbench().host().isFound());
+}
+
+TEST_F(MainWindowTest, TheMapDialogsOpenWhereTheMapsAreWithRoomForTheFileList) {
+    for (int id : {32830, 32848}) {
+        SCOPED_TRACE(id);
+        QString folder;
+        QList<int> splitter;
+        onModal<QFileDialog>([&](QFileDialog& dialog) {
+            folder = dialog.directory().absolutePath();
+            if (const auto* places = dialog.findChild<QSplitter*>("splitter")) {
+                splitter = places->sizes();
+            }
+            dialog.reject();
+        });
+        trigger(id);
+        EXPECT_EQ(folder, QString::fromStdString(window.workbench().mapDialogFolder()));
+        EXPECT_FALSE(QDir(folder).entryList({"*.tga"}, QDir::Files).isEmpty())
+            << folder.toStdString();
+        // The places side bar, then the file list.
+        ASSERT_EQ(splitter.size(), 2);
+        EXPECT_GE(splitter[1], 3 * splitter[0]);
+        EXPECT_GE(splitter[1], 560);
+    }
 }
 
 TEST_F(MainWindowTest, CancellingEitherDialogChangesNothing) {
