@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/workbench.h"
+#include "built_in_map_directory.h"
 #include "fake_shell_platform.h"
 #include "host/search_host.h"
 #include "world/random_sequence.h"
@@ -323,6 +324,19 @@ TEST_F(WorkbenchTest, CancelledOpenDialogChangesNothing) {
     EXPECT_EQ(platform.dialogs[0].filter, "*.tga");
     EXPECT_EQ(terrainOf(world()), terrain);
     EXPECT_EQ(platform.repaints, 0);
+}
+
+TEST(WorkbenchMapDialogs, OpenInTheCurrentDirectoryWhenItHoldsMaps) {
+    const BuiltInMapDirectory directory({"labyrinth.tga"});
+    FakeShellPlatform platform;
+    Workbench bench(platform);
+    bench.command(32830);
+    bench.command(32848);
+    ASSERT_EQ(platform.dialogs.size(), 2u);
+    for (const FakeShellPlatform::Dialog& dialog : platform.dialogs) {
+        EXPECT_TRUE(std::filesystem::equivalent(dialog.folder, std::filesystem::current_path()))
+            << dialog.folder;
+    }
 }
 
 class MapFileTest : public WorkbenchTest {
