@@ -1,12 +1,14 @@
 #include "gui/main_window.h"
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
+#include <QMediaDevices>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -32,6 +34,25 @@ namespace {
 constexpr int kMapDialogWidth = 800;
 constexpr int kMapDialogHeight = 480;
 constexpr int kPlacesWidth = 150;
+
+QtMessageHandler passOnHandler = nullptr;
+
+void dropSoundServerReports(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+    if (!message.startsWith(QStringLiteral("PulseAudioService:"))) {
+        passOnHandler(type, context, message);
+    }
+}
+
+// Whether the machine has somewhere to play a sound. Qt's audio back end reports on the
+// terminal when it finds no sound server as it starts; that only means there is no output
+// here, which the empty list says already, so the report goes no further.
+bool hasAudioOutput() {
+    passOnHandler = qInstallMessageHandler(dropSoundServerReports);
+    const bool any = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(passOnHandler);
+    return any;
+}
 
 } // namespace
 
@@ -144,12 +165,16 @@ void MainWindow::openHelp(HelpCommand command) {
 }
 
 void MainWindow::showAbout() {
-    if (aboutSound_ == nullptr) {
+    // Without an audio output the box is silent, and a sound effect would only say so on the
+    // terminal.
+    if (aboutSound_ == nullptr && hasAudioOutput()) {
         aboutSound_ = new QSoundEffect(this);
         aboutSound_->setSource(QUrl(QStringLiteral("qrc:/sounds/about.wav")));
     }
     // The sound plays on after the box is closed.
-    aboutSound_->play();
+    if (aboutSound_ != nullptr) {
+        aboutSound_->play();
+    }
     AboutDialog dialog(this);
     dialog.exec();
 }

@@ -38,8 +38,9 @@ public:
     WorkbenchCanvas& canvas() { return *canvas_; }
     MenuActions& menuActions() { return *menu_; }
     const QTimer& frameTimer() const { return timer_; }
-    // Null until the first Help command or About box.
+    // Null until the first Help command.
     HelpWindow* helpWindow() const { return help_; }
+    // Null until the first About box on a machine with an audio output.
     const QSoundEffect* aboutSound() const { return aboutSound_; }
 
     void restartTimer(int intervalMs) override;

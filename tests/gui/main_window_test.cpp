@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAudioDevice>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMediaDevices>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSoundEffect>
 #include <QSplitter>
@@ -42,6 +45,13 @@ template <class T> void onModal(std::function<void(T&)> handler) {
         }
     });
     poll->start(10);
+}
+
+// What Qt would have printed while recordMessage is installed.
+QStringList recordedMessages;
+
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    recordedMessages << message;
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -360,11 +370,22 @@ TEST_F(MainWindowTest, TheAboutBoxOpensWithItsSoundAndEscapeClosesIt) {
             caption = dialog.windowTitle();
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
+        recordedMessages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
         press(Qt::Key_Slash, Qt::AltModifier);
+        QTest::qWait(200); // for anything the sound would report later
+        qInstallMessageHandler(previous);
         EXPECT_EQ(caption, "About Wayscout");
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        ASSERT_NE(window.aboutSound(), nullptr);
-        EXPECT_EQ(window.aboutSound()->source(), QUrl("qrc:/sounds/about.wav"));
+        // Silent where there is no audio output, and quiet on the terminal either way; the
+        // offscreen platform's notes on what it cannot do are its own.
+        const QStringList printed =
+            recordedMessages.filter(QRegularExpression("^(?!This plugin does not support)"));
+        EXPECT_TRUE(printed.isEmpty()) << printed.join('\n').toStdString();
+        ASSERT_EQ(window.aboutSound() != nullptr, !QMediaDevices::audioOutputs().isEmpty());
+        if (window.aboutSound() != nullptr) {
+            EXPECT_EQ(window.aboutSound()->source(), QUrl("qrc:/sounds/about.wav"));
+        }
     }
     // The window goes on as before.
     EXPECT_TRUE(window.isVisible());
