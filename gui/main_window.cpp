@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QAudioDevice>
 #include <QCloseEvent>
-#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHeaderView>

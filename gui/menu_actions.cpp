@@ -56,6 +56,9 @@ void MenuActions::groupExclusiveChoices() {
 }
 
 void MenuActions::restoreStatusMarks(QAction& chosen) {
+    if (!chosen.isCheckable()) {
+        return;
+    }
     // Qt has toggled the chosen item and, in a group, cleared the mark the status set.
     const QList<QAction*> marked =
         chosen.actionGroup() != nullptr ? chosen.actionGroup()->actions() : QList{&chosen};
