@@ -2,7 +2,11 @@
 // below keep each row to the facts that differ: id, label, keys, action and its value.
 #include "app/command_table.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/commands.h"
+#include "app/shell_platform.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -273,9 +277,9 @@ const CommandEntry kCommandTable[] = {
     endPopup(),
 
     popup("&Help"),
-    item(32792, "&Contents", helpContentsCommand),
-    item(32861, "&Index", helpContentsCommand),
-    item(32862, "&Find", helpFindCommand),
+    item(32792, "&Contents", helpCommand, number(static_cast<int>(HelpCommand::Contents))),
+    item(32861, "&Index", helpCommand, number(static_cast<int>(HelpCommand::Index))),
+    item(32862, "&Find", helpCommand, number(static_cast<int>(HelpCommand::Find))),
     separator(),
     item(104, "&About ...", aboutCommand, {}, altCharacterKey('/'), altCharacterKey('?')),
     endPopup(),
@@ -304,6 +308,35 @@ const CommandEntry* findCommand(int id) {
         }
     }
     return nullptr;
+}
+
+std::vector<std::vector<int>> exclusiveChoices() {
+    // Per open popup, its choices so far: the action they run and their ids.
+    using Choice = std::pair<CommandAction, std::vector<int>>;
+    std::vector<std::vector<Choice>> open;
+    std::vector<std::vector<int>> choices;
+    for (const CommandEntry& entry : kCommandTable) {
+        if (entry.kind == Kind::Popup) {
+            open.emplace_back();
+        } else if (entry.kind == Kind::EndPopup) {
+            for (Choice& choice : open.back()) {
+                if (choice.second.size() > 1) {
+                    choices.push_back(std::move(choice.second));
+                }
+            }
+            open.pop_back();
+        } else if (entry.kind == Kind::Item && entry.checkable && entry.action != nullptr) {
+            std::vector<Choice>& popupChoices = open.back();
+            auto same = std::find_if(popupChoices.begin(), popupChoices.end(),
+                                     [&entry](const Choice& c) { return c.first == entry.action; });
+            if (same == popupChoices.end()) {
+                popupChoices.emplace_back(entry.action, std::vector<int>{});
+                same = popupChoices.end() - 1;
+            }
+            same->second.push_back(entry.id);
+        }
+    }
+    return choices;
 }
 
 const CommandEntry* findAccelerator(const KeyStroke& stroke) {

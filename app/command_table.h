@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "app/key_stroke.h"
 
@@ -43,6 +44,13 @@ std::span<const CommandEntry> commandTable();
 
 // The Item or KeyOnly entry carrying id, or null.
 const CommandEntry* findCommand(int id);
+
+// The menu's exclusive choices, each as its items' ids in menu order: within one popup, the
+// checkable items that run the same action with different values (the algorithm, the
+// directions, the distance method, each cost, the frame rate, the budget, the colour
+// scheme). "&Auto" runs an action of its own and stays a check item of its own, since its
+// mark may stand beside the mark of the median value it equals.
+std::vector<std::vector<int>> exclusiveChoices();
 
 // The entry whose accelerator the stroke presses, or null. Virtual-key accelerators are
 // tried before character accelerators, as a key's own binding wins over the character it

@@ -76,8 +76,8 @@ void drawModeCommand(Workbench& bench, const CommandArgument&) {
 }
 
 void openMapCommand(Workbench& bench, const CommandArgument&) {
-    const std::optional<std::string> path =
-        bench.platform().askFileName(FileDialogKind::Open, kOpenMapTitle, kMapFilter);
+    const std::optional<std::string> path = bench.platform().askFileName(
+        FileDialogKind::Open, kOpenMapTitle, kMapFilter, bench.mapDialogFolder());
     if (path) {
         loadTgaMap(bench.world(), *path);
         bench.resetAndRepath();
@@ -85,8 +85,8 @@ void openMapCommand(Workbench& bench, const CommandArgument&) {
 }
 
 void saveMapCommand(Workbench& bench, const CommandArgument&) {
-    const std::optional<std::string> path =
-        bench.platform().askFileName(FileDialogKind::Save, kSaveMapTitle, kMapFilter);
+    const std::optional<std::string> path = bench.platform().askFileName(
+        FileDialogKind::Save, kSaveMapTitle, kMapFilter, bench.mapDialogFolder());
     if (path) {
         saveTgaMap(bench.world(), *path);
         bench.requestRepaint();
@@ -169,12 +169,8 @@ void exitCommand(Workbench& bench, const CommandArgument&) {
     bench.platform().quit();
 }
 
-void helpContentsCommand(Workbench& bench, const CommandArgument&) {
-    bench.platform().openHelp(HelpCommand::Contents);
-}
-
-void helpFindCommand(Workbench& bench, const CommandArgument&) {
-    bench.platform().openHelp(HelpCommand::Find);
+void helpCommand(Workbench& bench, const CommandArgument& argument) {
+    bench.platform().openHelp(static_cast<HelpCommand>(argument.number));
 }
 
 void aboutCommand(Workbench& bench, const CommandArgument&) {

@@ -41,8 +41,8 @@ void presearchViewCommand(Workbench& bench, const CommandArgument& argument);
 
 // App and Help.
 void exitCommand(Workbench& bench, const CommandArgument& argument);
-void helpContentsCommand(Workbench& bench, const CommandArgument& argument);
-void helpFindCommand(Workbench& bench, const CommandArgument& argument);
+// The argument's number is the HelpCommand.
+void helpCommand(Workbench& bench, const CommandArgument& argument);
 void aboutCommand(Workbench& bench, const CommandArgument& argument);
 
 // The developer presets; the argument's number is the preset's command id.

@@ -8,7 +8,7 @@
 namespace wayscout {
 
 enum class FileDialogKind { Open, Save };
-enum class HelpCommand { Contents, Find };
+enum class HelpCommand { Contents, Index, Find };
 
 class ShellPlatform {
 public:
@@ -18,10 +18,11 @@ public:
     virtual void restartTimer(int intervalMs) = 0;
     // Invalidate the whole client area; the paint follows later, once.
     virtual void requestRepaint() = 0;
-    // A file name from the user, or nothing when the dialog is cancelled. The save dialog
-    // accepts only the name of a file that exists.
+    // A file name from the user, or nothing when the dialog is cancelled. The dialog opens
+    // in `folder`; the save dialog accepts only the name of a file that exists.
     virtual std::optional<std::string> askFileName(FileDialogKind kind, const std::string& title,
-                                                   const std::string& filter) = 0;
+                                                   const std::string& filter,
+                                                   const std::string& folder) = 0;
     virtual void openHelp(HelpCommand command) = 0;
     virtual void showAbout() = 0;
     // Destroy the window: the timer stops and the program ends.

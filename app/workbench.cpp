@@ -28,7 +28,8 @@ Workbench::Workbench(ShellPlatform& platform)
     world_->setStart(252, 128);
     world_->setGoal(138, 128);
     // A missing map is not reported: the World keeps what the failed load left.
-    loadTgaMap(*world_, locateBuiltInMap("labyrinth.tga"));
+    startUpMap_ = locateBuiltInMap("labyrinth.tga");
+    loadTgaMap(*world_, startUpMap_);
     host_ = std::make_unique<SearchHost>(*world_, *random_);
     shell_.minClientWidth = 780;
     shell_.minClientHeight = 528;
@@ -71,10 +72,13 @@ void Workbench::composeFrame(PixelFrame& frame, DeviceContext& dc) {
 }
 
 void Workbench::command(int id) {
-    const CommandEntry* entry = findCommand(id);
-    if (entry != nullptr && entry->action != nullptr) {
-        entry->action(*this, entry->argument);
+    if (const CommandEntry* entry = findCommand(id)) {
+        run(*entry);
     }
+}
+
+bool Workbench::handlesKey(const KeyStroke& stroke) const {
+    return findAccelerator(stroke) != nullptr;
 }
 
 bool Workbench::keyPressed(const KeyStroke& stroke) {
@@ -82,18 +86,25 @@ bool Workbench::keyPressed(const KeyStroke& stroke) {
     if (entry == nullptr) {
         return false;
     }
-    if (isEnabled(entry->id)) {
-        command(entry->id);
+    if (isEnabled(*entry)) {
+        run(*entry);
     }
     return true;
 }
 
 bool Workbench::isEnabled(int id) const {
     const CommandEntry* entry = findCommand(id);
-    if (entry == nullptr) {
-        return true;
+    return entry == nullptr || isEnabled(*entry);
+}
+
+bool Workbench::isEnabled(const CommandEntry& entry) const {
+    return !entry.grayed && statusEnabled_[rowOf(entry)];
+}
+
+void Workbench::run(const CommandEntry& entry) {
+    if (entry.action != nullptr) {
+        entry.action(*this, entry.argument);
     }
-    return !entry->grayed && statusEnabled_[rowOf(*entry)];
 }
 
 void Workbench::setMenuEnabled(int id, bool enabled) {
@@ -146,6 +157,10 @@ void Workbench::resetAndRepath() {
     host_->syncTerrain();
     host_->startSearch();
     requestRepaint();
+}
+
+std::string Workbench::mapDialogFolder() const {
+    return wayscout::mapDialogFolder(startUpMap_);
 }
 
 void Workbench::restartTimer(int intervalMs) {

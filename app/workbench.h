@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/command_table.h"
@@ -44,10 +45,14 @@ public:
     // The second half: one view into the frame, through dc.
     void composeFrame(PixelFrame& frame, DeviceContext& dc);
 
-    // A command id from the menu or a key; ids without a handler change nothing.
+    // A command id from the menu; ids without a handler change nothing.
     void command(int id);
-    // An accelerator key. True when the stroke is one of the table's keys (the key is then
-    // used up, even when its item is grayed and nothing is sent).
+    // Whether the stroke is one of the table's keys, which the window then hands to
+    // keyPressed rather than to a menu mnemonic. It runs nothing.
+    bool handlesKey(const KeyStroke& stroke) const;
+    // An accelerator key, looked up once and run when its item is enabled. True when the
+    // stroke is one of the table's keys (the key is then used up, even when its item is
+    // grayed and nothing is sent).
     bool keyPressed(const KeyStroke& stroke);
     // Whether the menu item of id may be chosen: not grayed in the resource and not grayed
     // by the last status applied. Ids without a menu item are always enabled.
@@ -74,6 +79,9 @@ public:
     void resetAndRepath();
     // Sets the interval and restarts the timer, so the next tick comes a full interval later.
     void restartTimer(int intervalMs);
+    // Where the map file dialogs open: the current directory when it holds maps, else the
+    // folder the start-up map was found in.
+    std::string mapDialogFolder() const;
 
     World& world() { return *world_; }
     const World& world() const { return *world_; }
@@ -85,11 +93,16 @@ public:
     ShellPlatform& platform() { return platform_; }
 
 private:
+    bool isEnabled(const CommandEntry& entry) const;
+    void run(const CommandEntry& entry);
+
     ShellPlatform& platform_;
     ShellState shell_;
     std::unique_ptr<RandomSequence> random_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SearchHost> host_;
+    // Where the start-up map was looked for and, if anywhere, found.
+    std::string startUpMap_;
     // Per command-table row: not grayed by the last status.
     std::vector<bool> statusEnabled_;
 };

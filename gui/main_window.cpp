@@ -1,12 +1,20 @@
 #include "gui/main_window.h"
 
+#include <QApplication>
+#include <QAudioDevice>
 #include <QCloseEvent>
-#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QIcon>
+#include <QMediaDevices>
+#include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSoundEffect>
+#include <QSplitter>
+#include <QTreeView>
 
 #include "app/workbench.h"
 #include "gui/about_dialog.h"
@@ -23,8 +31,28 @@ static void initWorkbenchResources() {
 namespace wayscout {
 namespace {
 
-constexpr int kStartUpWidth = 1000;
-constexpr int kStartUpHeight = 620;
+constexpr int kMapDialogWidth = 800;
+constexpr int kMapDialogHeight = 480;
+constexpr int kPlacesWidth = 150;
+
+QtMessageHandler passOnHandler = nullptr;
+
+void dropSoundServerReports(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+    if (!message.startsWith(QStringLiteral("PulseAudioService:"))) {
+        passOnHandler(type, context, message);
+    }
+}
+
+// Whether the machine has somewhere to play a sound. Qt's audio back end reports on the
+// terminal when it finds no sound server as it starts; that only means there is no output
+// here, which the empty list says already, so the report goes no further.
+bool hasAudioOutput() {
+    passOnHandler = qInstallMessageHandler(dropSoundServerReports);
+    const bool any = !QMediaDevices::audioOutputs().isEmpty();
+    qInstallMessageHandler(passOnHandler);
+    return any;
+}
 
 } // namespace
 
@@ -37,6 +65,7 @@ MainWindow::MainWindow() {
         *bench_, [this](const StatusLine& status) { applyStatus(status); }, this);
     setCentralWidget(canvas_);
     canvas_->setFocus();
+    returnKeysToCanvasAfterMenus();
     setWindowTitle(QString::fromUtf8(kWindowTitle));
     setWindowIcon(QIcon(QStringLiteral(":/icons/wayscout.png")));
     connect(&timer_, &QTimer::timeout, this, [this] { frameTick(); });
@@ -44,6 +73,23 @@ MainWindow::MainWindow() {
 
 MainWindow::~MainWindow() {
     timer_.stop();
+}
+
+void MainWindow::returnKeysToCanvasAfterMenus() {
+    for (QMenu* menu : menuBar()->findChildren<QMenu*>()) {
+        connect(menu, &QMenu::aboutToHide, this, [this] {
+            // Queued, since Esc hands the keyboard to the menu bar after the menu is hidden;
+            // a sub-menu closing inside its open parent leaves the keys where they are.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (QApplication::activePopupWidget() == nullptr) {
+                        canvas_->setFocus(Qt::PopupFocusReason);
+                    }
+                },
+                Qt::QueuedConnection);
+        });
+    }
 }
 
 void MainWindow::showAtStartUp() {
@@ -74,14 +120,27 @@ void MainWindow::frameTick() {
 }
 
 std::optional<std::string> MainWindow::askFileName(FileDialogKind kind, const std::string& title,
-                                                   const std::string& filter) {
-    QFileDialog dialog(this, QString::fromStdString(title), QDir::currentPath(),
+                                                   const std::string& filter,
+                                                   const std::string& folder) {
+    QFileDialog dialog(this, QString::fromStdString(title), QFile::decodeName(folder.c_str()),
                        QString::fromStdString(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     // Both dialogs take only a file that exists: a map is saved over an existing file.
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen
                                                       : QFileDialog::AcceptSave);
+    // Wide enough that the file list, not the places side bar, has the room.
+    dialog.resize(kMapDialogWidth, kMapDialogHeight);
+    if (auto* places = dialog.findChild<QSplitter*>(QStringLiteral("splitter"))) {
+        places->setSizes({kPlacesWidth, kMapDialogWidth - kPlacesWidth});
+    }
+    // The names take what the size, type and date columns leave, none of them cut short.
+    if (auto* files = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView& columns = *files->header();
+        columns.setStretchLastSection(false);
+        columns.setSectionResizeMode(QHeaderView::ResizeToContents);
+        columns.setSectionResizeMode(0, QHeaderView::Stretch);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -92,20 +151,30 @@ void MainWindow::openHelp(HelpCommand command) {
     if (help_ == nullptr) {
         help_ = new HelpWindow(this);
     }
-    if (command == HelpCommand::Find) {
-        help_->showFind();
-    } else {
+    switch (command) {
+    case HelpCommand::Contents:
         help_->showContents();
+        break;
+    case HelpCommand::Index:
+        help_->showIndex();
+        break;
+    case HelpCommand::Find:
+        help_->showFind();
+        break;
     }
 }
 
 void MainWindow::showAbout() {
-    if (aboutSound_ == nullptr) {
+    // Without an audio output the box is silent, and a sound effect would only say so on the
+    // terminal.
+    if (aboutSound_ == nullptr && hasAudioOutput()) {
         aboutSound_ = new QSoundEffect(this);
         aboutSound_->setSource(QUrl(QStringLiteral("qrc:/sounds/about.wav")));
     }
     // The sound plays on after the box is closed.
-    aboutSound_->play();
+    if (aboutSound_ != nullptr) {
+        aboutSound_->play();
+    }
     AboutDialog dialog(this);
     dialog.exec();
 }

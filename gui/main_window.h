@@ -23,6 +23,10 @@ class WorkbenchCanvas;
 
 class MainWindow : public QMainWindow, public ShellPlatform {
 public:
+    // The window's size before it is maximised, and again whenever it is restored.
+    static constexpr int kStartUpWidth = 1000;
+    static constexpr int kStartUpHeight = 620;
+
     // Runs the workbench's start-up: World, first map, host.
     MainWindow();
     ~MainWindow() override;
@@ -34,14 +38,16 @@ public:
     WorkbenchCanvas& canvas() { return *canvas_; }
     MenuActions& menuActions() { return *menu_; }
     const QTimer& frameTimer() const { return timer_; }
-    // Null until the first Help command or About box.
+    // Null until the first Help command.
     HelpWindow* helpWindow() const { return help_; }
+    // Null until the first About box on a machine with an audio output.
     const QSoundEffect* aboutSound() const { return aboutSound_; }
 
     void restartTimer(int intervalMs) override;
     void requestRepaint() override;
     std::optional<std::string> askFileName(FileDialogKind kind, const std::string& title,
-                                           const std::string& filter) override;
+                                           const std::string& filter,
+                                           const std::string& folder) override;
     void openHelp(HelpCommand command) override;
     void showAbout() override;
     void quit() override;
@@ -50,6 +56,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // A menu closed with Esc leaves the menu bar holding the keyboard, where letters pick
+    // menus and Space opens one; once no menu is open the canvas takes the keys back.
+    void returnKeysToCanvasAfterMenus();
     void applyStatus(const StatusLine& status);
     void frameTick();
 

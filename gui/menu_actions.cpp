@@ -1,5 +1,6 @@
 #include "gui/menu_actions.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <vector>
 
@@ -30,10 +31,7 @@ MenuActions::MenuActions(QMenuBar& menuBar, std::function<void(int)> onCommand)
             action->setEnabled(!entry.grayed);
             const int id = entry.id;
             connect(action, &QAction::triggered, this, [this, action, id] {
-                // Undo the toggle Qt made: only the status sets check marks.
-                if (action->isCheckable()) {
-                    action->setChecked(!action->isChecked());
-                }
+                restoreStatusMarks(*action);
                 onCommand_(id);
             });
             actions_[id] = action;
@@ -42,6 +40,30 @@ MenuActions::MenuActions(QMenuBar& menuBar, std::function<void(int)> onCommand)
         case Kind::KeyOnly:
             break;
         }
+    }
+    groupExclusiveChoices();
+}
+
+void MenuActions::groupExclusiveChoices() {
+    for (const std::vector<int>& ids : exclusiveChoices()) {
+        auto* group = new QActionGroup(this);
+        // Exclusive, so the items are radio items, yet the status may leave all unmarked.
+        group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
+        for (int id : ids) {
+            group->addAction(action(id));
+        }
+    }
+}
+
+void MenuActions::restoreStatusMarks(QAction& chosen) {
+    if (!chosen.isCheckable()) {
+        return;
+    }
+    // Qt has toggled the chosen item and, in a group, cleared the mark the status set.
+    const QList<QAction*> marked =
+        chosen.actionGroup() != nullptr ? chosen.actionGroup()->actions() : QList{&chosen};
+    for (QAction* item : marked) {
+        item->setChecked(statusChecked_[item]);
     }
 }
 
@@ -58,6 +80,7 @@ void MenuActions::applyStatus(const std::vector<MenuItemState>& items) {
         }
         if (item.checked) {
             target->setChecked(*item.checked);
+            statusChecked_[target] = *item.checked;
         }
         if (item.enabled) {
             target->setEnabled(*item.enabled);

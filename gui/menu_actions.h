@@ -1,8 +1,9 @@
 // The menu bar built from the command table: one QAction per item, addressed by command id,
 // with the table's labels (mnemonics kept, the text after the tab shown as the key). The
-// status of every paint sets check marks, enabled states and the two replaced labels; a
-// checkable item never toggles itself when chosen, its check mark is only what the status
-// last said.
+// items of each exclusive choice share an exclusive action group, so they show as radio
+// items. The status of every paint sets check marks, enabled states and the two replaced
+// labels; choosing an item changes no mark, not even in its group: the marks are only what
+// the status last said.
 #pragma once
 
 #include <QAction>
@@ -26,8 +27,13 @@ public:
     void applyStatus(const std::vector<MenuItemState>& items);
 
 private:
+    void groupExclusiveChoices();
+    // Puts back the marks the last status set, on the chosen action and on its group.
+    void restoreStatusMarks(QAction& chosen);
+
     std::function<void(int)> onCommand_;
     std::map<int, QAction*> actions_;
+    std::map<const QAction*, bool> statusChecked_;
 };
 
 } // namespace wayscout

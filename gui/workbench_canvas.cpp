@@ -9,7 +9,6 @@
 #include <cmath>
 #include <optional>
 
-#include "app/command_table.h"
 #include "app/workbench.h"
 #include "gui/paint/qt_device_context.h"
 #include "gui/qt_key_translator.h"
@@ -62,7 +61,7 @@ bool WorkbenchCanvas::event(QEvent* event) {
     if (event->type() == QEvent::ShortcutOverride) {
         // A key of the table goes to keyPressEvent instead of a menu mnemonic.
         auto* key = static_cast<QKeyEvent*>(event);
-        if (findAccelerator(translateKeyEvent(*key)) != nullptr) {
+        if (bench_.handlesKey(translateKeyEvent(*key))) {
             event->accept();
             return true;
         }

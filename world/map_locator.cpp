@@ -3,6 +3,8 @@
 // maps folder beside the program itself.
 #include "world/map_locator.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -33,7 +35,31 @@ std::vector<fs::path> programMapDirectories() {
     return directories;
 }
 
+bool holdsTgaFile(const fs::path& directory) {
+    std::error_code error;
+    for (fs::directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::string extension = entry->path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension == ".tga" && isFile(entry->path())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
+
+std::string mapDialogFolder(const std::string& startUpMap) {
+    std::error_code error;
+    const fs::path current = fs::current_path(error);
+    const fs::path startUpFolder = fs::path(startUpMap).parent_path();
+    if (holdsTgaFile(current) || startUpFolder.empty()) {
+        return current.string();
+    }
+    return fs::absolute(startUpFolder, error).lexically_normal().string();
+}
 
 std::string locateBuiltInMap(const std::string& name) {
     if (isFile(name)) {

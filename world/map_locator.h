@@ -11,4 +11,9 @@ namespace wayscout {
 // nowhere (the load then fails silently and leaves the map in place).
 std::string locateBuiltInMap(const std::string& name);
 
+// The folder the map file dialogs open in: the current directory when it holds a .tga file,
+// otherwise the folder of `startUpMap`, the path the start-up map was located at (so the
+// current directory again when that map was found there or nowhere). Always absolute.
+std::string mapDialogFolder(const std::string& startUpMap);
+
 } // namespace wayscout

@@ -22,9 +22,9 @@ QColor colourRefToQColor(ColourRef colour) {
 }
 
 QFont QtDeviceContext::textFont() {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::Monospace);
-    font.setPixelSize(13);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(12);
     return font;
 }
 

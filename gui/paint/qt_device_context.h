@@ -2,9 +2,9 @@
 // wraps the frame's own pixel memory, so the views' direct pixel stores and the painted
 // fills and texts land in the same buffer, in call order.
 //
-// Text is drawn line by line in a fixed monospaced font, each line 16 pixels high, with the
-// background colour behind each line's own extent (an opaque text background), clipped to
-// the rectangle. The frame must outlive the context; the painter ends with the context.
+// Text is drawn line by line in one proportional sans font, each line 16 pixels high, with
+// the background colour behind each line's own extent (an opaque text background), clipped
+// to the rectangle. The frame must outlive the context; the painter ends with the context.
 #pragma once
 
 #include <QColor>
@@ -32,8 +32,9 @@ public:
     void setTextColor(ColourRef colour) override;
     void drawText(std::string_view text, const Rect& rect, TextAlign align) override;
 
-    // The font every text is drawn in: DejaVu Sans Mono at a pixel size whose glyph box
-    // fits the 16-pixel line.
+    // The font every text is drawn in: DejaVu Sans at 12 pixels, whose glyph box fits the
+    // 16-pixel line, narrow enough that every caption fits the 256 pixels under its panel
+    // and every statistics header fits beside the panels of a 1000-pixel-wide window.
     static QFont textFont();
 
 private:

@@ -54,6 +54,23 @@ TEST(CommandTable, EveryCommandIdIsUnique) {
     }
 }
 
+// The menu draws these as radio items; every other checkable item keeps its own mark.
+TEST(CommandTable, TheExclusiveChoicesAreTheItemsThatSetOneValueEach) {
+    const std::vector<std::vector<int>> expected = {
+        {32819, 32915, 32914, 32863, 32857, 32820, 32869, 32864, 32931, 32932, 32933, 32910,
+         32866},                                                         // algorithm
+        {32790, 32791},                                                  // directions
+        {32868, 32786, 32788, 32807},                                    // distance method
+        {32870, 32927, 32928, 32838, 32810, 32797, 32798, 32799, 32839}, // uniform cost
+        {32871, 32872, 32875},                                           // median cost, not Auto
+        {32841, 32842},                                                  // diagonal cost
+        {32772, 32774, 32775, 32776, 32921},                             // frame rate
+        {32800, 32801, 32802, 32803, 32808, 32853},                      // budget
+        {32816, 32817, 32818, 32884},                                    // colour scheme
+    };
+    EXPECT_EQ(exclusiveChoices(), expected);
+}
+
 TEST(CommandTable, ExactlyTheResourceItemsAreGrayed) {
     std::set<std::string> grayed;
     for (const CommandEntry& entry : commandTable()) {

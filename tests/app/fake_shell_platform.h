@@ -17,6 +17,7 @@ public:
         FileDialogKind kind;
         std::string title;
         std::string filter;
+        std::string folder;
     };
 
     void restartTimer(int intervalMs) override { timerRestarts.push_back(intervalMs); }
@@ -27,8 +28,9 @@ public:
         }
     }
     std::optional<std::string> askFileName(FileDialogKind kind, const std::string& title,
-                                           const std::string& filter) override {
-        dialogs.push_back(Dialog{kind, title, filter});
+                                           const std::string& filter,
+                                           const std::string& folder) override {
+        dialogs.push_back(Dialog{kind, title, filter, folder});
         return fileName;
     }
     void openHelp(HelpCommand command) override { help.push_back(command); }

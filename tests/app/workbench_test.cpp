@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/workbench.h"
+#include "built_in_map_directory.h"
 #include "fake_shell_platform.h"
 #include "host/search_host.h"
 #include "world/random_sequence.h"
@@ -305,7 +306,7 @@ TEST_F(WorkbenchTest, ExitAndHelpAndAboutGoToThePlatform) {
     bench->command(32792);
     bench->command(32861);
     bench->command(32862);
-    EXPECT_EQ(platform.help, (std::vector<HelpCommand>{HelpCommand::Contents, HelpCommand::Contents,
+    EXPECT_EQ(platform.help, (std::vector<HelpCommand>{HelpCommand::Contents, HelpCommand::Index,
                                                        HelpCommand::Find}));
     bench->command(104);
     EXPECT_EQ(platform.abouts, 1);
@@ -323,6 +324,19 @@ TEST_F(WorkbenchTest, CancelledOpenDialogChangesNothing) {
     EXPECT_EQ(platform.dialogs[0].filter, "*.tga");
     EXPECT_EQ(terrainOf(world()), terrain);
     EXPECT_EQ(platform.repaints, 0);
+}
+
+TEST(WorkbenchMapDialogs, OpenInTheCurrentDirectoryWhenItHoldsMaps) {
+    const BuiltInMapDirectory directory({"labyrinth.tga"});
+    FakeShellPlatform platform;
+    Workbench bench(platform);
+    bench.command(32830);
+    bench.command(32848);
+    ASSERT_EQ(platform.dialogs.size(), 2u);
+    for (const FakeShellPlatform::Dialog& dialog : platform.dialogs) {
+        EXPECT_TRUE(std::filesystem::equivalent(dialog.folder, std::filesystem::current_path()))
+            << dialog.folder;
+    }
 }
 
 class MapFileTest : public WorkbenchTest {
@@ -368,6 +382,18 @@ TEST_F(WorkbenchTest, GrayedItemsKeysSendNothing) {
     bench->setMenuEnabled(32868, true);
     bench->keyPressed(KeyStroke{asciiKey('M')});
     EXPECT_EQ(world().distanceMethod, 0);
+}
+
+TEST_F(WorkbenchTest, AskingWhetherAKeyIsTheTablesRunsNothing) {
+    const KeyStroke tableKeys[] = {KeyStroke{asciiKey('H')}, KeyStroke{asciiKey('C')},
+                                   KeyStroke{Key::Escape}, KeyStroke{Key::PageUp}};
+    for (const KeyStroke& stroke : tableKeys) {
+        EXPECT_TRUE(bench->handlesKey(stroke)) << static_cast<int>(stroke.key);
+    }
+    EXPECT_FALSE(bench->handlesKey(KeyStroke{asciiKey('Q')}));
+    EXPECT_EQ(host().algorithmId(), 2);
+    EXPECT_EQ(platform.quits, 0);
+    EXPECT_EQ(platform.repaints, 0);
 }
 
 TEST_F(WorkbenchTest, KeysDispatchThroughTheTable) {

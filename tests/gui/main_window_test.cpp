@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QAudioDevice>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QIcon>
 #include <QLineEdit>
+#include <QMediaDevices>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSoundEffect>
+#include <QSplitter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -40,6 +47,13 @@ template <class T> void onModal(std::function<void(T&)> handler) {
     poll->start(10);
 }
 
+// What Qt would have printed while recordMessage is installed.
+QStringList recordedMessages;
+
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    recordedMessages << message;
+}
+
 class MainWindowTest : public ::testing::Test {
 protected:
     MainWindow window;
@@ -53,6 +67,16 @@ protected:
     const ShellState& shell() { return window.workbench().shell(); }
     void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(&window.canvas(), static_cast<Qt::Key>(key), modifiers);
+    }
+    // A key as the window system delivers it: to the open menu, or else to the widget that
+    // has the keyboard.
+    void typeKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(window.windowHandle(), key, modifiers);
+    }
+    // Alt pressed and released alone: the menu bar takes the keyboard.
+    void tapAlt() {
+        QTest::keyPress(window.windowHandle(), Qt::Key_Alt);
+        QTest::keyRelease(window.windowHandle(), Qt::Key_Alt);
     }
     void trigger(int id) { window.menuActions().action(id)->trigger(); }
     std::vector<std::uint8_t> terrain() {
@@ -145,6 +169,69 @@ TEST_F(MainWindowTest, AltOOpensTheMapDialogRatherThanTheOptionsMenu) {
     EXPECT_EQ(mode, QFileDialog::ExistingFile);
 }
 
+// However a menu closes, the canvas has the keyboard again: the next keys run their
+// accelerators instead of picking menus in the menu bar.
+TEST_F(MainWindowTest, AfterAMenuClosesTheNextKeysRunTheirAccelerators) {
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QMenuBar& bar = *window.menuBar();
+    const auto clickTitle = [&bar](int index) {
+        QTest::mouseClick(&bar, Qt::LeftButton, {},
+                          bar.actionGeometry(bar.actions().at(index)).center());
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> openAndClose;
+    };
+    const Case cases[] = {
+        {"Esc on a menu opened with the mouse",
+         [&] {
+             clickTitle(8);
+             typeKey(Qt::Key_Escape);
+         }},
+        {"Esc on a menu opened from the keyboard",
+         [&] {
+             tapAlt();
+             typeKey(Qt::Key_Down);
+             typeKey(Qt::Key_Escape);
+         }},
+        {"Esc twice on a sub-menu",
+         [&] {
+             clickTitle(8);
+             typeKey(Qt::Key_Down);
+             typeKey(Qt::Key_Right);
+             typeKey(Qt::Key_Escape);
+             typeKey(Qt::Key_Escape);
+         }},
+        {"a second click on the menu's title",
+         [&] {
+             clickTitle(4);
+             clickTitle(4);
+         }},
+        {"an item chosen with Enter",
+         [&] {
+             clickTitle(1);
+             typeKey(Qt::Key_Down);
+             typeKey(Qt::Key_Return);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.openAndClose();
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        // The Esc that closed the menu did not also quit.
+        EXPECT_TRUE(window.isVisible());
+        typeKey(Qt::Key_2);
+        EXPECT_EQ(world().colourScheme, 1);
+        const bool running = shell().running;
+        typeKey(Qt::Key_Space);
+        EXPECT_EQ(shell().running, !running);
+        typeKey(Qt::Key_1);
+        EXPECT_EQ(world().colourScheme, 0);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+}
+
 TEST_F(MainWindowTest, EscapeClosesTheWindowAndStopsTheTimer) {
     press(Qt::Key_Escape);
     EXPECT_FALSE(window.isVisible());
@@ -173,6 +260,29 @@ TEST_F(MainWindowTest, TheOpenDialogLoadsTheChosenMapAndRestartsTheSearch) {
     EXPECT_EQ(filters, QStringList{"*.tga"});
     EXPECT_EQ(world().terrainAt(50, 50), 7);
     EXPECT_FALSE(window.workbench().host().isFound());
+}
+
+TEST_F(MainWindowTest, TheMapDialogsOpenWhereTheMapsAreWithRoomForTheFileList) {
+    for (int id : {32830, 32848}) {
+        SCOPED_TRACE(id);
+        QString folder;
+        QList<int> splitter;
+        onModal<QFileDialog>([&](QFileDialog& dialog) {
+            folder = dialog.directory().absolutePath();
+            if (const auto* places = dialog.findChild<QSplitter*>("splitter")) {
+                splitter = places->sizes();
+            }
+            dialog.reject();
+        });
+        trigger(id);
+        EXPECT_EQ(folder, QString::fromStdString(window.workbench().mapDialogFolder()));
+        EXPECT_FALSE(QDir(folder).entryList({"*.tga"}, QDir::Files).isEmpty())
+            << folder.toStdString();
+        // The places side bar, then the file list.
+        ASSERT_EQ(splitter.size(), 2);
+        EXPECT_GE(splitter[1], 3 * splitter[0]);
+        EXPECT_GE(splitter[1], 560);
+    }
 }
 
 TEST_F(MainWindowTest, CancellingEitherDialogChangesNothing) {
@@ -230,19 +340,25 @@ TEST_F(MainWindowTest, TheSaveDialogTakesOnlyAnExistingFile) {
     EXPECT_TRUE(window.workbench().host().isFound());
 }
 
-TEST_F(MainWindowTest, ContentsAndIndexOpenTheHelpAndFindAddsTheSearchField) {
+TEST_F(MainWindowTest, ContentsIndexAndFindOpenTheHelpCentredOnTheMaximisedWindow) {
     struct HelpCase {
         int id;
         bool searchField;
+        bool atTop;
     };
-    for (const HelpCase& c :
-         {HelpCase{32792, false}, HelpCase{32862, true}, HelpCase{32861, false}}) {
+    for (const HelpCase& c : {HelpCase{32792, false, true}, HelpCase{32862, true, true},
+                              HelpCase{32861, false, false}}) {
         SCOPED_TRACE(c.id);
         trigger(c.id);
         ASSERT_NE(window.helpWindow(), nullptr);
-        EXPECT_TRUE(window.helpWindow()->isVisible());
-        EXPECT_EQ(window.helpWindow()->searchBar().isVisible(), c.searchField);
-        EXPECT_TRUE(window.helpWindow()->browser().toPlainText().startsWith("Wayscout 2D"));
+        HelpWindow& help = *window.helpWindow();
+        EXPECT_TRUE(help.isVisible());
+        EXPECT_EQ(help.searchBar().isVisible(), c.searchField);
+        EXPECT_TRUE(help.browser().toPlainText().startsWith("Wayscout 2D"));
+        EXPECT_EQ(help.browser().verticalScrollBar()->value() == 0, c.atTop);
+        const QPoint offCentre = help.frameGeometry().center() - window.frameGeometry().center();
+        // Within the window frame's few pixels, not far off in a corner of the screen.
+        EXPECT_LE(offCentre.manhattanLength(), 8);
     }
 }
 
@@ -254,11 +370,22 @@ TEST_F(MainWindowTest, TheAboutBoxOpensWithItsSoundAndEscapeClosesIt) {
             caption = dialog.windowTitle();
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
+        recordedMessages.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
         press(Qt::Key_Slash, Qt::AltModifier);
+        QTest::qWait(200); // for anything the sound would report later
+        qInstallMessageHandler(previous);
         EXPECT_EQ(caption, "About Wayscout");
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-        ASSERT_NE(window.aboutSound(), nullptr);
-        EXPECT_EQ(window.aboutSound()->source(), QUrl("qrc:/sounds/about.wav"));
+        // Silent where there is no audio output, and quiet on the terminal either way; the
+        // offscreen platform's notes on what it cannot do are its own.
+        const QStringList printed =
+            recordedMessages.filter(QRegularExpression("^(?!This plugin does not support)"));
+        EXPECT_TRUE(printed.isEmpty()) << printed.join('\n').toStdString();
+        ASSERT_EQ(window.aboutSound() != nullptr, !QMediaDevices::audioOutputs().isEmpty());
+        if (window.aboutSound() != nullptr) {
+            EXPECT_EQ(window.aboutSound()->source(), QUrl("qrc:/sounds/about.wav"));
+        }
     }
     // The window goes on as before.
     EXPECT_TRUE(window.isVisible());

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QMenuBar>
+#include <set>
 #include <vector>
 
 #include "app/command_table.h"
@@ -68,6 +70,64 @@ TEST(MenuActions, ChoosingAnItemSendsItsIdWithoutTogglingItsCheckMark) {
     pause->trigger();
     EXPECT_TRUE(pause->isChecked());
     EXPECT_EQ(f.commands, (std::vector<int>{32824, 32824}));
+}
+
+TEST(MenuActions, EachExclusiveChoiceIsOneGroupOfRadioItems) {
+    MenuFixture f;
+    std::set<int> grouped;
+    for (const std::vector<int>& ids : exclusiveChoices()) {
+        const QActionGroup* group = f.menu->action(ids.front())->actionGroup();
+        ASSERT_NE(group, nullptr) << ids.front();
+        // Qt draws the checkable items of an exclusive group as radio items.
+        EXPECT_TRUE(group->isExclusive());
+        EXPECT_EQ(group->actions().size(), static_cast<qsizetype>(ids.size()));
+        for (int id : ids) {
+            EXPECT_EQ(f.menu->action(id)->actionGroup(), group) << id;
+            grouped.insert(id);
+        }
+    }
+    // Pause, Draw Mode, Auto and the other toggles keep check boxes of their own.
+    for (const auto& [id, action] : f.menu->actions()) {
+        if (grouped.count(id) == 0) {
+            EXPECT_EQ(action->actionGroup(), nullptr) << id;
+        }
+    }
+    EXPECT_EQ(f.menu->action(32874)->actionGroup(), nullptr);
+}
+
+TEST(MenuActions, ChoosingARadioItemLeavesTheMarksTheStatusSet) {
+    MenuFixture f;
+    QAction* one = f.menu->action(32800);
+    QAction* ten = f.menu->action(32801);
+    f.menu->applyStatus({MenuItemState{32800, true, std::nullopt, std::nullopt},
+                         MenuItemState{32801, false, std::nullopt, std::nullopt}});
+    ten->trigger();
+    EXPECT_TRUE(one->isChecked());
+    EXPECT_FALSE(ten->isChecked());
+    one->trigger();
+    EXPECT_TRUE(one->isChecked());
+    EXPECT_EQ(f.commands, (std::vector<int>{32801, 32800}));
+    // The next status moves the mark.
+    f.menu->applyStatus({MenuItemState{32800, false, std::nullopt, std::nullopt},
+                         MenuItemState{32801, true, std::nullopt, std::nullopt}});
+    EXPECT_FALSE(one->isChecked());
+    EXPECT_TRUE(ten->isChecked());
+}
+
+TEST(MenuActions, TheStatusMayMarkNoItemOfAChoiceAndAutoBesideAMedianValue) {
+    MenuFixture f;
+    f.menu->applyStatus({MenuItemState{32810, true, std::nullopt, std::nullopt}});
+    f.menu->applyStatus({MenuItemState{32810, false, std::nullopt, std::nullopt}});
+    for (int id : {32870, 32927, 32928, 32838, 32810, 32797, 32798, 32799, 32839}) {
+        EXPECT_FALSE(f.menu->action(id)->isChecked()) << id;
+    }
+    // A mean of exactly 8: both the value and Auto carry a mark, whatever changes after.
+    f.menu->applyStatus({MenuItemState{32872, true, true, std::nullopt},
+                         MenuItemState{32874, true, true, "Auto (8.000000)"}});
+    f.menu->applyStatus({MenuItemState{32872, std::nullopt, false, std::nullopt},
+                         MenuItemState{32874, std::nullopt, false, "Auto (8.000000)"}});
+    EXPECT_TRUE(f.menu->action(32872)->isChecked());
+    EXPECT_TRUE(f.menu->action(32874)->isChecked());
 }
 
 TEST(MenuActions, StatusSetsEnabledStatesAndLabels) {

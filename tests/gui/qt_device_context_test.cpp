@@ -38,8 +38,10 @@ void drawWhiteText(PixelFrame& frame, std::string_view text, const Rect& rect, T
     dc.drawText(text, rect, align);
 }
 
-TEST(QtDeviceContext, DrawsInTheDejaVuMonospacedFont) {
-    EXPECT_EQ(QFontInfo(QtDeviceContext::textFont()).family(), QStringLiteral("DejaVu Sans Mono"));
+TEST(QtDeviceContext, DrawsInTheDejaVuSansFont) {
+    const QFontInfo font(QtDeviceContext::textFont());
+    EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_FALSE(font.fixedPitch());
 }
 
 TEST(QtDeviceContext, FillsExactlyTheRectangleWithTheConvertedColour) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Starts the workbench in a real X window under Xvfb, presses F8 (the "Box on Box" preset),
-# Enter (re-path), H (A* Heap) and Space (pause), and checks what the title bar says after
-# each; then takes a screenshot. Exit 77 (skipped) when Xvfb or xdotool is missing.
+# Enter (re-path), H (A* Heap), then opens the Help menu, closes it with Esc and presses
+# Space (pause), and checks what the title bar says after each; then takes a screenshot.
+# Exit 77 (skipped) when Xvfb or xdotool is missing.
 # Usage: window.sh WAYSCOUT SCREENSHOT_TOOL OUTPUT.png
 set -euo pipefail
 
@@ -95,8 +96,15 @@ press Return
 expect_title ' \[DONE\] $' "Enter re-paths and finishes again"
 press h
 expect_title ' \[DONE\] $' "H selects A* Heap and finishes"
-press space
-expect_title '\)  \[PAUSED\]   \[DONE\] $' "Space pauses"
+# Esc on a menu closes only the menu, and the keys are the canvas's again: Space pauses
+# rather than opening a menu. Typed for real, so the open menu's keyboard grab applies.
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key --clearmodifiers alt+h
+sleep 0.5
+xdotool key Escape
+sleep 0.5
+xdotool key space
+expect_title '\)  \[PAUSED\]   \[DONE\] $' "Esc closes the Help menu, then Space pauses"
 
 sleep 0.5
 "$camera" "$shot"

@@ -80,5 +80,46 @@ TEST(MapLocator, PrefersTheCurrentDirectoryThenTheProgramsMapFolders) {
     }
 }
 
+TEST(MapLocator, MapDialogsOpenWhereTheMapsAre) {
+    const fs::path work =
+        fs::path(::testing::TempDir()) / ("wayscout-dialogs-" + std::to_string(::getpid()));
+    const fs::path maps = work / "maps";
+    fs::create_directories(maps);
+    const fs::path previous = fs::current_path();
+    fs::current_path(work);
+    const std::string startUpMap = (maps / "labyrinth.tga").string();
+
+    const struct {
+        const char* name;
+        std::vector<std::string> files; // created in the current directory
+        std::string startUpMap;
+        fs::path folder;
+    } cases[] = {
+        {"NoMapsHereGoesToTheStartUpMapsFolder", {"notes.txt"}, startUpMap, maps},
+        {"AMapHereStaysHere", {"notes.txt", "mine.tga"}, startUpMap, work},
+        {"UpperCaseCounts", {"MINE.TGA"}, startUpMap, work},
+        {"StartUpMapFoundHereOrNowhere", {}, "labyrinth.tga", work},
+        {"RelativeStartUpFolderMadeAbsolute", {}, "maps/labyrinth.tga", maps},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const std::string& file : c.files) {
+            std::ofstream(work / file) << "x";
+        }
+        const std::string folder = mapDialogFolder(c.startUpMap);
+        EXPECT_TRUE(fs::path(folder).is_absolute()) << folder;
+        EXPECT_TRUE(fs::equivalent(folder, c.folder)) << folder;
+        for (const std::string& file : c.files) {
+            fs::remove(work / file);
+        }
+    }
+    // A folder named like a map is not one.
+    fs::create_directory(work / "folder.tga");
+    EXPECT_TRUE(fs::equivalent(mapDialogFolder(startUpMap), maps));
+
+    fs::current_path(previous);
+    fs::remove_all(work);
+}
+
 } // namespace
 } // namespace wayscout
