@@ -12,12 +12,8 @@ bool isFieldSpace(char c) {
 
 } // namespace
 
-std::string describeRefusal(std::string_view fileName, const FileRefusal& refusal) {
-    std::string text(fileName);
-    if (refusal.line > 0) {
-        text += ':' + std::to_string(refusal.line);
-    }
-    return text + ": " + refusal.message;
+std::string FileRefusal::text() const {
+    return line > 0 ? "line " + std::to_string(line) + ": " + message : message;
 }
 
 std::vector<std::string_view> splitFields(std::string_view line) {

@@ -17,10 +17,10 @@ namespace wayscout {
 struct FileRefusal {
     int line = 0;
     std::string message;
-};
 
-// "name:line: message", as compilers name a place in a file.
-std::string describeRefusal(std::string_view fileName, const FileRefusal& refusal);
+    // "line 5: message", or the message alone for the file as a whole.
+    std::string text() const;
+};
 
 class TextLines {
 public:

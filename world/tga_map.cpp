@@ -293,13 +293,13 @@ bool loadTgaMap(World& world, const std::string& path) {
 std::string describeTgaRefusal(TgaVerdict verdict, const TgaHeader& header) {
     switch (verdict) {
     case TgaVerdict::TooShort:
-        return "too short for a TGA image (fewer than 20 bytes)";
+        return "too short for a TGA image, fewer than 20 bytes";
     case TgaVerdict::NoSideOf256:
         return "a TGA image of " + std::to_string(header.width) + " x " +
                std::to_string(header.height) + " pixels; one side must be 256";
     case TgaVerdict::UnsupportedType:
         return "TGA image type " + std::to_string(header.imageType) +
-               " is not supported (only 1 and 9, colour-mapped)";
+               ", which is not colour-mapped (1 or 9)";
     case TgaVerdict::UnsupportedDepth:
         return "an uncompressed TGA image of " + std::to_string(header.pixelDepth) +
                " bits per pixel; it must be 8";

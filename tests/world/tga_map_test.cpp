@@ -395,7 +395,7 @@ TEST_F(TgaFiles, TellsWhyAFileLeftTheCellsAlone) {
         {"Text", Bytes(200, 'x'), TgaVerdict::NoSideOf256,
          "a TGA image of 30840 x 30840 pixels; one side must be 256"},
         {"UnsupportedType", concat({headerBytes({.imageType = 2}), patternRows(256, 1)}),
-         TgaVerdict::UnsupportedType, "TGA image type 2 is not supported"},
+         TgaVerdict::UnsupportedType, "TGA image type 2, which is not colour-mapped"},
         {"UnsupportedDepth", concat({headerBytes({.depth = 16}), patternRows(256, 1)}),
          TgaVerdict::UnsupportedDepth, "of 16 bits per pixel; it must be 8"},
         {"IdPastTheEnd", concat({headerBytes({.idLength = 40}), Bytes(4, 'i')}),
