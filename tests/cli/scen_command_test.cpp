@@ -218,6 +218,21 @@ TEST(CliScen, PathsAreJudgedByTheBenchmarksRules) {
     EXPECT_FALSE(std::getline(lines, line));
 }
 
+// The comparison takes the scenario's problems, moved by the map's offset: on this connected
+// map every one is reachable only where the cells landed on the map.
+TEST(CliScen, BenchRunsTheScenariosProblems) {
+    const CliResult result =
+        runCli({"bench", "--map", shared("arena.map"), "--scen", shared("arena.map.scen"),
+                "--no-pathfinding", "--warmup", "0", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const JsonValue report = parseJson(result.out);
+    EXPECT_EQ(report["problems"].integer(), 160);
+    EXPECT_EQ(report["reachable"].integer(), 160);
+    for (const JsonValue& solver : report["solvers"].array()) {
+        EXPECT_EQ(solver["found"].integer() + solver["noPath"].integer(), 160);
+    }
+}
+
 // A 256 x 256 map with a wall down column 128, open at its ends (rows 0 and 255) and at row
 // 100. The border closes both ends, so a problem that crossed at the top must take the gap.
 class RingMap : public ::testing::Test {
