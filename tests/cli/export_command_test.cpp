@@ -117,9 +117,10 @@ TEST(CliExport, ExportedMapsAndProblemsReadBackExactly) {
                   std::string::npos)
             << exported.out;
 
-        // And `scen` reproduces every optimal length the export wrote.
-        const CliResult scen =
-            runCli({"scen", "--map", mapOut, "--scen", scenOut, "--algorithm", "v4", "--json"});
+        // And `scen` reproduces every optimal length the export wrote. With 4 directions
+        // every path found keeps the rules, the labyrinth's of more than 2048 moves too.
+        const CliResult scen = runCli({"scen", "--map", mapOut, "--scen", scenOut, "--algorithm",
+                                       "v4", "--directions", "4", "--json"});
         ASSERT_EQ(scen.status, 0) << scen.err;
         const JsonValue report = parseJson(scen.out);
         ASSERT_EQ(report["problems"].array().size(), problems->size());
@@ -127,6 +128,9 @@ TEST(CliExport, ExportedMapsAndProblemsReadBackExactly) {
             ASSERT_FALSE(p["flagged"].boolean()) << p["line"].integer();
             EXPECT_NEAR(p["reference"].number(), p["published"].number(), 1e-8);
         }
+        const JsonValue& summary = report["summary"].array()[0];
+        EXPECT_GT(summary["solved"].integer(), 0);
+        EXPECT_EQ(summary["valid"].integer(), summary["solved"].integer());
     }
     fs::remove_all(dir);
 }
