@@ -32,6 +32,8 @@ if [ -z "$clangxx" ]; then
   exit 77
 fi
 mkdir -p "$build_dir"
+# Absolute, since the fuzzer runs from inside it.
+build_dir=$(cd "$build_dir" && pwd)
 (
   flock 9
   probe="$build_dir/libfuzzer-probe"
