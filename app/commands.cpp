@@ -8,6 +8,7 @@
 
 #include "app/workbench.h"
 #include "host/search_host.h"
+#include "world/map_file_loader.h"
 #include "world/map_generators.h"
 #include "world/map_locator.h"
 #include "world/tga_map.h"
@@ -18,7 +19,9 @@ namespace {
 
 constexpr const char* kOpenMapTitle = "Load 256-color 200x200 TGA Map";
 constexpr const char* kSaveMapTitle = "Save 256-color 200x200 TGA Map";
-constexpr const char* kMapFilter = "*.tga";
+// Maps open in either format, the reader chosen by the content; saving writes TGA only.
+constexpr const char* kOpenMapFilters = "*.tga;;*.map";
+constexpr const char* kSaveMapFilter = "*.tga";
 
 } // namespace
 
@@ -77,16 +80,16 @@ void drawModeCommand(Workbench& bench, const CommandArgument&) {
 
 void openMapCommand(Workbench& bench, const CommandArgument&) {
     const std::optional<std::string> path = bench.platform().askFileName(
-        FileDialogKind::Open, kOpenMapTitle, kMapFilter, bench.mapDialogFolder());
+        FileDialogKind::Open, kOpenMapTitle, kOpenMapFilters, bench.mapDialogFolder());
     if (path) {
-        loadTgaMap(bench.world(), *path);
+        loadMapFile(bench.world(), *path);
         bench.resetAndRepath();
     }
 }
 
 void saveMapCommand(Workbench& bench, const CommandArgument&) {
     const std::optional<std::string> path = bench.platform().askFileName(
-        FileDialogKind::Save, kSaveMapTitle, kMapFilter, bench.mapDialogFolder());
+        FileDialogKind::Save, kSaveMapTitle, kSaveMapFilter, bench.mapDialogFolder());
     if (path) {
         saveTgaMap(bench.world(), *path);
         bench.requestRepaint();

@@ -18,8 +18,10 @@ public:
     virtual void restartTimer(int intervalMs) = 0;
     // Invalidate the whole client area; the paint follows later, once.
     virtual void requestRepaint() = 0;
-    // A file name from the user, or nothing when the dialog is cancelled. The dialog opens
-    // in `folder`; the save dialog accepts only the name of a file that exists.
+    // A file name from the user, or nothing when the dialog is cancelled. The filter holds
+    // the dialog's name patterns, entries separated by ";;", the first one chosen at first.
+    // The dialog opens in `folder`; the save dialog accepts only the name of a file that
+    // exists.
     virtual std::optional<std::string> askFileName(FileDialogKind kind, const std::string& title,
                                                    const std::string& filter,
                                                    const std::string& folder) = 0;

@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
-"""Writes the map fuzzer's seed files into fuzz/corpus/: one small file for each way the
+"""Writes the fuzzers' seed files: into fuzz/corpus/ one small TGA file for each way the
 loader can read or refuse a header (both image types, both origins, every colour-map entry
-size, image IDs, short and truncated files, sides other than 256). The files are committed;
-run this again after changing a case. Crash inputs the fuzzer found are kept beside them
-under names starting with "regression-" and are not written by this script."""
+size, image IDs, short and truncated files, sides other than 256); into fuzz/corpus-map/ and
+fuzz/corpus-scen/ small real benchmark maps and scenarios (from tests/data/movingai) and
+damaged ones, one for each way the text readers accept or refuse a file. The files are
+committed; run this again after changing a case. Crash inputs the fuzzers found are kept
+beside them under names starting with "regression-" and are not written by this script."""
 
 import os
 import struct
 
-CORPUS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "corpus")
+FUZZ = os.path.dirname(os.path.abspath(__file__))
+CORPUS = os.path.join(FUZZ, "corpus")
+MAP_CORPUS = os.path.join(FUZZ, "corpus-map")
+SCENARIO_CORPUS = os.path.join(FUZZ, "corpus-scen")
+SHARED = os.path.join(FUZZ, "..", "tests", "data", "movingai")
 
 
 def header(id_length=0, colour_map_type=0, image_type=1, first_entry=0, colour_map_length=0,
@@ -83,11 +89,86 @@ def cases():
     }
 
 
-def main():
-    os.makedirs(CORPUS, exist_ok=True)
-    for name, data in cases().items():
-        with open(os.path.join(CORPUS, name), "wb") as out:
+def shared(name, lines=None):
+    with open(os.path.join(SHARED, name), "rb") as file:
+        data = file.read()
+    return data if lines is None else b"".join(data.splitlines(keepends=True)[:lines])
+
+
+def text_map(rows, width=None, height=None, header=None, end=b"\n"):
+    width = len(rows[0]) if width is None else width
+    height = len(rows) if height is None else height
+    if header is None:
+        header = b"type octile\nheight %d\nwidth %d\nmap\n" % (height, width)
+    return header.replace(b"\n", end) + b"".join(row + end for row in rows)
+
+
+def map_cases():
+    three = [b".@.", b"T.G", b"SOW"]
+    return {
+        "random-32-32-10.map": shared("random-32-32-10.map"),
+        "arena.map": shared("arena.map"),
+        "one-cell.map": text_map([b"."]),
+        "every-character.map": text_map(three),
+        "crlf.map": text_map(three, end=b"\r\n"),
+        "width-first.map": text_map(three, header=b"type\toctile\nwidth 3\nheight  3\nmap\n"),
+        "trailing-blank-lines.map": text_map(three) + b"\n  \n\n",
+        "no-last-line-end.map": text_map(three)[:-1],
+        "254-wide.map": text_map([b"." * 254, b"@" * 254]),
+        "255-wide.map": text_map([b"." * 255]),
+        "256-wide.map": text_map([b"." * 128 + b"@" * 128]),
+        "255-high.map": text_map([b"."] * 255),
+        "short-row.map": text_map([b"...", b"..", b"..."], width=3),
+        "long-row.map": text_map([b"....", b"...", b"..."], width=3),
+        "unknown-character.map": text_map([b"...", b".x.", b"..."]),
+        "missing-rows.map": text_map(three, height=5),
+        "extra-rows.map": text_map(three, height=2),
+        "no-map-line.map": b"type octile\nheight 3\nwidth 3\n...\n",
+        "other-type.map": b"type hex\nheight 3\nwidth 3\nmap\n",
+        "257-wide.map": text_map([b"." * 257]),
+        "huge-height.map": b"type octile\nheight 99999999999\nwidth 3\nmap\n",
+        "type-line-only.map": b"type octile\n",
+    }
+
+
+def scenario_line(*fields):
+    return b"\t".join(str(f).encode() for f in fields) + b"\n"
+
+
+def scenario_cases():
+    version = b"version 1\n"
+    good = scenario_line(0, "m.map", 4, 4, 0, 0, 3, 3, "4.24264069")
+    return {
+        "arena.map.scen": shared("arena.map.scen", lines=20),
+        "random-32-32-10.map.scen": shared("random-32-32-10.map.scen", lines=20),
+        "Berlin_1_256.map.scen": shared("Berlin_1_256.map.scen", lines=8),
+        "version-1.0-crlf.scen": (b"version 1.0\n" + good + good).replace(b"\n", b"\r\n"),
+        "blank-lines.scen": version + b"\n" + good + b"  \n" + good,
+        "spaces.scen": version + good.replace(b"\t", b"  "),
+        "no-problems.scen": version,
+        "empty.scen": b"",
+        "no-version.scen": good,
+        "few-fields.scen": version + scenario_line(0, "m.map", 4, 4, 0, 0, 3),
+        "many-fields.scen": version + scenario_line(0, "m.map", 4, 4, 0, 0, 3, 3, 1, 9),
+        "negative-coordinate.scen": version + scenario_line(0, "m.map", 4, 4, -1, 0, 3, 3, 1),
+        "zero-size.scen": version + scenario_line(0, "m.map", 0, 4, 0, 0, 3, 3, 1),
+        "length-words.scen": version + scenario_line(0, "m.map", 4, 4, 0, 0, 3, 3, "far"),
+        "length-exponent.scen": version + scenario_line(0, "m.map", 4, 4, 0, 0, 3, 3, "1e300"),
+        "huge-number.scen": version + scenario_line(0, "m.map", 4, 4, 0, 0, 99999999999, 3, 1),
+    }
+
+
+def write_all(folder, files):
+    os.makedirs(folder, exist_ok=True)
+    for name, data in files.items():
+        with open(os.path.join(folder, name), "wb") as out:
             out.write(data)
+
+
+def main():
+    write_all(CORPUS, cases())
+    write_all(MAP_CORPUS, map_cases())
+    write_all(SCENARIO_CORPUS, scenario_cases())
 
 
 if __name__ == "__main__":

@@ -13,6 +13,8 @@
 #include <span>
 #include <vector>
 
+#include "world/regular_file.h"
+
 namespace wayscout {
 
 namespace {
@@ -50,28 +52,6 @@ private:
 // One side being 256, that pixel lies within 65535 rows of 256 pixels or 256 rows of 65535,
 // a byte each when uncompressed and at most 2 bytes each in run-length packets.
 constexpr std::size_t kLargestUsefulFile = 18 + 255 + 65535 * 4 + 2 * 65535 * 256;
-
-// Reads the file in one pass, never more than any image could use, so a huge file cannot
-// exhaust the memory. Only a regular file has a length: a named pipe would hold the open until
-// something writes to it and a device may never end, so both are unreadable, as a directory
-// is. A file that shrinks meanwhile loads what was there.
-bool readWholeFile(const std::string& path, std::vector<std::uint8_t>& data) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(path, error)) {
-        return false;
-    }
-    const std::uintmax_t length = std::filesystem::file_size(path, error);
-    std::ifstream file(path, std::ios::binary);
-    if (error || !file) {
-        return false;
-    }
-    const auto useful = static_cast<std::size_t>(
-        std::min<std::uintmax_t>(length, static_cast<std::uintmax_t>(kLargestUsefulFile)));
-    data.resize(useful);
-    file.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(useful));
-    data.resize(static_cast<std::size_t>(file.gcount()));
-    return !file.bad();
-}
 
 TgaHeader readHeader(ByteReader& in) {
     TgaHeader header;
@@ -212,34 +192,35 @@ void readRunLength(ByteReader& in, World& world, const TgaHeader& header) {
     }
 }
 
-void decodeMap(World& world, std::span<const std::uint8_t> data) {
+TgaVerdict decodeMap(World& world, std::span<const std::uint8_t> data) {
     if (data.size() < kMinimumFileSize) {
-        return;
+        return TgaVerdict::TooShort;
     }
     ByteReader in(data);
     const TgaHeader header = readHeader(in);
     world.mapHeader = header;
     if (header.idLength != 0 && !readImageId(in, header.idLength, world.mapImageId)) {
-        return;
+        return TgaVerdict::EndsBeforePixels;
     }
     if (header.width != kGridSize && header.height != kGridSize) {
-        return;
+        return TgaVerdict::NoSideOf256;
     }
     if (header.colourMapType == 1 && header.colourMapLength != 0 &&
         !readColourMap(in, header, world.mapPalette)) {
-        return;
+        return TgaVerdict::EndsBeforePixels;
     }
     switch (header.imageType) {
     case kUncompressedColourMapped:
-        if (header.pixelDepth == 8) {
-            readUncompressed(in, world, header);
+        if (header.pixelDepth != 8) {
+            return TgaVerdict::UnsupportedDepth;
         }
-        break;
+        readUncompressed(in, world, header);
+        return TgaVerdict::Decoded;
     case kRunLengthColourMapped:
         readRunLength(in, world, header);
-        break;
+        return TgaVerdict::Decoded;
     default:
-        break;
+        return TgaVerdict::UnsupportedType;
     }
 }
 
@@ -296,14 +277,39 @@ std::optional<std::filesystem::path> followLinks(const std::filesystem::path& pa
 
 } // namespace
 
-bool loadTgaMap(World& world, const std::string& path) {
-    std::vector<std::uint8_t> data;
-    const bool readable = readWholeFile(path, data);
-    if (readable) {
-        decodeMap(world, data);
-    }
+TgaVerdict readTgaMap(World& world, const std::string& path) {
+    // A file larger than any image could use is read only as far as its useful part.
+    const FileContents contents = readRegularFile(path, kLargestUsefulFile);
+    const TgaVerdict verdict =
+        contents.read() ? decodeMap(world, contents.bytes) : TgaVerdict::Unreadable;
     world.finishMap();
-    return readable;
+    return verdict;
+}
+
+bool loadTgaMap(World& world, const std::string& path) {
+    return readTgaMap(world, path) != TgaVerdict::Unreadable;
+}
+
+std::string describeTgaRefusal(TgaVerdict verdict, const TgaHeader& header) {
+    switch (verdict) {
+    case TgaVerdict::TooShort:
+        return "too short for a TGA image, fewer than 20 bytes";
+    case TgaVerdict::NoSideOf256:
+        return "a TGA image of " + std::to_string(header.width) + " x " +
+               std::to_string(header.height) + " pixels; one side must be 256";
+    case TgaVerdict::UnsupportedType:
+        return "TGA image type " + std::to_string(header.imageType) +
+               ", which is not colour-mapped (1 or 9)";
+    case TgaVerdict::UnsupportedDepth:
+        return "an uncompressed TGA image of " + std::to_string(header.pixelDepth) +
+               " bits per pixel; it must be 8";
+    case TgaVerdict::EndsBeforePixels:
+        return "the TGA file ends before its pixels";
+    case TgaVerdict::Decoded:
+    case TgaVerdict::Unreadable:
+        break;
+    }
+    return {};
 }
 
 bool saveTgaMap(const World& world, const std::string& path) {

@@ -3,18 +3,16 @@
 // startSearch followed by steps until the search reports found or no path. The instance and
 // its route record are created once and reused, as the host keeps them.
 //
-// The path is read from the route record the search wrote. A route of 2048 moves or more
-// keeps only its first moves there (the record's capacity), so such a path is walked back
-// from the goal through the arrival directions the search itself stored.
+// The path is read from the route record the search wrote (found_route.h).
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "bench/compare/comparison_grid.h"
 #include "bench/compare/workbench_searches.h"
 #include "search/common/ai_agent.h"
+#include "search/common/found_route.h"
 #include "world/world.h"
 
 namespace wayscout::bench {
@@ -50,32 +48,12 @@ public:
     }
 
     void pathCells(std::vector<CellIndex>& cells) const {
-        cells.assign(1, problem_.start);
-        const AiAgent& route = *route_;
-        for (int i = 0; i < route.routeLength; ++i) {
-            const int direction = route.routeSteps[static_cast<std::size_t>(route.routeStart + i)];
-            cells.push_back(stepCell(cells.back(), kDirectionOffsets[direction & 7]));
-        }
-        if (cells.back() != problem_.goal) {
-            walkBackFromGoal(cells);
-        }
+        foundRouteCells(*search_, *route_, problem_.start, problem_.goal, cells);
     }
 
     const Search& instance() const { return *search_; }
 
 private:
-    void walkBackFromGoal(std::vector<CellIndex>& cells) const {
-        cells.assign(1, problem_.goal);
-        while (cells.back() != problem_.start && cells.size() <= kCellCount) {
-            const int direction = search_->arrivalDirection(cells.back());
-            if (direction >= kNoDirection) {
-                break;
-            }
-            cells.push_back(parentCell(cells.back(), direction));
-        }
-        std::reverse(cells.begin(), cells.end());
-    }
-
     World& world_;
     std::unique_ptr<AiAgent> route_;
     std::unique_ptr<Search> search_;

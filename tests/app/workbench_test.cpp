@@ -321,7 +321,7 @@ TEST_F(WorkbenchTest, CancelledOpenDialogChangesNothing) {
     ASSERT_EQ(platform.dialogs.size(), 1u);
     EXPECT_EQ(platform.dialogs[0].kind, FileDialogKind::Open);
     EXPECT_EQ(platform.dialogs[0].title, "Load 256-color 200x200 TGA Map");
-    EXPECT_EQ(platform.dialogs[0].filter, "*.tga");
+    EXPECT_EQ(platform.dialogs[0].filter, "*.tga;;*.map");
     EXPECT_EQ(terrainOf(world()), terrain);
     EXPECT_EQ(platform.repaints, 0);
 }
@@ -367,6 +367,27 @@ TEST_F(MapFileTest, SaveWritesTheMapAndOpenLoadsItBack) {
     EXPECT_EQ(world().terrainAt(50, 50), 0);
     EXPECT_EQ(host().agentIndex(), 0);
     EXPECT_EQ(platform.repaints, 3);
+}
+
+// The open dialog takes benchmark maps too; one it cannot read leaves the map as it was, and
+// the search starts again all the same, as for any file the dialog hands over.
+TEST_F(MapFileTest, OpenReadsABenchmarkMapAndIgnoresABadOne) {
+    { std::ofstream(path) << "type octile\nheight 2\nwidth 2\nmap\n.@\n..\n"; }
+    platform.fileName = path.string();
+    bench->command(32894); // Game Mode, so the agent index can be seen to reset
+    bench->command(32830);
+    EXPECT_EQ(world().terrainAt(1, 1), 0);
+    EXPECT_EQ(world().terrainAt(2, 1), kWall);
+    EXPECT_EQ(world().terrainAt(1, 2), 0);
+    EXPECT_EQ(world().terrainAt(3, 1), kWall);
+    EXPECT_EQ(host().agentIndex(), 0);
+
+    { std::ofstream(path) << "type octile\nheight 2\nwidth 2\nmap\n..\n"; }
+    const auto terrain = terrainOf(world());
+    const int repaints = platform.repaints;
+    bench->command(32830);
+    EXPECT_EQ(terrainOf(world()), terrain);
+    EXPECT_EQ(platform.repaints, repaints + 1);
 }
 
 TEST_F(WorkbenchTest, GrayedItemsKeysSendNothing) {

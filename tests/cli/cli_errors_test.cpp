@@ -121,11 +121,89 @@ TEST(CliErrors, MapsThatAreNotReadableFiles) {
     std::filesystem::remove_all(directory);
 }
 
+// Files that no reader takes as a map, and malformed scenarios: named with their line where
+// they have one, whichever subcommand reads them.
+TEST(CliErrors, FilesThatAreNoMapOrNoScenario) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("wayscout_cli_bad_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    const auto file = [&dir](const std::string& name, const std::string& bytes) {
+        std::ofstream((dir / name).string(), std::ios::binary) << bytes;
+        return (dir / name).string();
+    };
+    // 18-byte TGA headers without a colour map, then some pixels.
+    const auto tga = [](char type, char widthHigh) {
+        return std::string{0, 1, type, 0, 0, 0, 0, 24, 0, 0, 0, 0, 0, widthHigh, 0, 1, 8, 0x20} +
+               std::string(300, '\x10');
+    };
+    const std::string empty = file("empty.tga", "");
+    const std::string text = file("notes.tga", std::string(200, 't'));
+    const std::string type2 = file("type2.tga", tga(2, 1));
+    const std::string narrow = file("narrow.tga", std::string{0, 1, 1, 0, 0, 0, 0, 24, 0, 0, 0, 0,
+                                                              '\xC8', 0, '\xC8', 0, 8, 0x20} +
+                                                      std::string(300, '\x10'));
+    const std::string shortMap = file("short.map", "type octile\nheight 3\nwidth 3\nmap\n...\n");
+    const std::string oddCell = file("odd.map", "type octile\nheight 1\nwidth 3\nmap\n.x.\n");
+    const std::string wide = file("wide.map", "type octile\nheight 1\nwidth 300\nmap\n");
+    const std::string arena =
+        (std::filesystem::path(WAYSCOUT_BENCHMARK_DATA_DIR) / "arena.map").string();
+    const std::string version = "version 1\n";
+    const std::string fewFields = file("few.scen", version + "0\tarena.map\t49\t49\t1\t1\t2\n");
+    const std::string outside = file("outside.scen", version + "0\ta\t49\t49\t1\t11\t1\t12\t1\n" +
+                                                         "0\ta\t49\t49\t1\t1\t49\t3\t1\n");
+    const std::string otherSize =
+        file("size.scen", version + "0\tarena.map\t48\t48\t1\t1\t1\t2\t1\n");
+    const std::string scenario = arena + ".scen";
+    const ErrorCase cases[] = {
+        {{"run", "--map", empty},
+         "cannot read map file '" + empty + "': not a map: too short for a TGA image"},
+        {{"game", "--map", text}, "': not a map: a TGA image of 29812 x 29812 pixels"},
+        {{"render", "--map", type2, "--out", (dir / "x.png").string()},
+         "not a map: TGA image type 2, which is not colour-mapped"},
+        {{"run", "--map", narrow}, "a TGA image of 200 x 200 pixels; one side must be 256"},
+        {{"run", "--map", shortMap}, "short.map': line 6: the file ends after 1 of 3 rows"},
+        {{"bench", "--map", oddCell}, "odd.map': line 5: unknown map character 'x' in column 1"},
+        {{"export", "--map", wide, "--out", (dir / "x.map").string()},
+         "wide.map': line 3: the map is 300 cells wide; the grid holds at most 256"},
+        {{"scen", "--map", arena, "--scen", fewFields},
+         "cannot read scenario file '" + fewFields + "': line 2: too few fields (7 of 9)"},
+        {{"scen", "--map", arena, "--scen", outside},
+         "outside.scen': line 3: goal 49,3 lies outside the 49 x 49 map"},
+        {{"bench", "--map", arena, "--scen", outside}, "line 3: goal 49,3 lies outside"},
+        {{"scen", "--map", arena, "--scen", otherSize},
+         "line 2: the map 'arena.map' is 48 x 48, the map given 49 x 49"},
+        {{"scen", "--scen", scenario},
+         "the map 'maps/dao/arena.map' is 49 x 49, the map given "
+         "256 x 256"},
+        {{"scen", "--map", arena, "--scen", (dir / "missing.scen").string()}, "no such file"},
+        {{"scen", "--map", arena, "--scen", dir.string()}, "it is a directory"},
+        {{"scen", "--map", arena}, "--scen FILE is needed"},
+        {{"scen", "--map", arena, "--scen", scenario, "--start", "1,1"},
+         "unknown option '--start'"},
+        {{"scen", "--map", arena, "--scen", scenario, "--json", "--csv"},
+         "one of --json and --csv"},
+        {{"run", "--scen", scenario}, "unknown option '--scen'"},
+        {{"export", "--map", arena}, "--out OUT.map is needed"},
+        {{"export", "--out", (dir / "no" / "x.map").string()}, "cannot write '"},
+        {{"export", "--out", dir.string()}, "not a regular file"},
+        {{"export", "--out", (dir / "a b.map").string(), "--scen", (dir / "a.scen").string()},
+         "has a space or tab"},
+    };
+    for (const ErrorCase& c : cases) {
+        expectUsageError(c);
+    }
+    // A zero-length special file, which claims no bytes and yet has them.
+    if (std::filesystem::is_regular_file("/proc/version")) {
+        expectUsageError({{"run", "--map", "/proc/version"}, "not a map: too short"});
+    }
+    std::filesystem::remove_all(dir);
+}
+
 TEST(CliHelp, DocumentsEverySubcommandAndOption) {
     const CliResult top = runCli({"--help"});
     EXPECT_EQ(top.status, 0);
     EXPECT_EQ(top.err, "");
-    for (const char* subcommand : {"run", "game"}) {
+    for (const char* subcommand : {"run", "game", "render", "bench", "scen", "export"}) {
         EXPECT_NE(top.out.find(std::string("  ") + subcommand + " "), std::string::npos);
     }
     const std::vector<std::string> shared{

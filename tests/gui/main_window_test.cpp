@@ -257,7 +257,7 @@ TEST_F(MainWindowTest, TheOpenDialogLoadsTheChosenMapAndRestartsTheSearch) {
     });
     trigger(32830);
     EXPECT_EQ(title, "Load 256-color 200x200 TGA Map");
-    EXPECT_EQ(filters, QStringList{"*.tga"});
+    EXPECT_EQ(filters, (QStringList{"*.tga", "*.map"}));
     EXPECT_EQ(world().terrainAt(50, 50), 7);
     EXPECT_FALSE(window.workbench().host().isFound());
 }

@@ -1,12 +1,8 @@
 #include "tests/reliability/map_file_check.h"
 
-#include <sys/mman.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <iterator>
-#include <stdexcept>
 
 #include "tests/reliability/map_invariants.h"
 #include "world/tga_map.h"
@@ -60,21 +56,10 @@ std::string headerFault(const World& world, std::span<const std::uint8_t> file) 
 
 } // namespace
 
-MapFileCheck::MapFileCheck()
-    : fd_(memfd_create("wayscout-map-check", 0)), world_(std::make_unique<World>()) {
-    if (fd_ < 0) {
-        throw std::runtime_error("memfd_create failed");
-    }
-    path_ = "/proc/self/fd/" + std::to_string(fd_);
-}
-
-MapFileCheck::~MapFileCheck() {
-    close(fd_);
-}
+MapFileCheck::MapFileCheck() : world_(std::make_unique<World>()) {}
 
 std::string MapFileCheck::check(std::span<const std::uint8_t> file) {
-    if (ftruncate(fd_, 0) != 0 || (!file.empty() && pwrite(fd_, file.data(), file.size(), 0) !=
-                                                        static_cast<ssize_t>(file.size()))) {
+    if (!file_.write(file)) {
         return "cannot write the map file";
     }
     World& world = *world_;
@@ -82,7 +67,7 @@ std::string MapFileCheck::check(std::span<const std::uint8_t> file) {
     world.mapHeader = {};
     world.mapImageId.fill('\0');
     world.mapPalette = {};
-    if (!loadTgaMap(world, path_)) {
+    if (!loadTgaMap(world, file_.path())) {
         return "a readable file was reported unreadable";
     }
     if (std::string fault = findMapFault(world); !fault.empty()) {

@@ -18,6 +18,7 @@
 #include <span>
 #include <string>
 
+#include "tests/reliability/memory_file.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -25,7 +26,6 @@ namespace wayscout {
 class MapFileCheck {
 public:
     MapFileCheck();
-    ~MapFileCheck();
 
     MapFileCheck(const MapFileCheck&) = delete;
     MapFileCheck& operator=(const MapFileCheck&) = delete;
@@ -34,8 +34,7 @@ public:
     std::string check(std::span<const std::uint8_t> file);
 
 private:
-    int fd_;
-    std::string path_;
+    MemoryFile file_;
     // One World for every load, reset before each: a fresh one per input would spend more
     // of a fuzzing run in the allocator than in the loader.
     std::unique_ptr<World> world_;

@@ -5,10 +5,15 @@
 #include <functional>
 #include <iterator>
 #include <memory>
+#include <span>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/reliability/benchmark_map_check.h"
 #include "tests/reliability/map_file_check.h"
 #include "tests/reliability/map_invariants.h"
+#include "tests/reliability/scenario_check.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
 
@@ -115,6 +120,26 @@ TEST(MapCorpus, EveryFileLoadsSoundly) {
         ++files;
     }
     EXPECT_GT(files, 0) << corpus;
+}
+
+// The same for the text readers' seeds and crash inputs.
+TEST(MapCorpus, EveryBenchmarkFileReadsSoundly) {
+    BenchmarkMapCheck mapCheck;
+    const std::pair<const char*, std::function<std::string(std::span<const std::uint8_t>)>>
+        corpora[] = {
+            {"corpus-map", [&](auto bytes) { return mapCheck.check(bytes); }},
+            {"corpus-scen", [](auto bytes) { return checkScenario(bytes); }},
+        };
+    for (const auto& [folder, check] : corpora) {
+        const fs::path corpus = fs::path(WAYSCOUT_FUZZ_DIR) / folder;
+        int files = 0;
+        for (const fs::directory_entry& entry : fs::directory_iterator(corpus)) {
+            SCOPED_TRACE(entry.path().filename().string());
+            EXPECT_EQ(check(bytesOf(entry.path())), "");
+            ++files;
+        }
+        EXPECT_GT(files, 0) << corpus;
+    }
 }
 
 } // namespace

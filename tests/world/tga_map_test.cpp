@@ -378,6 +378,47 @@ TEST_F(TgaFiles, UnreadableFilesReportFalseAndStillFinishTheMap) {
     }
 }
 
+// The verdict tells a file that left the cells alone from one that was decoded, and why, so
+// the runner can refuse what is no map at all.
+TEST_F(TgaFiles, TellsWhyAFileLeftTheCellsAlone) {
+    struct Case {
+        const char* name;
+        Bytes file;
+        TgaVerdict verdict;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Decoded", concat({headerBytes({}), patternRows(256, 2)}), TgaVerdict::Decoded, nullptr},
+        {"HeaderAlone", headerBytes({.imageType = 9}), TgaVerdict::TooShort,
+         "too short for a TGA image"},
+        {"Empty", {}, TgaVerdict::TooShort, "fewer than 20 bytes"},
+        {"Text", Bytes(200, 'x'), TgaVerdict::NoSideOf256,
+         "a TGA image of 30840 x 30840 pixels; one side must be 256"},
+        {"UnsupportedType", concat({headerBytes({.imageType = 2}), patternRows(256, 1)}),
+         TgaVerdict::UnsupportedType, "TGA image type 2, which is not colour-mapped"},
+        {"UnsupportedDepth", concat({headerBytes({.depth = 16}), patternRows(256, 1)}),
+         TgaVerdict::UnsupportedDepth, "of 16 bits per pixel; it must be 8"},
+        {"IdPastTheEnd", concat({headerBytes({.idLength = 40}), Bytes(4, 'i')}),
+         TgaVerdict::EndsBeforePixels, "ends before its pixels"},
+        {"ColourMapPastTheEnd",
+         concat({headerBytes({.colourMapType = 1, .colourMapLength = 9, .entrySize = 24}),
+                 Bytes(6, 1)}),
+         TgaVerdict::EndsBeforePixels, "ends before its pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world_->fillTerrain(kUntouched);
+        EXPECT_EQ(readTgaMap(*world_, write("verdict.tga", c.file)), c.verdict);
+        expectFinished();
+        const std::string text = describeTgaRefusal(c.verdict, world_->mapHeader);
+        EXPECT_EQ(text.empty(), c.text == nullptr) << text;
+        EXPECT_NE(text.find(c.text == nullptr ? "" : c.text), std::string::npos) << text;
+        // Row 1 is the second row of a decoded pattern.
+        EXPECT_EQ(world_->terrainAt(100, 1) == kUntouched, c.verdict != TgaVerdict::Decoded);
+    }
+    EXPECT_EQ(readTgaMap(*world_, (dir_ / "missing.tga").string()), TgaVerdict::Unreadable);
+}
+
 TEST_F(TgaFiles, SavedMapLoadsBackExactly) {
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {

@@ -29,6 +29,12 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
     });
 }
 
+const AlgorithmName* entryOf(AlgorithmId id) {
+    const auto entry = std::find_if(kNames.begin(), kNames.end(),
+                                    [id](const AlgorithmName& n) { return n.id == id; });
+    return entry != kNames.end() ? &*entry : nullptr;
+}
+
 } // namespace
 
 std::span<const AlgorithmName> algorithmNames() {
@@ -36,9 +42,13 @@ std::span<const AlgorithmName> algorithmNames() {
 }
 
 std::string_view algorithmName(AlgorithmId id) {
-    const auto entry = std::find_if(kNames.begin(), kNames.end(),
-                                    [id](const AlgorithmName& n) { return n.id == id; });
-    return entry != kNames.end() ? entry->name : std::string_view("none");
+    const AlgorithmName* entry = entryOf(id);
+    return entry != nullptr ? entry->name : std::string_view("none");
+}
+
+std::string_view algorithmKey(AlgorithmId id) {
+    const AlgorithmName* entry = entryOf(id);
+    return entry != nullptr ? entry->key : std::string_view("none");
 }
 
 std::optional<AlgorithmId> findAlgorithm(std::string_view text) {

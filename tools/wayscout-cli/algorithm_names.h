@@ -19,6 +19,8 @@ struct AlgorithmName {
 
 std::span<const AlgorithmName> algorithmNames();
 std::string_view algorithmName(AlgorithmId id);
+// The short key, such as "v4": one word, safe in CSV without quoting.
+std::string_view algorithmKey(AlgorithmId id);
 // An id 1..11, a key or a class name (case-insensitive), or nothing.
 std::optional<AlgorithmId> findAlgorithm(std::string_view text);
 

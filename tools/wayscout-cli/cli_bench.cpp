@@ -1,8 +1,9 @@
 // `bench`: the workbench's searches side by side with established peers (Boost Graph's
 // astar_search, the npm package pathfinding under Node.js, a textbook std::priority_queue
-// A*) on the 500 Game Mode problems of one map: every agent's own drawn start and goal, as
-// the host draws them. Every answer is checked against an exact reference, and the table
-// shows each solver's time, its ratio to the fastest peer and the goals.
+// A*) on the 500 Game Mode problems of one map (every agent's own drawn start and goal, as
+// the host draws them) or on a benchmark scenario's problems. Every answer is checked against an
+// exact reference, and the table shows each solver's time, its ratio to the fastest peer and the
+// goals.
 //
 // The map is set up as the other subcommands do (openSession: a file loaded before the host
 // draws its agents, a generator run after), so the problems are the ones the workbench's
@@ -20,6 +21,7 @@
 #include "bench/compare/comparison_table.h"
 #include "cli_options.h"
 #include "json_writer.h"
+#include "scenario_problems.h"
 #include "session.h"
 #include "subcommands.h"
 
@@ -38,8 +40,13 @@ const char* const kBenchHelp =
     "and in cost, total and per-search time (only the search is timed), the ratio to the\n"
     "fastest peer and the disagreements with the reference.\n"
     "Map (one of):\n"
-    "  --map FILE           a TGA map file (default labyrinth.tga)\n"
+    "  --map FILE           a map file, TGA or .map (default labyrinth.tga)\n"
     "  --generate NAME      a generated map, as for the other subcommands\n"
+    "Problems:\n"
+    "  --scen FILE          a benchmark scenario's problems instead of the 500 Game Mode\n"
+    "                       ones, each moved by the offset at which the map was placed;\n"
+    "                       the setting below still applies (the scenario's own lengths\n"
+    "                       play no part: every answer is judged by the exact reference)\n"
     "Setting:\n"
     "  --directions 4|8     4: every move costs 1, Manhattan (default); 8: diagonals cost 1.4,\n"
     "                       the peers use the octile distance (pathfinding fixes its\n"
@@ -61,6 +68,7 @@ const char* const kBenchHelp =
 
 struct BenchOptions {
     SearchOptions map;
+    std::string scenarioFile; // empty: the Game Mode problems
     bench::ComparisonOptions comparison;
     bool json = false;
     bool csv = false;
@@ -104,6 +112,8 @@ BenchOptions parseBenchOptions(std::span<const std::string_view> args) {
             options.comparison.repeats = wholeInRange(option, valueOf(), 1, 1000);
         } else if (option == "--warmup") {
             options.comparison.warmupProblems = wholeInRange(option, valueOf(), 0, kAgentCount);
+        } else if (option == "--scen") {
+            options.scenarioFile = std::string(valueOf());
         } else if (option == "--no-pathfinding") {
             options.comparison.runPathfinding = false;
         } else if (option == "--node") {
@@ -211,9 +221,15 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
     }
     const auto session = openSession(options.map);
     std::vector<bench::GridProblem> problems;
-    for (int agent = 0; agent < kAgentCount; ++agent) {
-        const AiAgent& record = session->host->agents()[static_cast<std::size_t>(agent)];
-        problems.push_back({record.start, record.goal});
+    if (options.scenarioFile.empty()) {
+        for (int agent = 0; agent < kAgentCount; ++agent) {
+            const AiAgent& record = session->host->agents()[static_cast<std::size_t>(agent)];
+            problems.push_back({record.start, record.goal});
+        }
+    } else {
+        for (const ScenarioProblem& p : loadScenarioProblems(options.scenarioFile, *session)) {
+            problems.push_back({p.start, p.goal});
+        }
     }
     // A progress line that rewrites itself, only where someone watches the terminal.
     bench::ProgressReport progress;

@@ -91,6 +91,14 @@ SearchOptions parseSearchOptions(std::span<const std::string_view> args, OptionS
         } else if (option == "--json") {
             reader.takesNoValue();
             options.json = true;
+        } else if (option == "--csv" && accepted.scenario) {
+            reader.takesNoValue();
+            options.csv = true;
+        } else if (option == "--scen" && accepted.scenario) {
+            options.scenarioFile = std::string(reader.value());
+            if (options.scenarioFile.empty()) {
+                fail("--scen needs a file name");
+            }
         } else if (option == "--map") {
             if (mapGiven) {
                 fail("give one of --map and --generate");
@@ -121,9 +129,9 @@ SearchOptions parseSearchOptions(std::span<const std::string_view> args, OptionS
             } else {
                 fail("unknown algorithm " + quoted(text) + " (an id 1..11 or a name, see --help)");
             }
-        } else if (option == "--start") {
+        } else if (option == "--start" && !accepted.scenario) {
             options.start = cellOption(option, reader.value());
-        } else if (option == "--goal") {
+        } else if (option == "--goal" && !accepted.scenario) {
             options.goal = cellOption(option, reader.value());
         } else if (option == "--directions") {
             const std::string_view text = reader.value();
@@ -181,14 +189,23 @@ SearchOptions parseSearchOptions(std::span<const std::string_view> args, OptionS
     if (uniformGiven && terrainGiven) {
         fail("give one of --uniform-cost and --terrain-cost");
     }
+    if (options.json && options.csv) {
+        fail("give one of --json and --csv");
+    }
+    if (accepted.scenario && options.scenarioFile.empty() && !options.help) {
+        fail("--scen FILE is needed: the problems to run");
+    }
     return options;
 }
 
 std::string sharedOptionsHelp(OptionSet accepted) {
     std::string text =
         "Map (one of):\n"
-        "  --map FILE           a TGA map file; built-in names such as labyrinth.tga are\n"
-        "                       also found in the program's maps folder (default labyrinth.tga)\n"
+        "  --map FILE           a map file, TGA or the benchmarks' .map text format (told by\n"
+        "                       the content); built-in names such as labyrinth.tga are also\n"
+        "                       found in the program's maps folder (default labyrinth.tga). A\n"
+        "                       .map of up to 254 x 254 cells is placed at 1,1 inside the\n"
+        "                       border walls, a larger one at 0,0\n"
         "  --generate NAME      a generated map, one of:\n";
     for (const TechnicalMap& map : technicalMaps()) {
         text += "                         \"" + std::string(map.menuText) + "\"\n";
@@ -206,9 +223,11 @@ std::string sharedOptionsHelp(OptionSet accepted) {
                       static_cast<int>(entry.name.size()), entry.name.data());
         text += line;
     }
-    text += "  --start X,Y          start cell, 0..255 each (default 128,252)\n"
-            "  --goal X,Y           goal cell (default 128,138)\n"
-            "  --directions 4|8     search directions (default 8)\n"
+    if (!accepted.scenario) {
+        text += "  --start X,Y          start cell, 0..255 each (default 128,252)\n"
+                "  --goal X,Y           goal cell (default 128,138)\n";
+    }
+    text += "  --directions 4|8     search directions (default 8)\n"
             "  --distance METHOD    manhattan, diagonal, pythagoras or simple (default manhattan)\n"
             "  --uniform-cost U     every move costs U, 0..16 (default 1.0)\n"
             "  --terrain-cost M|auto\n"
@@ -222,8 +241,11 @@ std::string sharedOptionsHelp(OptionSet accepted) {
         text += "  --steps N            stop after N steps, finished or not\n";
     }
     text += "Output:\n"
-            "  --json               print one JSON object instead of the summary\n"
-            "  --help               this text\n";
+            "  --json               print one JSON object instead of the summary\n";
+    if (accepted.scenario) {
+        text += "  --csv                print CSV, a line per problem and algorithm\n";
+    }
+    text += "  --help               this text\n";
     return text;
 }
 

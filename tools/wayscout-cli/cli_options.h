@@ -40,7 +40,9 @@ struct SearchOptions {
     bool presearch = true;
     std::int32_t iterationsPerStep = 65536;
     std::optional<std::int64_t> steps;
+    std::string scenarioFile; // the problems, for a subcommand that runs a scenario
     bool json = false;
+    bool csv = false;
     bool help = false;
 };
 
@@ -48,6 +50,9 @@ struct SearchOptions {
 struct OptionSet {
     bool steps = false;
     bool allAlgorithms = false;
+    // --scen FILE (required) and --csv; the problems then come from the file, so --start and
+    // --goal are refused.
+    bool scenario = false;
 };
 
 SearchOptions parseSearchOptions(std::span<const std::string_view> args, OptionSet accepted);

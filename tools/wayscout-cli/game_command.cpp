@@ -97,11 +97,14 @@ GameResult runGame(const SearchOptions& options, AlgorithmId id) {
     return result;
 }
 
-void writeJson(std::ostream& out, const SearchOptions& options, const std::string& mapName,
+void writeJson(std::ostream& out, const SearchOptions& options, const Session& session,
                const std::vector<GameResult>& results) {
     JsonWriter json(out);
     json.beginObject();
-    json.key("map").value(mapName);
+    json.key("map").value(session.mapName);
+    json.key("offset").beginObject();
+    json.key("x").value(session.offset.x).key("y").value(session.offset.y);
+    json.endObject();
     json.key("agents").value(kAgentCount);
     json.key("start").beginObject();
     json.key("x").value(cellX(options.start)).key("y").value(cellY(options.start));
@@ -161,23 +164,13 @@ int gameCommand(std::span<const std::string_view> args, std::ostream& out) {
     }
     // One session up front: it checks the map and tells which algorithms this build has.
     const auto probe = openSession(options);
-    std::vector<AlgorithmId> ids;
-    if (options.allAlgorithms) {
-        for (const AlgorithmName& entry : algorithmNames()) {
-            if (probe->host->answers(entry.id)) {
-                ids.push_back(entry.id);
-            }
-        }
-    } else {
-        requireAlgorithm(*probe->host, options.algorithm);
-        ids.push_back(options.algorithm);
-    }
+    const std::vector<AlgorithmId> ids = chosenAlgorithms(*probe->host, options);
     std::vector<GameResult> results;
     for (AlgorithmId id : ids) {
         results.push_back(runGame(options, id));
     }
     if (options.json) {
-        writeJson(out, options, probe->mapName, results);
+        writeJson(out, options, *probe, results);
     } else {
         writeTable(out, probe->mapName, results);
     }

@@ -26,6 +26,9 @@ constexpr std::array kSubcommands{
     Subcommand{"game", wayscout::cli::gameCommand, "a Game Mode run of 500 agents"},
     Subcommand{"render", wayscout::cli::renderCommand, "the window's frame as a PNG file"},
     Subcommand{"bench", wayscout::cli::benchCommand, "the searches against peers, side by side"},
+    Subcommand{"scen", wayscout::cli::scenCommand, "a benchmark scenario's problems on its map"},
+    Subcommand{"export", wayscout::cli::exportCommand,
+               "a map, and its problems, as benchmark files"},
 };
 
 void printUsage(std::ostream& out) {

@@ -74,6 +74,10 @@ void writeJson(std::ostream& out, const Session& session, const SearchOptions& o
     json.key("id").value(options.algorithm).key("name").value(algorithmName(options.algorithm));
     json.endObject();
     json.key("map").value(session.mapName);
+    // Where a .map file's top-left cell went, to map the cells back to the file's own.
+    json.key("offset").beginObject();
+    json.key("x").value(session.offset.x).key("y").value(session.offset.y);
+    json.endObject();
     json.key("groupCount").value(world.groupCount);
     json.key("meanTerrainCost").value(static_cast<double>(world.meanTerrainCost));
     json.key("start");

@@ -1,42 +1,15 @@
 #include "session.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "algorithm_names.h"
 #include "platform/perf_counter.h"
+#include "world/map_file_loader.h"
 #include "world/map_generators.h"
 #include "world/map_locator.h"
-#include "world/tga_map.h"
 
 namespace wayscout::cli {
-namespace {
-
-// The loader is silent about files it cannot open; the runner names the problem instead.
-void checkReadable(const std::string& name, const std::string& path) {
-    std::error_code error;
-    const auto status = std::filesystem::status(path, error);
-    if (!std::filesystem::exists(status)) {
-        throw UsageError("cannot read map file '" + name + "': no such file");
-    }
-    if (std::filesystem::is_directory(status)) {
-        throw UsageError("cannot read map file '" + name + "': it is a directory");
-    }
-    // Checked before the open: opening a named pipe would wait for a writer.
-    if (!std::filesystem::is_regular_file(status)) {
-        throw UsageError("cannot read map file '" + name + "': not a regular file");
-    }
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        throw UsageError("cannot read map file '" + name + "': " + std::strerror(errno));
-    }
-}
-
-} // namespace
 
 std::unique_ptr<Session> openSession(const SearchOptions& options) {
     auto session = std::make_unique<Session>();
@@ -44,12 +17,16 @@ std::unique_ptr<Session> openSession(const SearchOptions& options) {
     world.setStart(cellY(options.start), cellX(options.start));
     world.setGoal(cellY(options.goal), cellX(options.goal));
     if (options.generator.empty()) {
-        const std::string path = locateBuiltInMap(options.mapFile);
-        checkReadable(options.mapFile, path);
-        if (!loadTgaMap(world, path)) {
-            throw UsageError("cannot read map file '" + options.mapFile + "': read failed");
+        // The window loads what it can and says nothing; the runner names what it refuses.
+        const MapFileLoad load = loadMapFile(world, locateBuiltInMap(options.mapFile));
+        if (!load.accepted) {
+            throw UsageError("cannot read map file '" + options.mapFile +
+                             "': " + load.refusal.text());
         }
         session->mapName = options.mapFile;
+        session->offset = load.offset;
+        session->mapWidth = load.width;
+        session->mapHeight = load.height;
     }
     session->host = std::make_unique<SearchHost>(world, session->random);
     if (!options.generator.empty()) {
@@ -64,6 +41,21 @@ void requireAlgorithm(const SearchHost& host, AlgorithmId id) {
         throw UsageError("algorithm " + std::to_string(id) + " (" + std::string(algorithmName(id)) +
                          ") is not part of this build");
     }
+}
+
+std::vector<AlgorithmId> chosenAlgorithms(const SearchHost& host, const SearchOptions& options) {
+    std::vector<AlgorithmId> ids;
+    if (!options.allAlgorithms) {
+        requireAlgorithm(host, options.algorithm);
+        ids.push_back(options.algorithm);
+        return ids;
+    }
+    for (const AlgorithmName& entry : algorithmNames()) {
+        if (host.answers(entry.id)) {
+            ids.push_back(entry.id);
+        }
+    }
+    return ids;
 }
 
 void selectAlgorithm(Session& session, const SearchOptions& options, AlgorithmId id) {

@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "cli_options.h"
 #include "host/search_host.h"
+#include "world/benchmark_map.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
 
@@ -20,13 +22,22 @@ struct Session {
     RandomSequence random;
     std::unique_ptr<SearchHost> host;
     std::string mapName;
+    // Where the map file's top-left cell lies in the grid, and the file's size in cells; a
+    // TGA file or a generated map fills the grid from (0, 0).
+    MapOffset offset;
+    int mapWidth = kGridSize;
+    int mapHeight = kGridSize;
 };
 
-// Throws UsageError when the map file cannot be read.
+// Throws UsageError when the map file cannot be read or no reader takes it as a map.
 std::unique_ptr<Session> openSession(const SearchOptions& options);
 
 // A UsageError when no instance of the host answers the id.
 void requireAlgorithm(const SearchHost& host, AlgorithmId id);
+
+// The algorithms to run: every one the host answers for --algorithm all, else the one chosen
+// (a UsageError when the host has none for it).
+std::vector<AlgorithmId> chosenAlgorithms(const SearchHost& host, const SearchOptions& options);
 
 // Writes the options' settings to the World, then selects the algorithm as the Select
 // command does: the selection chain, then a re-path.

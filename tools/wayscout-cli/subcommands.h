@@ -13,5 +13,7 @@ int runCommand(std::span<const std::string_view> args, std::ostream& out);
 int gameCommand(std::span<const std::string_view> args, std::ostream& out);
 int renderCommand(std::span<const std::string_view> args, std::ostream& out);
 int benchCommand(std::span<const std::string_view> args, std::ostream& out);
+int scenCommand(std::span<const std::string_view> args, std::ostream& out);
+int exportCommand(std::span<const std::string_view> args, std::ostream& out);
 
 } // namespace wayscout::cli

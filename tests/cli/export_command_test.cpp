@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+#include "host/search_host.h"
+#include "json_value.h"
+#include "world/benchmark_scenario.h"
+#include "world/map_file_loader.h"
+#include "world/map_generators.h"
+#include "world/map_locator.h"
+
+namespace wayscout::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string readText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// The World and agents the runner builds for a map: a file loaded before the host draws
+// its agents, a generator run after.
+struct Source {
+    std::unique_ptr<World> world = std::make_unique<World>();
+    RandomSequence random;
+    std::unique_ptr<SearchHost> host;
+};
+
+std::unique_ptr<Source> mapFile(const std::string& path) {
+    auto source = std::make_unique<Source>();
+    EXPECT_TRUE(loadMapFile(*source->world, path).accepted) << path;
+    source->host = std::make_unique<SearchHost>(*source->world, source->random);
+    return source;
+}
+
+std::unique_ptr<Source> generated(const char* name) {
+    auto source = std::make_unique<Source>();
+    source->host = std::make_unique<SearchHost>(*source->world, source->random);
+    findTechnicalMap(name)->generate(*source->world, source->random);
+    return source;
+}
+
+TEST(CliExport, ExportedMapsAndProblemsReadBackExactly) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> map;
+        std::function<std::unique_ptr<Source>()> source;
+    };
+    const std::string arena = (fs::path(WAYSCOUT_BENCHMARK_DATA_DIR) / "arena.map").string();
+    const Case cases[] = {
+        {"BuiltIn",
+         {"--map", "labyrinth.tga"},
+         [] { return mapFile(locateBuiltInMap("labyrinth.tga")); }},
+        {"Generated", {"--generate", "Random Boxes"}, [] { return generated("Random Boxes"); }},
+        {"BenchmarkMap", {"--map", arena}, [&] { return mapFile(arena); }},
+    };
+    const fs::path dir =
+        fs::temp_directory_path() / ("wayscout_cli_export_" + std::to_string(getpid()));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        const std::string mapOut = (dir / "out.map").string();
+        const std::string scenOut = (dir / "out.map.scen").string();
+        std::vector<std::string> args{"export", "--out", mapOut, "--scen", scenOut};
+        args.insert(args.end(), c.map.begin(), c.map.end());
+        const CliResult exported = runCli(args);
+        ASSERT_EQ(exported.status, 0) << exported.err;
+        EXPECT_EQ(exported.err, "");
+        // Nothing but the two files: the temporary files are gone.
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
+
+        // The whole grid, wall for wall.
+        const std::unique_ptr<Source> source = c.source();
+        auto readBack = std::make_unique<World>();
+        const MapFileLoad load = loadMapFile(*readBack, mapOut);
+        ASSERT_TRUE(load.accepted) << load.refusal.text();
+        EXPECT_EQ(load.format, MapFileFormat::Benchmark);
+        EXPECT_EQ(load.offset.x, 0);
+        for (int cell = 0; cell < kCellCount; ++cell) {
+            const auto i = static_cast<std::size_t>(cell);
+            ASSERT_EQ(readBack->cells[i].terrain == kWall, source->world->cells[i].terrain == kWall)
+                << cell;
+        }
+
+        // The Game Mode problems in agent order, those without a path left out, each
+        // naming the map file.
+        FileRefusal refusal;
+        const auto problems = parseBenchmarkScenario(readText(scenOut), refusal);
+        ASSERT_TRUE(problems) << refusal.text();
+        ASSERT_FALSE(problems->empty());
+        std::size_t next = 0;
+        for (int agent = 0; agent < kAgentCount && next < problems->size(); ++agent) {
+            const AiAgent& record = source->host->agents()[static_cast<std::size_t>(agent)];
+            const BenchmarkProblem& p = (*problems)[next];
+            if (cellIndex(p.startX, p.startY) == record.start &&
+                cellIndex(p.goalX, p.goalY) == record.goal) {
+                ++next;
+            }
+        }
+        EXPECT_EQ(next, problems->size()) << "a problem that is no agent's, or out of order";
+        EXPECT_EQ(problems->front().mapName, "out.map");
+        EXPECT_NE(exported.out.find("wrote " + scenOut + ": " + std::to_string(problems->size()) +
+                                    " of the 500"),
+                  std::string::npos)
+            << exported.out;
+
+        // And `scen` reproduces every optimal length the export wrote. With 4 directions
+        // every path found keeps the rules, the labyrinth's of more than 2048 moves too.
+        const CliResult scen = runCli({"scen", "--map", mapOut, "--scen", scenOut, "--algorithm",
+                                       "v4", "--directions", "4", "--json"});
+        ASSERT_EQ(scen.status, 0) << scen.err;
+        const JsonValue report = parseJson(scen.out);
+        ASSERT_EQ(report["problems"].array().size(), problems->size());
+        for (const JsonValue& p : report["problems"].array()) {
+            ASSERT_FALSE(p["flagged"].boolean()) << p["line"].integer();
+            EXPECT_NEAR(p["reference"].number(), p["published"].number(), 1e-8);
+        }
+        const JsonValue& summary = report["summary"].array()[0];
+        EXPECT_GT(summary["solved"].integer(), 0);
+        EXPECT_EQ(summary["valid"].integer(), summary["solved"].integer());
+    }
+    fs::remove_all(dir);
+}
+
+} // namespace
+} // namespace wayscout::cli

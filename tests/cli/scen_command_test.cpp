@@ -1,0 +1,307 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <numbers>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "cli_process.h"
+#include "json_value.h"
+#include "world/world.h"
+
+namespace wayscout::cli {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string shared(const std::string& name) {
+    return (fs::path(WAYSCOUT_BENCHMARK_DATA_DIR) / name).string();
+}
+
+JsonValue scenJson(std::vector<std::string> args) {
+    args.insert(args.begin(), "scen");
+    args.push_back("--json");
+    const CliResult result = runCli(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    return parseJson(result.out);
+}
+
+CellIndex cellOf(const JsonValue& cell) {
+    return cellIndex(static_cast<int>(cell["x"].integer()), static_cast<int>(cell["y"].integer()));
+}
+
+// The first problem line of a scenario file, as its nine fields.
+std::vector<std::string> firstProblem(const std::string& path) {
+    std::ifstream file(path);
+    std::string line;
+    std::getline(file, line);
+    std::getline(file, line);
+    std::istringstream fields(line);
+    std::vector<std::string> out;
+    for (std::string field; fields >> field;) {
+        out.push_back(field);
+    }
+    return out;
+}
+
+// Every problem of the published sets reproduces its optimum with the reference, on maps
+// placed inside the border walls; the one that fills the grid loses its outer ring to the
+// border, which none of its problems needs, so none is flagged.
+TEST(CliScen, TheReferenceReproducesThePublishedOptima) {
+    struct Case {
+        const char* map;
+        std::size_t problems;
+        int size;
+        int offset;
+    };
+    const Case cases[] = {
+        {"arena.map", 160, 49, 1},
+        {"random-32-32-10.map", 461, 32, 1},
+        {"Berlin_1_256.map", 60, 256, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.map);
+        const std::string scenario = shared(std::string(c.map) + ".scen");
+        const JsonValue report =
+            scenJson({"--map", shared(c.map), "--scen", scenario, "--algorithm", "v3"});
+        EXPECT_EQ(report["width"].integer(), c.size);
+        EXPECT_EQ(report["height"].integer(), c.size);
+        EXPECT_EQ(report["offset"]["x"].integer(), c.offset);
+        EXPECT_EQ(report["offset"]["y"].integer(), c.offset);
+        const auto& problems = report["problems"].array();
+        ASSERT_EQ(problems.size(), c.problems);
+        for (const JsonValue& p : problems) {
+            ASSERT_FALSE(p["reference"].isNull()) << p["line"].integer();
+            EXPECT_NEAR(p["reference"].number(), p["published"].number(), 1e-4)
+                << p["line"].integer();
+            EXPECT_FALSE(p["flagged"].boolean()) << p["line"].integer();
+            EXPECT_FALSE(p["onWall"].boolean());
+        }
+        // Cells are the workbench's: the file's own moved by the offset.
+        const std::vector<std::string> first = firstProblem(scenario);
+        EXPECT_EQ(problems[0]["line"].integer(), 2);
+        EXPECT_EQ(cellOf(problems[0]["start"]),
+                  cellIndex(std::stoi(first[4]) + c.offset, std::stoi(first[5]) + c.offset));
+        EXPECT_EQ(cellOf(problems[0]["goal"]),
+                  cellIndex(std::stoi(first[6]) + c.offset, std::stoi(first[7]) + c.offset));
+        EXPECT_DOUBLE_EQ(problems[0]["published"].number(), std::stod(first[8]));
+    }
+}
+
+struct MeasuredRoute {
+    double length = 0.0;
+    bool cutsACorner = false;
+};
+
+// A route's length under the benchmarks' metric and whether a diagonal of it passes a wall,
+// computed here from the cells `run` reports, apart from the runner's own check.
+MeasuredRoute measureRoute(const JsonValue& cells, const std::string& mapFile) {
+    std::ifstream file(mapFile);
+    std::vector<std::string> rows;
+    for (std::string line; std::getline(file, line);) {
+        rows.push_back(line);
+    }
+    rows.erase(rows.begin(), rows.begin() + 4);                                // the header
+    const auto wall = [&](int x, int y) { return rows[y - 1][x - 1] != '.'; }; // offset 1, 1
+    MeasuredRoute route;
+    const auto& list = cells.array();
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        const int x0 = static_cast<int>(list[i - 1]["x"].integer());
+        const int y0 = static_cast<int>(list[i - 1]["y"].integer());
+        const int x1 = static_cast<int>(list[i]["x"].integer());
+        const int y1 = static_cast<int>(list[i]["y"].integer());
+        const bool diagonal = x0 != x1 && y0 != y1;
+        route.length += diagonal ? std::numbers::sqrt2 : 1.0;
+        route.cutsACorner = route.cutsACorner || (diagonal && (wall(x1, y0) || wall(x0, y1)));
+    }
+    return route;
+}
+
+TEST(CliScen, EveryAlgorithmIsReportedOnEveryProblem) {
+    const std::string map = shared("arena.map");
+    const std::string scenario = shared("arena.map.scen");
+    const JsonValue report = scenJson({"--map", map, "--scen", scenario, "--algorithm", "all"});
+    const auto& summary = report["summary"].array();
+    ASSERT_EQ(summary.size(), 11u);
+    for (std::size_t a = 0; a < summary.size(); ++a) {
+        SCOPED_TRACE(a);
+        EXPECT_EQ(summary[a]["id"].integer(), static_cast<std::int64_t>(a + 1));
+        int solved = 0;
+        int valid = 0;
+        double worst = 0.0;
+        for (const JsonValue& p : report["problems"].array()) {
+            const JsonValue& outcome = p["algorithms"].array().at(a);
+            ASSERT_EQ(outcome["id"].integer(), static_cast<std::int64_t>(a + 1));
+            ASSERT_EQ(outcome["state"].text() == "found", !outcome["length"].isNull());
+            solved += outcome["state"].text() == "found" ? 1 : 0;
+            if (outcome["valid"].boolean()) {
+                ++valid;
+                const double ratio = outcome["length"].number() / p["reference"].number();
+                EXPECT_GE(ratio, 1.0 - 1e-12) << "a valid path shorter than the optimum";
+                worst = std::max(worst, ratio);
+            }
+        }
+        EXPECT_EQ(summary[a]["solved"].integer(), solved);
+        EXPECT_EQ(summary[a]["valid"].integer(), valid);
+        if (valid > 0) {
+            EXPECT_DOUBLE_EQ(summary[a]["worstRatio"].number(), worst);
+        }
+        EXPECT_GT(summary[a]["medianMilliseconds"].number(), 0.0);
+    }
+    // Breadth-First finds every problem of this connected map.
+    EXPECT_EQ(summary[8]["solved"].integer(), 160);
+}
+
+// With 4 directions every path keeps the rules; with 8 the searches cut corners, and the
+// verdict on a path agrees with the route `run` reports for the same problem.
+TEST(CliScen, PathsAreJudgedByTheBenchmarksRules) {
+    const std::string map = shared("arena.map");
+    const std::string scenario = shared("arena.map.scen");
+    const JsonValue straight =
+        scenJson({"--map", map, "--scen", scenario, "--algorithm", "v3", "--directions", "4"});
+    EXPECT_EQ(straight["summary"].array()[0]["valid"].integer(), 160);
+
+    const JsonValue report =
+        scenJson({"--map", map, "--scen", scenario, "--algorithm", "v3", "--diagonal-cost", "1.4"});
+    const auto& problems = report["problems"].array();
+    int checked[2] = {0, 0}; // invalid, valid
+    for (const JsonValue& p : problems) {
+        const JsonValue& outcome = p["algorithms"].array()[0];
+        const int kind = outcome["valid"].boolean() ? 1 : 0;
+        if (checked[kind] > 0 || outcome["length"].number() < 20.0) {
+            continue; // one long route of each kind
+        }
+        ++checked[kind];
+        const auto cell = [](const JsonValue& c) {
+            return std::to_string(c["x"].integer()) + "," + std::to_string(c["y"].integer());
+        };
+        const CliResult run =
+            runCli({"run", "--map", map, "--algorithm", "v3", "--diagonal-cost", "1.4", "--start",
+                    cell(p["start"]), "--goal", cell(p["goal"]), "--json"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const MeasuredRoute route = measureRoute(parseJson(run.out)["route"]["cells"], map);
+        EXPECT_NEAR(route.length, outcome["length"].number(), 1e-9) << p["line"].integer();
+        EXPECT_EQ(route.cutsACorner, kind == 0) << p["line"].integer();
+    }
+    EXPECT_EQ(checked[0], 1);
+    EXPECT_EQ(checked[1], 1);
+
+    // The same problems and verdicts as CSV, a line per problem.
+    const CliResult csv = runCli({"scen", "--map", map, "--scen", scenario, "--algorithm", "v3",
+                                  "--diagonal-cost", "1.4", "--csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    std::istringstream lines(csv.out);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line, "line,start_x,start_y,goal_x,goal_y,published,reference,flagged,on_wall,"
+                    "algorithm_id,algorithm,state,length,valid,milliseconds");
+    for (const JsonValue& p : problems) {
+        ASSERT_TRUE(std::getline(lines, line));
+        const JsonValue& outcome = p["algorithms"].array()[0];
+        char expected[200];
+        std::snprintf(
+            expected, sizeof expected, "%d,%d,%d,%d,%d,%.8f,%.8f,0,0,4,v3,found,%.8f,%d,",
+            static_cast<int>(p["line"].integer()), static_cast<int>(p["start"]["x"].integer()),
+            static_cast<int>(p["start"]["y"].integer()), static_cast<int>(p["goal"]["x"].integer()),
+            static_cast<int>(p["goal"]["y"].integer()), p["published"].number(),
+            p["reference"].number(), outcome["length"].number(),
+            outcome["valid"].boolean() ? 1 : 0);
+        EXPECT_TRUE(line.starts_with(expected)) << line << "\n" << expected;
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+}
+
+// The comparison takes the scenario's problems, moved by the map's offset: on this connected
+// map every one is reachable only where the cells landed on the map.
+TEST(CliScen, BenchRunsTheScenariosProblems) {
+    const CliResult result =
+        runCli({"bench", "--map", shared("arena.map"), "--scen", shared("arena.map.scen"),
+                "--no-pathfinding", "--warmup", "0", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const JsonValue report = parseJson(result.out);
+    EXPECT_EQ(report["problems"].integer(), 160);
+    EXPECT_EQ(report["reachable"].integer(), 160);
+    for (const JsonValue& solver : report["solvers"].array()) {
+        EXPECT_EQ(solver["found"].integer() + solver["noPath"].integer(), 160);
+    }
+}
+
+// A 256 x 256 map with a wall down column 128, open at its ends (rows 0 and 255) and at row
+// 100. The border closes both ends, so a problem that crossed at the top must take the gap.
+class RingMap : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("wayscout_cli_ring_" + std::to_string(getpid()));
+        fs::create_directories(dir_);
+        std::ofstream map(dir_ / "ring.map");
+        map << "type octile\nheight 256\nwidth 256\nmap\n";
+        for (int y = 0; y < 256; ++y) {
+            std::string row(256, '.');
+            if (y != 0 && y != 255 && y != 100) {
+                row[128] = '@';
+            }
+            map << row << '\n';
+        }
+        std::ofstream scen(dir_ / "ring.map.scen");
+        scen << "version 1\n"
+             << "1\tring.map\t256\t256\t0\t5\t5\t5\t5\n"               // starts on the ring
+             << "4\tring.map\t256\t256\t120\t2\t136\t2\t17.65685425\n" // crossed at the top
+             << "4\tring.map\t256\t256\t120\t100\t136\t100\t16\n";     // crosses at the gap
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::vector<std::string> args(std::vector<std::string> more) const {
+        std::vector<std::string> all{"scen", "--map", (dir_ / "ring.map").string(), "--scen",
+                                     (dir_ / "ring.map.scen").string()};
+        all.insert(all.end(), more.begin(), more.end());
+        return all;
+    }
+
+    fs::path dir_;
+};
+
+TEST_F(RingMap, ProblemsTheBorderChangedAreFlaggedAndKept) {
+    const CliResult json = runCli(args({"--algorithm", "v2", "--json"}));
+    ASSERT_EQ(json.status, 0) << json.err;
+    const JsonValue report = parseJson(json.out);
+    const auto& problems = report["problems"].array();
+    ASSERT_EQ(problems.size(), 3u);
+    EXPECT_TRUE(problems[0]["flagged"].boolean());
+    EXPECT_TRUE(problems[0]["onWall"].boolean());
+    EXPECT_TRUE(problems[0]["reference"].isNull());
+    EXPECT_EQ(problems[0]["algorithms"].array()[0]["state"].text(), "no path");
+
+    EXPECT_TRUE(problems[1]["flagged"].boolean());
+    EXPECT_FALSE(problems[1]["onWall"].boolean());
+    // Down to the gap and back up, each way 7 diagonal and 91 straight moves, and the two
+    // straight moves through the gap, which no diagonal may enter.
+    EXPECT_NEAR(problems[1]["reference"].number(), 184 + 14 * std::numbers::sqrt2, 1e-9);
+    EXPECT_EQ(problems[1]["algorithms"].array()[0]["state"].text(), "found");
+
+    EXPECT_FALSE(problems[2]["flagged"].boolean());
+    EXPECT_DOUBLE_EQ(problems[2]["reference"].number(), 16.0);
+
+    const CliResult text = runCli(args({"--algorithm", "v2"}));
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_NE(text.out.find("1 agree with the published length, 2 flagged, 1 with a start or "
+                            "goal on a wall"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("flagged: line 2, start 0,5 goal 5,5, published 5.00000000, start "
+                            "on a wall\n"),
+              std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("flagged: line 3, start 120,2 goal 136,2, published 17.65685425, "
+                            "reference "),
+              std::string::npos);
+}
+
+} // namespace
+} // namespace wayscout::cli

@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "world/map_file_loader.h"
+#include "world/tga_map.h"
+
+namespace wayscout {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MapFileLoading : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::path(::testing::TempDir()) / ("wayscout-loader-" + std::to_string(getpid()));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::string write(const std::string& name, const std::string& bytes) {
+        const fs::path path = dir_ / name;
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path.string();
+    }
+
+    fs::path dir_;
+};
+
+const std::string kSmallMap = "type octile\nheight 2\nwidth 3\nmap\n.@.\n..T\n";
+
+// A TGA map of all free terrain but one wall at (7, 9), as the saver writes it.
+std::string tgaMap() {
+    auto world = std::make_unique<World>();
+    world->cells[cellIndex(7, 9)].terrain = kWall;
+    const fs::path path = fs::path(::testing::TempDir()) / "wayscout-loader-source.tga";
+    EXPECT_TRUE(saveTgaMap(*world, path.string()));
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST_F(MapFileLoading, TheContentChoosesTheReaderWhateverTheName) {
+    auto world = std::make_unique<World>();
+    const MapFileLoad text = loadMapFile(*world, write("looks-like.tga", kSmallMap));
+    EXPECT_TRUE(text.accepted);
+    EXPECT_EQ(text.format, MapFileFormat::Benchmark);
+    EXPECT_EQ(text.width, 3);
+    EXPECT_EQ(text.height, 2);
+    EXPECT_EQ(text.offset.x, 1);
+    EXPECT_EQ(world->terrainAt(2, 1), kWall);
+    EXPECT_EQ(world->terrainAt(3, 1), 0);
+    EXPECT_EQ(world->terrainAt(3, 2), kWall);
+    EXPECT_EQ(world->terrainAt(4, 1), kWall); // outside the map
+
+    const MapFileLoad image = loadMapFile(*world, write("looks-like.map", tgaMap()));
+    EXPECT_TRUE(image.accepted);
+    EXPECT_EQ(image.format, MapFileFormat::Tga);
+    EXPECT_EQ(image.width, kGridSize);
+    EXPECT_EQ(image.offset.x, 0);
+    EXPECT_EQ(world->terrainAt(7, 9), kWall);
+    EXPECT_EQ(world->terrainAt(3, 1), 0);
+}
+
+// A refused benchmark map leaves every cell, label and the mean as they were, even labels a
+// Draw Mode edit left stale; a refused TGA file keeps the cells and, as always, finishes the
+// map.
+TEST_F(MapFileLoading, RefusedFilesAreNamedAndKeepTheirReadersRules) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+        MapFileFormat format;
+        const char* message;
+        int line;
+    };
+    const Case cases[] = {
+        {"BadRow", "type octile\nheight 2\nwidth 3\nmap\n...\n.?.\n", MapFileFormat::Benchmark,
+         "unknown map character '?' in column 1", 6},
+        {"TooLarge", "type octile\n" + std::string(kLargestBenchmarkMapFile, '\n'),
+         MapFileFormat::Benchmark, "larger than any map of at most 256 x 256 cells", 0},
+        {"Empty", "", MapFileFormat::Tga, "not a map: too short for a TGA image", 0},
+        {"Text", std::string(300, 'w'), MapFileFormat::Tga, "not a map: a TGA image of 30583", 0},
+    };
+    auto world = std::make_unique<World>();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->fillTerrain(4);
+        world->finishMap();
+        world->cells[cellIndex(50, 50)].terrain = kWall; // an edit whose labels are stale
+        const auto before = std::make_unique<World>(*world);
+        const MapFileLoad load = loadMapFile(*world, write("bad", c.bytes));
+        EXPECT_FALSE(load.accepted);
+        EXPECT_EQ(load.format, c.format);
+        EXPECT_EQ(load.refusal.line, c.line);
+        EXPECT_NE(load.refusal.message.find(c.message), std::string::npos) << load.refusal.message;
+        if (c.format == MapFileFormat::Benchmark) {
+            EXPECT_TRUE(
+                std::memcmp(world->cells.data(), before->cells.data(), sizeof world->cells) == 0);
+            EXPECT_EQ(world->meanTerrainCost, before->meanTerrainCost);
+        } else {
+            EXPECT_EQ(world->terrainAt(50, 50), kWall);
+            EXPECT_EQ(world->cells[cellIndex(50, 50)].group, 0); // labelled afresh
+        }
+    }
+}
+
+TEST_F(MapFileLoading, UnreadableFilesSayWhy) {
+    const std::pair<std::string, const char*> cases[] = {
+        {(dir_ / "missing.map").string(), "no such file"},
+        {dir_.string(), "it is a directory"},
+        {"/dev/null", "not a regular file"},
+    };
+    auto world = std::make_unique<World>();
+    for (const auto& [path, message] : cases) {
+        SCOPED_TRACE(path);
+        const MapFileLoad load = loadMapFile(*world, path);
+        EXPECT_FALSE(load.accepted);
+        EXPECT_EQ(load.refusal.message, message);
+    }
+}
+
+} // namespace
+} // namespace wayscout

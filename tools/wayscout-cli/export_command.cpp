@@ -1,0 +1,151 @@
+// `export`: any map the runner can load written as a benchmark .map file, and optionally the
+// map's 500 Game Mode problems as a scenario file whose optimal lengths come from the
+// runner's exact reference, so other tools can run the workbench's problems and `scen` reads
+// both back exactly.
+#include <cmath>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "benchmark_reference.h"
+#include "cli_options.h"
+#include "option_reader.h"
+#include "output_file.h"
+#include "session.h"
+#include "subcommands.h"
+#include "world/benchmark_map.h"
+#include "world/benchmark_scenario.h"
+
+namespace wayscout::cli {
+namespace {
+
+const char* const kExportHelp =
+    "Usage: wayscout-cli export [--map FILE | --generate NAME] --out OUT.map [--scen OUT.scen]\n"
+    "Writes the whole 256 x 256 grid in the benchmarks' .map format: walls (terrain 15) as\n"
+    "'@', every other cell as '.', so terrain costs are lost. With --scen it also writes the\n"
+    "map's 500 Game Mode problems (each agent's own drawn start and goal, as the host draws\n"
+    "them) as a scenario file, with optimal lengths under the benchmarks' rules (8\n"
+    "directions, diagonals the square root of 2, no corner cutting) from an exact search. A\n"
+    "problem with no path under those rules cannot stand in a scenario file and is left out;\n"
+    "the summary counts them. Each file is written to a temporary file and renamed over the\n"
+    "target, so a failed write leaves an old file as it was.\n"
+    "Map (one of):\n"
+    "  --map FILE           a map file, TGA or .map (default labyrinth.tga)\n"
+    "  --generate NAME      a generated map, as for the other subcommands\n"
+    "Output:\n"
+    "  --out OUT.map        the map file to write (needed)\n"
+    "  --scen OUT.scen      the scenario file to write; its problems name OUT.map's file name\n"
+    "  --help               this text\n";
+
+struct ExportOptions {
+    SearchOptions map;
+    std::string mapOut;
+    std::string scenarioOut;
+    bool help = false;
+};
+
+std::string outputName(OptionReader& reader) {
+    std::string name(reader.value());
+    if (name.empty()) {
+        throw UsageError(std::string(reader.name()) + " needs a file name");
+    }
+    return name;
+}
+
+ExportOptions parseExportOptions(std::span<const std::string_view> args) {
+    ExportOptions options;
+    std::vector<std::string_view> shared;
+    OptionReader reader(args);
+    while (reader.next()) {
+        const std::string_view option = reader.name();
+        if (option == "--help" || option == "-h") {
+            reader.takesNoValue();
+            options.help = true;
+        } else if (option == "--out") {
+            options.mapOut = outputName(reader);
+        } else if (option == "--scen") {
+            options.scenarioOut = outputName(reader);
+        } else if (option == "--map" || option == "--generate") {
+            shared.push_back(option);
+            shared.push_back(reader.value());
+        } else {
+            throw UsageError("unknown option '" + std::string(reader.argument()) + "'");
+        }
+    }
+    options.map = parseSearchOptions(shared, OptionSet{});
+    if (options.help) {
+        return options;
+    }
+    if (options.mapOut.empty()) {
+        throw UsageError("--out OUT.map is needed: the map file to write");
+    }
+    // A scenario's fields are split at spaces and tabs, and its problems name the map file.
+    const std::string mapFileName = std::filesystem::path(options.mapOut).filename().string();
+    if (!options.scenarioOut.empty() && mapFileName.find_first_of(" \t") != std::string::npos) {
+        throw UsageError("the --out file name '" + mapFileName +
+                         "' has a space or tab, which a scenario file cannot name");
+    }
+    return options;
+}
+
+// The Game Mode problems that have a path under the benchmarks' rules, in agent order.
+std::vector<BenchmarkProblem> gameModeProblems(const Session& session, const std::string& mapName) {
+    BenchmarkReference reference(session.world);
+    std::vector<BenchmarkProblem> problems;
+    for (int agent = 0; agent < kAgentCount; ++agent) {
+        const AiAgent& record = session.host->agents()[static_cast<std::size_t>(agent)];
+        const std::optional<OctileLength> length = reference.shortest(record.start, record.goal);
+        if (!length) {
+            continue;
+        }
+        BenchmarkProblem problem;
+        // The benchmarks bucket their problems by length, four to a bucket.
+        problem.bucket = static_cast<int>(std::floor(length->value() / 4.0));
+        problem.mapName = mapName;
+        problem.mapWidth = kGridSize;
+        problem.mapHeight = kGridSize;
+        problem.startX = cellX(record.start);
+        problem.startY = cellY(record.start);
+        problem.goalX = cellX(record.goal);
+        problem.goalY = cellY(record.goal);
+        problem.optimalLength = length->value();
+        problems.push_back(problem);
+    }
+    return problems;
+}
+
+void write(const std::string& path, std::string_view contents) {
+    if (const std::string failure = writeOutputFile(path, contents); !failure.empty()) {
+        throw UsageError("cannot write '" + path + "': " + failure);
+    }
+}
+
+} // namespace
+
+int exportCommand(std::span<const std::string_view> args, std::ostream& out) {
+    const ExportOptions options = parseExportOptions(args);
+    if (options.help) {
+        out << kExportHelp;
+        return 0;
+    }
+    const auto session = openSession(options.map);
+    // Everything is computed before anything is written.
+    const std::string mapText = formatBenchmarkMap(session->world);
+    const std::string mapFileName = std::filesystem::path(options.mapOut).filename().string();
+    const std::vector<BenchmarkProblem> problems = options.scenarioOut.empty()
+                                                       ? std::vector<BenchmarkProblem>{}
+                                                       : gameModeProblems(*session, mapFileName);
+    write(options.mapOut, mapText);
+    if (!options.scenarioOut.empty()) {
+        write(options.scenarioOut, formatBenchmarkScenario(problems));
+    }
+    out << "wrote " << options.mapOut << ": " << session->mapName << " as 256 x 256 cells\n";
+    if (!options.scenarioOut.empty()) {
+        out << "wrote " << options.scenarioOut << ": " << problems.size() << " of the "
+            << kAgentCount << " Game Mode problems (" << kAgentCount - problems.size()
+            << " have no path under the benchmarks' rules)\n";
+    }
+    return 0;
+}
+
+} // namespace wayscout::cli

@@ -1,0 +1,368 @@
+// `scen`: a benchmark scenario's problems run on its map. Each problem's optimum is
+// recomputed by the runner's exact reference on the grid as the workbench holds it, so a
+// problem the border walls changed is flagged rather than dropped, and every chosen search
+// runs each problem as the host runs a search, its path then judged by the benchmarks'
+// rules and length.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "algorithm_names.h"
+#include "benchmark_reference.h"
+#include "cli_options.h"
+#include "json_writer.h"
+#include "progress_line.h"
+#include "scenario_problems.h"
+#include "search/common/found_route.h"
+#include "session.h"
+#include "subcommands.h"
+
+namespace wayscout::cli {
+namespace {
+
+constexpr OptionSet kScenOptions{.steps = false, .allAlgorithms = true, .scenario = true};
+
+// Published optima are printed to 6 significant digits in the oldest sets; a reference that
+// agrees that far agrees.
+constexpr double kPublishedPrecision = 5e-6;
+
+const char* const kScenHelp =
+    "Usage: wayscout-cli scen --map FILE.map --scen FILE.scen [options]\n"
+    "Runs the problems of a benchmark scenario file on its map. For each problem it gives\n"
+    "the start and goal in the workbench's coordinates (the map's cells moved by the offset\n"
+    "at which it was placed), the published optimal length, the length an exact reference\n"
+    "finds under the benchmarks' rules (8 directions, straight moves 1, diagonals the square\n"
+    "root of 2, no corner cutting) on the grid as the workbench holds it, and for each\n"
+    "algorithm its state, its path's length under the same rules, whether the path keeps\n"
+    "them and its time. A problem whose reference differs from the published length (the\n"
+    "border walls changed the map, or its start or goal is a wall) is flagged and kept.\n"
+    "The summary gives per algorithm the problems solved, the paths valid under the\n"
+    "benchmarks' rules, the mean and worst ratio of a valid path's length to the reference\n"
+    "and the median time per search. The problems and paths are in --json and --csv.\n"
+    "Problems:\n"
+    "  --scen FILE          the scenario file (needed); its map size must match the map's\n";
+
+struct ProblemVerdict {
+    std::optional<OctileLength> reference;
+    bool onWall = false;
+    bool flagged = false;
+};
+
+struct SearchOutcome {
+    const char* state = "running";
+    std::optional<double> length; // of the found path, under the benchmarks' metric
+    bool valid = false;
+    double milliseconds = 0.0;
+};
+
+struct AlgorithmSummary {
+    int solved = 0;
+    int valid = 0;
+    std::optional<double> meanRatio; // over the valid paths with a reference
+    std::optional<double> worstRatio;
+    double medianMilliseconds = 0.0;
+};
+
+struct AlgorithmRun {
+    AlgorithmId id = 0;
+    std::vector<SearchOutcome> outcomes; // one per problem
+    AlgorithmSummary summary;
+};
+
+bool agrees(double reference, double published) {
+    return std::abs(reference - published) <= kPublishedPrecision * std::max(1.0, published);
+}
+
+std::vector<ProblemVerdict> judgeProblems(const std::vector<ScenarioProblem>& problems,
+                                          BenchmarkReference& reference) {
+    std::vector<ProblemVerdict> verdicts;
+    verdicts.reserve(problems.size());
+    for (const ScenarioProblem& p : problems) {
+        ProblemVerdict verdict;
+        verdict.onWall = reference.isWall(p.start) || reference.isWall(p.goal);
+        verdict.reference = reference.shortest(p.start, p.goal);
+        verdict.flagged = !verdict.reference || !agrees(verdict.reference->value(), p.published);
+        verdicts.push_back(verdict);
+    }
+    return verdicts;
+}
+
+double ratioToReference(double length, double reference) {
+    return reference > 0.0 ? length / reference : (length > 0.0 ? INFINITY : 1.0);
+}
+
+AlgorithmSummary summarize(const std::vector<SearchOutcome>& outcomes,
+                           const std::vector<ProblemVerdict>& verdicts) {
+    AlgorithmSummary summary;
+    double ratioSum = 0.0;
+    int ratios = 0;
+    std::vector<double> times;
+    for (std::size_t i = 0; i < outcomes.size(); ++i) {
+        const SearchOutcome& outcome = outcomes[i];
+        times.push_back(outcome.milliseconds);
+        summary.solved += outcome.length ? 1 : 0;
+        if (!outcome.valid) {
+            continue;
+        }
+        ++summary.valid;
+        if (const auto& reference = verdicts[i].reference) {
+            const double ratio = ratioToReference(*outcome.length, reference->value());
+            ratioSum += ratio;
+            ++ratios;
+            summary.worstRatio = std::max(summary.worstRatio.value_or(ratio), ratio);
+        }
+    }
+    if (ratios > 0) {
+        summary.meanRatio = ratioSum / ratios;
+    }
+    if (!times.empty()) {
+        const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
+        std::nth_element(times.begin(), middle, times.end());
+        summary.medianMilliseconds = *middle;
+    }
+    return summary;
+}
+
+AlgorithmRun runAlgorithm(Session& session, const SearchOptions& options, AlgorithmId id,
+                          const std::vector<ScenarioProblem>& problems,
+                          const std::vector<ProblemVerdict>& verdicts,
+                          const BenchmarkReference& reference, ProgressLine& progress) {
+    selectAlgorithm(session, options, id);
+    World& world = session.world;
+    SearchHost& host = *session.host;
+    AlgorithmRun run;
+    run.id = id;
+    std::vector<CellIndex> cells;
+    const std::string name(algorithmName(id));
+    for (std::size_t i = 0; i < problems.size(); ++i) {
+        progress.update(name + ", problem " + std::to_string(i + 1) + " of " +
+                        std::to_string(problems.size()));
+        const ScenarioProblem& problem = problems[i];
+        // As Game Mode moves to its next agent: start and goal into the World, then the
+        // search's settings and a fresh search.
+        world.setStart(cellY(problem.start), cellX(problem.start));
+        world.setGoal(cellY(problem.goal), cellX(problem.goal));
+        host.loadSettings();
+        host.startSearch();
+        stepSearch(session, options);
+        SearchOutcome outcome;
+        outcome.state = searchState(host);
+        outcome.milliseconds = ticksToMilliseconds(host.selectedTicks());
+        if (host.isFound()) {
+            const AiAgent& record = host.agents()[static_cast<std::size_t>(host.agentIndex())];
+            host.inspect(id, [&](const auto& search) {
+                foundRouteCells(search, record, problem.start, problem.goal, cells);
+            });
+            const PathCheck check = reference.check(cells, problem.start, problem.goal);
+            outcome.length = check.length.value();
+            outcome.valid = check.valid;
+        }
+        run.outcomes.push_back(outcome);
+    }
+    run.summary = summarize(run.outcomes, verdicts);
+    return run;
+}
+
+void writeCell(JsonWriter& json, CellIndex cell) {
+    json.beginObject().key("x").value(cellX(cell)).key("y").value(cellY(cell)).endObject();
+}
+
+void writeOptional(JsonWriter& json, const std::optional<double>& number) {
+    if (number) {
+        json.value(*number);
+    } else {
+        json.null();
+    }
+}
+
+struct ScenReport {
+    const Session& session;
+    const std::string& scenarioName;
+    const std::vector<ScenarioProblem>& problems;
+    const std::vector<ProblemVerdict>& verdicts;
+    const std::vector<AlgorithmRun>& runs;
+};
+
+std::optional<double> referenceLength(const ProblemVerdict& verdict) {
+    return verdict.reference ? std::optional<double>(verdict.reference->value()) : std::nullopt;
+}
+
+void writeJson(std::ostream& out, const ScenReport& report) {
+    JsonWriter json(out);
+    json.beginObject();
+    json.key("map").value(report.session.mapName);
+    json.key("scenario").value(report.scenarioName);
+    json.key("width").value(report.session.mapWidth);
+    json.key("height").value(report.session.mapHeight);
+    json.key("offset").beginObject();
+    json.key("x").value(report.session.offset.x).key("y").value(report.session.offset.y);
+    json.endObject();
+    json.key("problems").beginArray();
+    for (std::size_t i = 0; i < report.problems.size(); ++i) {
+        const ScenarioProblem& problem = report.problems[i];
+        const ProblemVerdict& verdict = report.verdicts[i];
+        json.beginObject();
+        json.key("line").value(problem.line);
+        json.key("start");
+        writeCell(json, problem.start);
+        json.key("goal");
+        writeCell(json, problem.goal);
+        json.key("published").value(problem.published);
+        json.key("reference");
+        writeOptional(json, referenceLength(verdict));
+        json.key("flagged").value(verdict.flagged);
+        json.key("onWall").value(verdict.onWall);
+        json.key("algorithms").beginArray();
+        for (const AlgorithmRun& run : report.runs) {
+            const SearchOutcome& outcome = run.outcomes[i];
+            json.beginObject();
+            json.key("id").value(run.id);
+            json.key("state").value(outcome.state);
+            json.key("length");
+            writeOptional(json, outcome.length);
+            json.key("valid").value(outcome.valid);
+            json.key("milliseconds").value(outcome.milliseconds);
+            json.endObject();
+        }
+        json.endArray();
+        json.endObject();
+    }
+    json.endArray();
+    json.key("summary").beginArray();
+    for (const AlgorithmRun& run : report.runs) {
+        const AlgorithmSummary& s = run.summary;
+        json.beginObject();
+        json.key("id").value(run.id).key("name").value(algorithmName(run.id));
+        json.key("problems").value(static_cast<std::int64_t>(run.outcomes.size()));
+        json.key("solved").value(s.solved).key("valid").value(s.valid);
+        json.key("meanRatio");
+        writeOptional(json, s.meanRatio);
+        json.key("worstRatio");
+        writeOptional(json, s.worstRatio);
+        json.key("medianMilliseconds").value(s.medianMilliseconds);
+        json.endObject();
+    }
+    json.endArray();
+    json.endObject();
+    out << '\n';
+}
+
+std::string fixed(const std::optional<double>& number, int decimals) {
+    if (!number) {
+        return {};
+    }
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, *number);
+    return text;
+}
+
+// Every field is a number, a word or an algorithm key: nothing needs quoting.
+void writeCsv(std::ostream& out, const ScenReport& report) {
+    out << "line,start_x,start_y,goal_x,goal_y,published,reference,flagged,on_wall,"
+           "algorithm_id,algorithm,state,length,valid,milliseconds\n";
+    for (std::size_t i = 0; i < report.problems.size(); ++i) {
+        const ScenarioProblem& p = report.problems[i];
+        const ProblemVerdict& verdict = report.verdicts[i];
+        for (const AlgorithmRun& run : report.runs) {
+            const SearchOutcome& outcome = run.outcomes[i];
+            out << p.line << ',' << cellX(p.start) << ',' << cellY(p.start) << ',' << cellX(p.goal)
+                << ',' << cellY(p.goal) << ',' << fixed(p.published, 8) << ','
+                << fixed(referenceLength(verdict), 8) << ',' << (verdict.flagged ? 1 : 0) << ','
+                << (verdict.onWall ? 1 : 0) << ',' << run.id << ',' << algorithmKey(run.id) << ','
+                << outcome.state << ',' << fixed(outcome.length, 8) << ','
+                << (outcome.valid ? 1 : 0) << ',' << fixed(outcome.milliseconds, 6) << '\n';
+        }
+    }
+}
+
+std::string flagReason(const ScenarioProblem& p, const ProblemVerdict& verdict,
+                       const BenchmarkReference& reference) {
+    if (verdict.onWall) {
+        const bool start = reference.isWall(p.start);
+        const bool goal = reference.isWall(p.goal);
+        return start && goal ? "start and goal on walls"
+               : start       ? "start on a wall"
+                             : "goal on a wall";
+    }
+    return verdict.reference ? "reference " + fixed(verdict.reference->value(), 8) : "no path";
+}
+
+void writeSummary(std::ostream& out, const ScenReport& report,
+                  const BenchmarkReference& reference) {
+    const Session& session = report.session;
+    int flagged = 0;
+    int onWall = 0;
+    for (const ProblemVerdict& verdict : report.verdicts) {
+        flagged += verdict.flagged ? 1 : 0;
+        onWall += verdict.onWall ? 1 : 0;
+    }
+    out << "Scenario " << report.scenarioName << " on " << session.mapName << ": "
+        << session.mapWidth << " x " << session.mapHeight << " cells placed at " << session.offset.x
+        << "," << session.offset.y << ", " << report.problems.size() << " problems\n";
+    out << "Reference (8 directions, diagonals sqrt(2), no corner cutting): "
+        << report.problems.size() - static_cast<std::size_t>(flagged)
+        << " agree with the published length, " << flagged << " flagged, " << onWall
+        << " with a start or goal on a wall\n";
+    for (std::size_t i = 0; i < report.problems.size(); ++i) {
+        const ScenarioProblem& p = report.problems[i];
+        if (report.verdicts[i].flagged) {
+            char line[160];
+            std::snprintf(
+                line, sizeof line, "  flagged: line %d, start %d,%d goal %d,%d, published %.8f, ",
+                p.line, cellX(p.start), cellY(p.start), cellX(p.goal), cellY(p.goal), p.published);
+            out << line << flagReason(p, report.verdicts[i], reference) << '\n';
+        }
+    }
+    char line[200];
+    std::snprintf(line, sizeof line, "\n%3s  %-36s %7s %7s %11s %11s %11s\n", "id", "algorithm",
+                  "solved", "valid", "mean ratio", "worst ratio", "median ms");
+    out << line;
+    for (const AlgorithmRun& run : report.runs) {
+        const AlgorithmSummary& s = run.summary;
+        const std::string name(algorithmName(run.id));
+        const std::string mean = s.meanRatio ? fixed(s.meanRatio, 4) : "-";
+        const std::string worst = s.worstRatio ? fixed(s.worstRatio, 4) : "-";
+        std::snprintf(line, sizeof line, "%3d  %-36s %7d %7d %11s %11s %11.4f\n", run.id,
+                      name.c_str(), s.solved, s.valid, mean.c_str(), worst.c_str(),
+                      s.medianMilliseconds);
+        out << line;
+    }
+}
+
+} // namespace
+
+int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
+    const SearchOptions options = parseSearchOptions(args, kScenOptions);
+    if (options.help) {
+        out << kScenHelp << sharedOptionsHelp(kScenOptions);
+        return 0;
+    }
+    const auto session = openSession(options);
+    const std::vector<ScenarioProblem> problems =
+        loadScenarioProblems(options.scenarioFile, *session);
+    const std::vector<AlgorithmId> ids = chosenAlgorithms(*session->host, options);
+    BenchmarkReference reference(session->world);
+    const std::vector<ProblemVerdict> verdicts = judgeProblems(problems, reference);
+    std::vector<AlgorithmRun> runs;
+    {
+        ProgressLine progress("scen");
+        for (const AlgorithmId id : ids) {
+            runs.push_back(
+                runAlgorithm(*session, options, id, problems, verdicts, reference, progress));
+        }
+    }
+    const ScenReport report{*session, options.scenarioFile, problems, verdicts, runs};
+    if (options.json) {
+        writeJson(out, report);
+    } else if (options.csv) {
+        writeCsv(out, report);
+    } else {
+        writeSummary(out, report, reference);
+    }
+    return 0;
+}
+
+} // namespace wayscout::cli

@@ -1,0 +1,189 @@
+// The header is read field by field so that each mistake gets its own message; the rows are
+// then checked for length and characters one by one, and only a complete map is returned.
+#include "world/benchmark_map.h"
+
+namespace wayscout {
+namespace {
+
+// The largest map placed inside the border walls with every cell kept.
+constexpr int kLargestInsideBorder = kGridSize - 2;
+
+std::optional<std::uint8_t> cellTerrain(char c) {
+    switch (c) {
+    case '.':
+    case 'G':
+    case 'S':
+        return 0;
+    case '@':
+    case 'O':
+    case 'T':
+    case 'W':
+        return kWall;
+    default:
+        return std::nullopt;
+    }
+}
+
+class MapParser {
+public:
+    MapParser(std::string_view text, FileRefusal& refusal) : lines_(text), refusal_(refusal) {}
+
+    std::optional<BenchmarkMap> parse() {
+        if (!readType() || !readSize()) {
+            return std::nullopt;
+        }
+        map_.terrain.assign(
+            static_cast<std::size_t>(map_.width) * static_cast<std::size_t>(map_.height), 0);
+        for (int row = 0; row < map_.height; ++row) {
+            if (!readRow(row)) {
+                return std::nullopt;
+            }
+        }
+        std::string_view line;
+        while (lines_.next(line)) {
+            if (!isBlank(line)) {
+                return refuse("more rows than the height of " + std::to_string(map_.height));
+            }
+        }
+        return std::move(map_);
+    }
+
+private:
+    std::nullopt_t refuse(std::string message) {
+        refusal_ = {lines_.number(), std::move(message)};
+        return std::nullopt;
+    }
+
+    bool refused(std::string message) {
+        refuse(std::move(message));
+        return false;
+    }
+
+    // False with the refusal at the line after the last when the file has ended.
+    bool nextLine(std::string_view& line, const char* expected) {
+        if (lines_.next(line)) {
+            return true;
+        }
+        refusal_ = {lines_.number() + 1, std::string("the file ends before ") + expected};
+        return false;
+    }
+
+    bool readType() {
+        std::string_view line;
+        if (!nextLine(line, "its 'type octile' line")) {
+            return false;
+        }
+        const auto fields = splitFields(line);
+        if (fields.size() != 2 || fields[0] != "type") {
+            return refused("expected 'type octile', not " + quoteField(line));
+        }
+        if (fields[1] != "octile") {
+            return refused("map type " + quoteField(fields[1]) + " is not supported (only octile)");
+        }
+        return true;
+    }
+
+    // "height H" and "width W" in either order, then "map".
+    bool readSize() {
+        std::string_view line;
+        while (nextLine(line, "its 'map' line")) {
+            const auto fields = splitFields(line);
+            if (fields.size() == 1 && fields[0] == "map") {
+                if (map_.height == 0 || map_.width == 0) {
+                    return refused(map_.height == 0 ? "the header gives no height"
+                                                    : "the header gives no width");
+                }
+                return true;
+            }
+            const bool height = !fields.empty() && fields[0] == "height";
+            const bool width = !fields.empty() && fields[0] == "width";
+            if (!(height || width) || fields.size() != 2) {
+                return refused("expected 'height H', 'width W' or 'map', not " + quoteField(line));
+            }
+            int& size = height ? map_.height : map_.width;
+            if (size != 0) {
+                return refused(std::string("a second ") + (height ? "height" : "width"));
+            }
+            const std::optional<int> number = parseWholeNumber(fields[1]);
+            if (!number || *number < 1) {
+                return refused(std::string(fields[0]) +
+                               " needs a whole number from 1 to 256, not " + quoteField(fields[1]));
+            }
+            if (*number > kGridSize) {
+                return refused("the map is " + std::to_string(*number) + " cells " +
+                               (height ? "high" : "wide") + "; the grid holds at most 256");
+            }
+            size = *number;
+        }
+        return false;
+    }
+
+    bool readRow(int row) {
+        std::string_view line;
+        if (!lines_.next(line)) {
+            refusal_ = {lines_.number() + 1, "the file ends after " + std::to_string(row) + " of " +
+                                                 std::to_string(map_.height) + " rows"};
+            return false;
+        }
+        if (line.size() != static_cast<std::size_t>(map_.width)) {
+            return refused("row " + std::to_string(row) + " has " + std::to_string(line.size()) +
+                           " cells, the width is " + std::to_string(map_.width));
+        }
+        for (int x = 0; x < map_.width; ++x) {
+            const char c = line[static_cast<std::size_t>(x)];
+            const std::optional<std::uint8_t> terrain = cellTerrain(c);
+            if (!terrain) {
+                return refused("unknown map character " + quoteField(std::string_view(&c, 1)) +
+                               " in column " + std::to_string(x));
+            }
+            map_.terrain[static_cast<std::size_t>(row) * static_cast<std::size_t>(map_.width) +
+                         static_cast<std::size_t>(x)] = *terrain;
+        }
+        return true;
+    }
+
+    TextLines lines_;
+    FileRefusal& refusal_;
+    BenchmarkMap map_;
+};
+
+} // namespace
+
+bool looksLikeBenchmarkMap(std::string_view text) {
+    return text.starts_with("type ") || text.starts_with("type\t");
+}
+
+std::optional<BenchmarkMap> parseBenchmarkMap(std::string_view text, FileRefusal& refusal) {
+    return MapParser(text, refusal).parse();
+}
+
+MapOffset benchmarkMapOffset(int width, int height) {
+    const bool fitsInside = width <= kLargestInsideBorder && height <= kLargestInsideBorder;
+    return fitsInside ? MapOffset{1, 1} : MapOffset{0, 0};
+}
+
+MapOffset placeBenchmarkMap(World& world, const BenchmarkMap& map) {
+    const MapOffset offset = benchmarkMapOffset(map.width, map.height);
+    world.fillTerrain(kWall);
+    for (int y = 0; y < map.height; ++y) {
+        for (int x = 0; x < map.width; ++x) {
+            world.cells[cellIndex(x + offset.x, y + offset.y)].terrain = map.terrainAt(x, y);
+        }
+    }
+    world.finishMap();
+    return offset;
+}
+
+std::string formatBenchmarkMap(const World& world) {
+    std::string text = "type octile\nheight 256\nwidth 256\nmap\n";
+    text.reserve(text.size() + kCellCount + kGridSize);
+    for (int y = 0; y < kGridSize; ++y) {
+        for (int x = 0; x < kGridSize; ++x) {
+            text += world.terrainAt(x, y) == kWall ? '@' : '.';
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+} // namespace wayscout

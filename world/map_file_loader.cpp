@@ -1,0 +1,43 @@
+#include "world/map_file_loader.h"
+
+#include <optional>
+#include <string_view>
+
+#include "world/regular_file.h"
+#include "world/tga_map.h"
+
+namespace wayscout {
+
+MapFileLoad loadMapFile(World& world, const std::string& path) {
+    MapFileLoad load;
+    // Read as far as the largest benchmark map goes: enough to tell the format, and all of a
+    // benchmark map. A TGA file is read again, in full, by its own reader.
+    const FileContents contents = readRegularFile(path, kLargestBenchmarkMapFile);
+    const std::string_view text(reinterpret_cast<const char*>(contents.bytes.data()),
+                                contents.bytes.size());
+    if (contents.read() && looksLikeBenchmarkMap(text)) {
+        load.format = MapFileFormat::Benchmark;
+        if (contents.longer) {
+            load.refusal = {0, "larger than any map of at most 256 x 256 cells"};
+            return load;
+        }
+        const std::optional<BenchmarkMap> map = parseBenchmarkMap(text, load.refusal);
+        if (map) {
+            load.accepted = true;
+            load.offset = placeBenchmarkMap(world, *map);
+            load.width = map->width;
+            load.height = map->height;
+        }
+        return load;
+    }
+    const TgaVerdict verdict = readTgaMap(world, path);
+    load.accepted = verdict == TgaVerdict::Decoded;
+    if (verdict == TgaVerdict::Unreadable) {
+        load.refusal.message = contents.read() ? "it cannot be read" : contents.problem;
+    } else if (!load.accepted) {
+        load.refusal.message = "not a map: " + describeTgaRefusal(verdict, world.mapHeader);
+    }
+    return load;
+}
+
+} // namespace wayscout
