@@ -147,16 +147,21 @@ void XDisplay::focusRoot() {
     XFlush(display_);
 }
 
-void XDisplay::askToClose(Window window) {
+void XDisplay::sendProtocol(Window window, Atom protocol, long data) {
     XEvent event{};
     event.xclient.type = ClientMessage;
     event.xclient.window = window;
     event.xclient.message_type = protocols_;
     event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(deleteWindow_);
-    event.xclient.data.l[1] = CurrentTime;
+    event.xclient.data.l[0] = static_cast<long>(protocol);
+    event.xclient.data.l[1] = data;
+    event.xclient.data.l[2] = static_cast<long>(window);
     XSendEvent(display_, window, False, NoEventMask, &event);
     XFlush(display_);
+}
+
+void XDisplay::askToClose(Window window) {
+    sendProtocol(window, deleteWindow_, CurrentTime);
 }
 
 std::vector<Window> XDisplay::topLevels() {
@@ -242,17 +247,9 @@ Window XDisplay::waitForWindow(const std::string& prefix, double seconds) {
 }
 
 bool XDisplay::ping(Window window, double seconds) {
+    // The serial stands where the timestamp goes; the answer carries it back.
     const long serial = ++pingSerial_;
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = protocols_;
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = static_cast<long>(ping_);
-    event.xclient.data.l[1] = serial;
-    event.xclient.data.l[2] = static_cast<long>(window);
-    XSendEvent(display_, window, False, NoEventMask, &event);
-    XFlush(display_);
+    sendProtocol(window, ping_, serial);
     const Clock::time_point deadline = after(seconds);
     for (;;) {
         while (XPending(display_) > 0) {

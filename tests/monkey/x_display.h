@@ -64,6 +64,9 @@ public:
     bool ping(Window window, double seconds);
 
 private:
+    // A window manager's message: protocol, its data, and the window it is about.
+    void sendProtocol(Window window, Atom protocol, long data);
+
     Display* display_ = nullptr;
     Window root_ = 0;
     Atom protocols_ = 0;

@@ -74,14 +74,6 @@ protected:
         return readBytes(target);
     }
 
-    void expectChildReport(const ChildOutcome& outcome) {
-        if (outcome.report.starts_with(kSkipPrefix)) {
-            GTEST_SKIP() << outcome.report.substr(std::strlen(kSkipPrefix));
-        }
-        EXPECT_TRUE(outcome.exited) << "signal " << outcome.signal;
-        EXPECT_EQ(outcome.report, "");
-    }
-
     fs::path dir_;
     std::unique_ptr<World> oldMap_ = std::make_unique<World>();
     std::unique_ptr<World> newMap_ = std::make_unique<World>();
@@ -183,10 +175,10 @@ TEST_F(MapSaving, WritableMapInAReadOnlyFolderIsSaved) {
                                 fs::perms::others_write);
     fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
-    expectChildReport(runInChild([&]() -> std::string {
+    expectCleanReport(runInChild([&]() -> std::string {
         // Root may write in any folder; as nobody this one is read-only, the map writable.
-        if (setgid(65534) != 0 || setuid(65534) != 0) {
-            return kSkipPrefix + systemError("cannot become nobody");
+        if (std::string failure = becomeNobody(); !failure.empty()) {
+            return failure;
         }
         return saveTgaMap(*newMap_, target.string()) ? "" : "the save failed";
     }));
@@ -207,10 +199,10 @@ TEST_F(MapSaving, ReadOnlyMapIsNotReplaced) {
     const Bytes before = saveOldMap(target);
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dir_, fs::perms::all);
-    expectChildReport(runInChild([&]() -> std::string {
+    expectCleanReport(runInChild([&]() -> std::string {
         // Root may write any file; as nobody the map is read-only, the folder still writable.
-        if (setgid(65534) != 0 || setuid(65534) != 0) {
-            return kSkipPrefix + systemError("cannot become nobody");
+        if (std::string failure = becomeNobody(); !failure.empty()) {
+            return failure;
         }
         if (saveTgaMap(*newMap_, target.string())) {
             return "the read-only map was replaced";
@@ -261,7 +253,7 @@ TEST_F(MapSaving, FileSystemsThatRefuseTheWriteKeepTheOldMap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        expectChildReport(runInChild([&]() -> std::string {
+        expectCleanReport(runInChild([&]() -> std::string {
             if (std::string failure = enterPrivateMounts(); !failure.empty()) {
                 return failure;
             }

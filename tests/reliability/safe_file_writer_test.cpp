@@ -11,7 +11,6 @@
 
 #include <csignal>
 #include <cstdint>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,8 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;
 
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
 // Seconds after which a write that has not returned counts as hanging.
 constexpr unsigned kHangSeconds = 20;
 
@@ -50,13 +47,6 @@ struct stat statusOf(const fs::path& path) {
     struct stat status {};
     EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
     return status;
-}
-
-std::string becomeNobody() {
-    if (setgid(kNoGroup) != 0 || setuid(kNobody) != 0) {
-        return kSkipPrefix + std::string("cannot become nobody: ") + std::strerror(errno);
-    }
-    return {};
 }
 
 class SafeFileWriter : public ::testing::Test {
@@ -81,14 +71,6 @@ protected:
     std::size_t entries() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
     }
-    void expectChildReport(const ChildOutcome& outcome) {
-        if (outcome.report.starts_with(kSkipPrefix)) {
-            GTEST_SKIP() << outcome.report.substr(std::strlen(kSkipPrefix));
-        }
-        EXPECT_TRUE(outcome.exited) << "signal " << outcome.signal;
-        EXPECT_EQ(outcome.report, "");
-    }
-
     fs::path dir_;
 };
 
@@ -210,7 +192,7 @@ TEST_F(SafeFileWriter, WritesInPlaceWhereTheFolderTakesNoNewFile) {
     fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                               fs::perms::others_read | fs::perms::others_exec);
     const Bytes shorter = pattern(3000, 2);
-    expectChildReport(runInChild([&]() -> std::string {
+    expectCleanReport(runInChild([&]() -> std::string {
         if (std::string failure = becomeNobody(); !failure.empty()) {
             return failure;
         }
@@ -238,7 +220,7 @@ TEST_F(SafeFileWriter, FailedWriteInPlaceRestoresTheOldBytes) {
     fs::permissions(target, fs::perms::all & ~fs::perms::owner_exec & ~fs::perms::group_exec &
                                 ~fs::perms::others_exec);
     fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
-    expectChildReport(runInChild([&]() -> std::string {
+    expectCleanReport(runInChild([&]() -> std::string {
         if (std::string failure = becomeNobody(); !failure.empty()) {
             return failure;
         }
@@ -273,7 +255,7 @@ TEST_F(SafeFileWriter, ReplacedFileKeepsItsOwnerAndMode) {
     const ino_t rootsInode = statusOf(roots).st_ino;
 
     ASSERT_TRUE(writeFileSafely(nobodys.string(), pattern(20, 2)).written);
-    expectChildReport(runInChild([&]() -> std::string {
+    expectCleanReport(runInChild([&]() -> std::string {
         if (std::string failure = becomeNobody(); !failure.empty()) {
             return failure;
         }
