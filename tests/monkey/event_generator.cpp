@@ -148,9 +148,14 @@ MonkeyEvent EventGenerator::resize(const WindowState& window) {
         // Either side of the smallest size that shows the views.
         event.x = kSmallestViewWidth + uniform(-10, 11);
         event.y = kSmallestViewHeight + top + uniform(-10, 11);
+    } else if (roll < 60) {
+        // Down to a pixel.
+        event.x = logUniform(1, kStartWidth);
+        event.y = logUniform(1, kStartHeight);
     } else {
-        event.x = logUniform(1, screen_.width * 3 / 2);
-        event.y = logUniform(1, screen_.height * 3 / 2);
+        // Up to half as large again as the screen.
+        event.x = uniform(kStartWidth / 4, screen_.width * 3 / 2);
+        event.y = uniform(kStartHeight / 4, screen_.height * 3 / 2);
     }
     return event;
 }

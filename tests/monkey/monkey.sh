@@ -3,8 +3,9 @@
 # and awkward files for the file dialogs to be given, the workbench started there, and the
 # monkey's events sent to it. Exit 77 (skipped) when Xvfb is missing or cannot start.
 # Usage: monkey.sh WORKBENCH MONKEY MAPS_DIR OUT_DIR [monkey options: --events N --seed S ...]
-# MONKEY_SCALE sets the screen scale (QT_SCALE_FACTOR, default 1). The event log and the
-# workbench's output are kept in OUT_DIR; `--replay OUT_DIR/monkey-events.log` repeats a run.
+# MONKEY_SCALE sets the screen scale (QT_SCALE_FACTOR, default 1) and MONKEY_SCREEN the
+# Xvfb screen (default 1280x800x24). The event log and the workbench's output are kept in
+# OUT_DIR; `--replay OUT_DIR/monkey-events.log` sends the same events again.
 set -euo pipefail
 
 workbench=$1
@@ -13,44 +14,10 @@ maps=$3
 out=$4
 shift 4
 
-if ! command -v Xvfb >/dev/null 2>&1; then
-  echo "SKIPPED: Xvfb is not installed (scripts/install-deps.sh test installs it)"
-  exit 77
-fi
-
-here=$(cd "$(dirname "$0")" && pwd)
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
-work=$(mktemp -d)
-mkdir -m 0700 "$work/runtime"
-export XDG_RUNTIME_DIR=$work/runtime
-# A sanitizer build checks for leaks at exit; the desktop libraries' own are not ours.
-export LSAN_OPTIONS="suppressions=$here/../smoke/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-xvfb_pid=
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  chmod -R u+w "$work" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display number itself and writes it to the descriptor it is given.
-Xvfb -displayfd 5 -screen 0 "${MONKEY_SCREEN:-1280x800x24}" -nolisten tcp \
-  5>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=
-for _ in $(seq 1 100); do
-  display=$(cat "$work/display" 2>/dev/null || true)
-  [ -n "$display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$display" ]; then
-  echo "SKIPPED: Xvfb could not start:"
-  cat "$work/xvfb.log"
-  exit 77
-fi
-export DISPLAY=:$display
+xvfb_screen=${MONKEY_SCREEN:-1280x800x24}
+. "$(dirname "$0")/../smoke/xvfb_session.sh"
 
 # What the file dialogs may be given: maps to load and save over, files that are no map,
 # a pipe and devices, links, a folder, a writable map in a read-only folder, a missing name.

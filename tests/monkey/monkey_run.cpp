@@ -14,13 +14,12 @@
 namespace wayscout::monkey {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 // The start of the workbench's title, whatever the status after it says.
 constexpr const char* kWindowTitle = "Wayscout 2D v1.23";
 constexpr double kStartSeconds = 120;
 constexpr double kEndSeconds = 120;
 constexpr double kTitleSeconds = 2;
+constexpr int kStartCalibrations = 40;
 // How long a dialog may take to go once answered.
 constexpr double kDialogSeconds = 5;
 constexpr int kDialogRounds = 20;
@@ -39,9 +38,15 @@ MonkeyRun::MonkeyRun(MonkeyOptions options) : options_(std::move(options)) {}
 
 std::string MonkeyRun::run() {
     const Clock::time_point began = Clock::now();
-    if (std::string failure = start(); !failure.empty()) {
-        return failure;
+    std::string failure = start();
+    if (failure.empty()) {
+        failure = sendEvents(began);
     }
+    counts_.seconds = std::chrono::duration<double>(Clock::now() - began).count();
+    return failure.empty() ? finish() : failure;
+}
+
+std::string MonkeyRun::sendEvents(Clock::time_point began) {
     while (counts_.events < options_.events) {
         const double elapsed = std::chrono::duration<double>(Clock::now() - began).count();
         if (options_.maxSeconds > 0 && elapsed >= options_.maxSeconds) {
@@ -66,19 +71,13 @@ std::string MonkeyRun::run() {
             std::fflush(stdout);
         }
     }
-    counts_.seconds = std::chrono::duration<double>(Clock::now() - began).count();
-    return finish();
+    return {};
 }
 
 std::string MonkeyRun::start() {
     if (!display_.valid()) {
         return "no X display with the XTest extension";
     }
-    log_.open(options_.eventLog, std::ios::trunc);
-    if (!log_) {
-        return "cannot write the event log " + options_.eventLog;
-    }
-    log_ << "# monkey seed " << options_.seed << "\n";
     if (!options_.replay.empty()) {
         std::ifstream replay(options_.replay);
         if (!replay) {
@@ -99,6 +98,12 @@ std::string MonkeyRun::start() {
             replay_.push_back(*event);
         }
     }
+    // Written after the replay is read, which may be the same file.
+    log_.open(options_.eventLog, std::ios::trunc);
+    if (!log_) {
+        return "cannot write the event log " + options_.eventLog;
+    }
+    log_ << "# monkey seed " << options_.seed << "\n";
     generator_ = std::make_unique<EventGenerator>(options_.seed, acceleratorChords(display_),
                                                   options_.answerPaths, display_.screenSize());
     workbench_ = std::make_unique<WorkbenchProcess>(options_.workbench, options_.workbenchLog);
@@ -113,7 +118,13 @@ std::string MonkeyRun::start() {
     if (std::string failure = checkAnswers("at start-up"); !failure.empty()) {
         return failure;
     }
-    updateWindowState(true);
+    // To the screen's corner, where its menu bar can be read whatever its size.
+    const WindowSize size = display_.size(window_);
+    display_.moveResize(window_, size.width, size.height);
+    // The first paint may still be on its way.
+    for (int attempt = 0; attempt < kStartCalibrations && state_.canvasTop < 0; ++attempt) {
+        updateWindowState(true);
+    }
     return {};
 }
 
@@ -311,7 +322,9 @@ std::string MonkeyRun::checkAnswers(const std::string& after) {
         return {};
     }
     if (!workbench_->running()) {
-        return "the workbench ended " + after + " with " + workbench_->howItEnded() + "\n" +
+        const std::string report = workbench_->sanitizerReport();
+        return "the workbench ended " + after + " with " + workbench_->howItEnded() +
+               (report.empty() ? "" : "\nsanitizer report: " + report) + "\n" +
                workbench_->logTail(40);
     }
     return "the window did not answer within " + std::to_string(options_.answerSeconds) + " s " +
@@ -320,12 +333,14 @@ std::string MonkeyRun::checkAnswers(const std::string& after) {
 
 void MonkeyRun::updateWindowState(bool resized) {
     state_.size = display_.size(window_);
-    if (resized || state_.canvasTop < 0) {
+    if (resized) {
         // The menu bar wraps in a narrow window; its height is read off the pixels once the
         // window has painted at its new size.
         checkAnswers("before reading the menu bar");
         sleepFor(0.05);
         state_.canvasTop = findCanvasTop();
+        log_ << "# " << state_.size.width << " x " << state_.size.height << ", canvas from row "
+             << state_.canvasTop << '\n';
     }
 }
 

@@ -5,6 +5,7 @@
 // log. A fault names the seed, the event and the events before it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <fstream>
@@ -56,7 +57,10 @@ public:
     const MonkeyCounts& counts() const { return counts_; }
 
 private:
+    using Clock = std::chrono::steady_clock;
+
     std::string start();
+    std::string sendEvents(Clock::time_point began);
     std::string finish();
     std::optional<MonkeyEvent> nextEvent();
     void perform(const MonkeyEvent& event, Window target);
