@@ -39,6 +39,7 @@ TEST_F(CliOutputTest, AResultThatCannotBeWrittenIsAFailure) {
         {"game", "--algorithm", "4", "--generate", "Clear Path", "--json"},
         {"render", "--out", picture, "--generate", "Clear Path"},
         {"render", "--out", picture, "--generate", "Clear Path", "--json"},
+        {"render", "--out", "-", "--generate", "Clear Path"},
         {"run", "--help"},
     };
     const struct {

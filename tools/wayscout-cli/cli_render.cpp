@@ -187,7 +187,10 @@ void writePng(Session& session, const RenderOptions& options, bool toStandardOut
         throw UsageError("cannot encode the picture as PNG");
     }
     if (toStandardOutput) {
-        out.write(png.constData(), png.size());
+        // Out before the report, so a picture that did not get there is the one failure told.
+        if (!out.write(png.constData(), png.size()).flush()) {
+            throw UsageError("cannot write to standard output: " + standardOutputFailure());
+        }
         return;
     }
     const FileWriteResult written = writeFileSafely(

@@ -64,6 +64,10 @@ std::streambuf* originalBuffer = nullptr;
 // Whether standard output was open when the runner started; a held one names no file.
 bool outputWasOpen = true;
 
+std::string failureText(int error) {
+    return error == 0 ? std::string() : "write error: " + std::generic_category().message(error);
+}
+
 } // namespace
 
 void takeStandardOutput() {
@@ -92,6 +96,10 @@ bool namesStandardOutput(const std::string& path) {
            named.st_ino == output.st_ino;
 }
 
+std::string standardOutputFailure() {
+    return failureText(checkedOutput.error());
+}
+
 std::string finishStandardOutput() {
     std::cout.flush();
     int error = checkedOutput.error();
@@ -101,7 +109,7 @@ std::string finishStandardOutput() {
     }
     // The buffer is gone before the streams' own last flush at exit.
     std::cout.rdbuf(originalBuffer);
-    return error == 0 ? std::string() : "write error: " + std::generic_category().message(error);
+    return failureText(error);
 }
 
 } // namespace wayscout::cli
