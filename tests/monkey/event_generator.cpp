@@ -164,7 +164,10 @@ MonkeyEvent EventGenerator::answer(const std::string& title) {
     const bool fileDialog = title.starts_with("Load ") || title.starts_with("Save ");
     const int roll = std::uniform_int_distribution<int>(0, 99)(answers_);
     MonkeyEvent event{.kind = MonkeyEvent::Kind::Dialog};
-    if (fileDialog && roll < 45 && !answerPaths_.empty()) {
+    if (title.ends_with(" Help")) {
+        // A window of its own, not a dialog: only its close button ends it.
+        event.answer = MonkeyEvent::Answer::Close;
+    } else if (fileDialog && roll < 45 && !answerPaths_.empty()) {
         event.answer = MonkeyEvent::Answer::Type;
         event.path = answerPaths_[std::uniform_int_distribution<std::size_t>(
             0, answerPaths_.size() - 1)(answers_)];

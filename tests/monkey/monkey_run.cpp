@@ -59,10 +59,11 @@ std::string MonkeyRun::sendEvents(Clock::time_point began) {
         ++counts_.events;
         log(*event);
         perform(*event, window_);
-        if (std::string failure = answerDialogs(); !failure.empty()) {
+        // Once the window has answered, a dialog the event opened is on the screen.
+        if (std::string failure = checkAnswers("after this event"); !failure.empty()) {
             return fault(failure);
         }
-        if (std::string failure = checkAnswers("after this event"); !failure.empty()) {
+        if (std::string failure = answerDialogs(); !failure.empty()) {
             return fault(failure);
         }
         updateWindowState(event->kind == MonkeyEvent::Kind::Resize);
@@ -273,6 +274,7 @@ std::string MonkeyRun::answerDialogs() {
                                  .answer = escalations == 1 ? MonkeyEvent::Answer::Escape
                                                             : MonkeyEvent::Answer::Close};
         }
+        log_ << "# '" << title << "'\n";
         log(answer);
         perform(answer, dialog);
         if (std::string failure = checkAnswers("after answering '" + title + "'");
@@ -317,8 +319,12 @@ bool MonkeyRun::dialogMovedOn(Window dialog, const std::vector<Window>& before) 
     return false;
 }
 
+// The toolkit answers a ping as it reads it, and hands the input read with it to the widgets
+// just after: only the answer to a second ping means the input has been handled (a dialog it
+// opened is then on the screen and answers in its stead).
 std::string MonkeyRun::checkAnswers(const std::string& after) {
-    if (display_.ping(window_, options_.answerSeconds)) {
+    if (display_.ping(window_, options_.answerSeconds) &&
+        display_.ping(window_, options_.answerSeconds)) {
         return {};
     }
     if (!workbench_->running()) {
