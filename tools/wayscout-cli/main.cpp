@@ -42,7 +42,8 @@ void printUsage(std::ostream& out) {
         out << subcommand.summary << '\n';
     }
     out << "\n'wayscout-cli SUBCOMMAND --help' lists a subcommand's options.\n"
-           "Bad arguments and unreadable map files end with a message and status 2.\n";
+           "Bad arguments, unreadable map files and output that cannot be written end\n"
+           "with a one-line message and status 2.\n";
 }
 
 int dispatch(std::span<const std::string_view> args) {
