@@ -11,6 +11,8 @@
 //   --progress N         print a line every N events
 // Exits 0 when the window answered every event and the workbench ended cleanly with no
 // sanitizer report, 1 with the fault otherwise, 2 on bad arguments.
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -70,7 +72,15 @@ int main(int argc, char** argv) {
         } else if (option == "--events") {
             options.events = static_cast<long long>(number);
         } else if (option == "--seed") {
-            options.seed = static_cast<std::uint64_t>(number);
+            // Whole, and read exactly: a seed past 2^53 would not survive a double.
+            std::uint64_t seed = 0;
+            const std::string_view digits(value);
+            const auto [end, error] =
+                std::from_chars(digits.data(), digits.data() + digits.size(), seed);
+            if (error != std::errc() || end != digits.data() + digits.size()) {
+                return usage("--seed needs a whole number, not '" + std::string(value) + "'");
+            }
+            options.seed = seed;
         } else if (option == "--max-seconds") {
             options.maxSeconds = number;
         } else if (option == "--answer-seconds" && number > 0) {
