@@ -23,6 +23,14 @@ constexpr const char* kSaveMapTitle = "Save 256-color 200x200 TGA Map";
 constexpr const char* kOpenMapFilters = "*.tga;;*.map";
 constexpr const char* kSaveMapFilter = "*.tga";
 
+// A modal dialog takes every mouse event while it is open, the release of a held button
+// included, so a stroke ends before one opens.
+std::optional<std::string> askMapFileName(Workbench& bench, FileDialogKind kind, const char* title,
+                                          const char* filter) {
+    bench.mouseInputLost();
+    return bench.platform().askFileName(kind, title, filter, bench.mapDialogFolder());
+}
+
 } // namespace
 
 void selectAlgorithmCommand(Workbench& bench, const CommandArgument& argument) {
@@ -79,8 +87,8 @@ void drawModeCommand(Workbench& bench, const CommandArgument&) {
 }
 
 void openMapCommand(Workbench& bench, const CommandArgument&) {
-    const std::optional<std::string> path = bench.platform().askFileName(
-        FileDialogKind::Open, kOpenMapTitle, kOpenMapFilters, bench.mapDialogFolder());
+    const std::optional<std::string> path =
+        askMapFileName(bench, FileDialogKind::Open, kOpenMapTitle, kOpenMapFilters);
     if (path) {
         loadMapFile(bench.world(), *path);
         bench.resetAndRepath();
@@ -88,8 +96,8 @@ void openMapCommand(Workbench& bench, const CommandArgument&) {
 }
 
 void saveMapCommand(Workbench& bench, const CommandArgument&) {
-    const std::optional<std::string> path = bench.platform().askFileName(
-        FileDialogKind::Save, kSaveMapTitle, kSaveMapFilter, bench.mapDialogFolder());
+    const std::optional<std::string> path =
+        askMapFileName(bench, FileDialogKind::Save, kSaveMapTitle, kSaveMapFilter);
     if (path) {
         saveTgaMap(bench.world(), *path);
         bench.requestRepaint();
@@ -177,6 +185,7 @@ void helpCommand(Workbench& bench, const CommandArgument& argument) {
 }
 
 void aboutCommand(Workbench& bench, const CommandArgument&) {
+    bench.mouseInputLost();
     bench.platform().showAbout();
 }
 

@@ -111,8 +111,12 @@ void mouseButtonDown(Workbench& bench, MouseButton button, ClientPoint point) {
     }
 }
 
-void mouseMove(Workbench& bench, ClientPoint point) {
+void mouseMove(Workbench& bench, ClientPoint point, HeldButtons held) {
     ShellState& shell = bench.shell();
+    // A stroke lasts while its left button is down; without it the release was missed.
+    if (!held.left) {
+        shell.strokeActive = false;
+    }
     if (!shell.drawMode) {
         return;
     }
@@ -137,6 +141,10 @@ void mouseButtonUp(Workbench& bench, MouseButton button) {
     if (button != MouseButton::Middle) {
         bench.shell().strokeActive = false;
     }
+}
+
+void mouseInputLost(Workbench& bench) {
+    bench.shell().strokeActive = false;
 }
 
 } // namespace wayscout

@@ -118,12 +118,16 @@ void Workbench::mousePressed(MouseButton button, int x, int y) {
     mouseButtonDown(*this, button, clientPoint(x, y));
 }
 
-void Workbench::mouseMoved(int x, int y) {
-    mouseMove(*this, clientPoint(x, y));
+void Workbench::mouseMoved(int x, int y, HeldButtons held) {
+    mouseMove(*this, clientPoint(x, y), held);
 }
 
 void Workbench::mouseReleased(MouseButton button) {
     mouseButtonUp(*this, button);
+}
+
+void Workbench::mouseInputLost() {
+    wayscout::mouseInputLost(*this);
 }
 
 void Workbench::switchDrawMode() {

@@ -63,8 +63,11 @@ public:
     // Mouse input in client pixels, as the window reports it; a coordinate outside the
     // client area (negative while a button is held) wraps to 16 bits and hits nothing.
     void mousePressed(MouseButton button, int x, int y);
-    void mouseMoved(int x, int y);
+    void mouseMoved(int x, int y, HeldButtons held);
     void mouseReleased(MouseButton button);
+    // The release of a held button will not reach the canvas (a dialog, the window losing
+    // the mouse or the keyboard): a stroke ends.
+    void mouseInputLost();
 
     // Draw Mode on or off: entering pauses the search, leaving resumes it, and the border
     // becomes walls again either way. The caller repaints.

@@ -73,6 +73,10 @@ MainWindow::MainWindow() {
 
 MainWindow::~MainWindow() {
     timer_.stop();
+    // The window's own teardown still sends the canvas events (hide, focus out) that it
+    // hands to the workbench, so the canvas goes first, while the workbench is still there.
+    delete canvas_;
+    canvas_ = nullptr;
 }
 
 void MainWindow::returnKeysToCanvasAfterMenus() {

@@ -58,6 +58,16 @@ void WorkbenchCanvas::invalidate() {
 }
 
 bool WorkbenchCanvas::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusOut:
+    case QEvent::WindowDeactivate:
+    case QEvent::Hide:
+        // The release of a button held now may go elsewhere.
+        bench_.mouseInputLost();
+        break;
+    default:
+        break;
+    }
     if (event->type() == QEvent::ShortcutOverride) {
         // A key of the table goes to keyPressEvent instead of a menu mnemonic.
         auto* key = static_cast<QKeyEvent*>(event);
@@ -119,7 +129,11 @@ void WorkbenchCanvas::mousePressEvent(QMouseEvent* event) {
 
 void WorkbenchCanvas::mouseMoveEvent(QMouseEvent* event) {
     const QPoint at = framePosition(*event);
-    bench_.mouseMoved(at.x(), at.y());
+    const Qt::MouseButtons buttons = event->buttons();
+    bench_.mouseMoved(at.x(), at.y(),
+                      HeldButtons{buttons.testFlag(Qt::LeftButton),
+                                  buttons.testFlag(Qt::RightButton),
+                                  buttons.testFlag(Qt::MiddleButton)});
 }
 
 void WorkbenchCanvas::mouseReleaseEvent(QMouseEvent* event) {

@@ -3,7 +3,9 @@
 // one frame pixel per device pixel; nothing is erased first, the frame covers everything.
 // Keys go to the command table, Tab included, and a key the table binds wins over a menu
 // mnemonic, as an accelerator does. The left, right and middle buttons and every move, with
-// or without a button held, go to the workbench in frame pixels; the canvas decides nothing.
+// or without a button held (and which are held), go to the workbench in frame pixels, and so
+// does the loss of the keyboard or of the window's showing, after which a held button's
+// release may never come; the canvas decides nothing.
 #pragma once
 
 #include <QWidget>

@@ -6,7 +6,8 @@ set -euo pipefail
 base=(cmake make g++ libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev fonts-dejavu-core)
 case "${1:-base}" in
   base|run) wanted=("${base[@]}") ;;
-  test) wanted=("${base[@]}" xvfb xdotool xauth clang libclang-rt-14-dev clang-format) ;;
+  test) wanted=("${base[@]}" xvfb xdotool xauth libx11-dev libxtst-dev clang libclang-rt-14-dev
+                 clang-format) ;;
   bench) wanted=("${base[@]}" libbenchmark-dev libboost-graph-dev nodejs npm) ;;
   *) echo "usage: $0 base|test|run|bench" >&2; exit 2 ;;
 esac

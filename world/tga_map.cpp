@@ -1,18 +1,18 @@
 // Reading and writing map files. The file is read into memory in one pass and decoded from
 // the buffer through a reader that refuses to go past the bytes actually read; the decoder
 // tests a pixel's row and column before it forms a cell index. Writing builds the whole
-// image in memory and replaces the target only once the image is safely on disk.
+// image in memory and hands it to the safe writer, which replaces the target only once the
+// image is safely on disk.
 #include "world/tga_map.h"
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "platform/safe_file_writer.h"
 #include "world/regular_file.h"
 
 namespace wayscout {
@@ -254,27 +254,6 @@ std::vector<std::uint8_t> encodeMap(const World& world) {
     return out;
 }
 
-// The file a path names once its symbolic links are followed, existing or not: a save
-// through a link writes the file it points to and leaves the link, as writing in place would.
-// None when the links never end (a loop), which writing in place could not open either.
-std::optional<std::filesystem::path> followLinks(const std::filesystem::path& path) {
-    namespace fs = std::filesystem;
-    constexpr int kMostLinks = 40; // the system's own limit
-    fs::path resolved = path;
-    std::error_code error;
-    for (int i = 0; i < kMostLinks; ++i) {
-        if (!fs::is_symlink(fs::symlink_status(resolved, error))) {
-            return resolved;
-        }
-        const fs::path link = fs::read_symlink(resolved, error);
-        if (error) {
-            return std::nullopt;
-        }
-        resolved = link.is_absolute() ? link : resolved.parent_path() / link;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 TgaVerdict readTgaMap(World& world, const std::string& path) {
@@ -313,50 +292,7 @@ std::string describeTgaRefusal(TgaVerdict verdict, const TgaHeader& header) {
 }
 
 bool saveTgaMap(const World& world, const std::string& path) {
-    namespace fs = std::filesystem;
-    const std::vector<std::uint8_t> image = encodeMap(world);
-    const std::optional<fs::path> linked = followLinks(path);
-    if (!linked) {
-        return false;
-    }
-    const fs::path& target = *linked;
-    // Appended piecewise: "." + string trips a false -Wrestrict in GCC 12's Release builds.
-    std::string temporaryName(".");
-    temporaryName += target.filename().string();
-    temporaryName += ".saving";
-    fs::path temporary = target.parent_path() / temporaryName;
-    std::error_code error;
-    // Only a regular file that could be written in place is replaced: renaming over it
-    // would slip past a read-only file's protection, and over a device or a pipe it would
-    // put a map where the device was.
-    const fs::file_status existing = fs::status(target, error);
-    if (fs::exists(existing) && (!fs::is_regular_file(existing) ||
-                                 !std::ofstream(target, std::ios::binary | std::ios::app))) {
-        return false;
-    }
-    {
-        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
-        if (!file) {
-            return false;
-        }
-        file.write(reinterpret_cast<const char*>(image.data()),
-                   static_cast<std::streamsize>(image.size()));
-        file.close();
-        if (!file) {
-            fs::remove(temporary, error);
-            return false;
-        }
-    }
-    // A replaced map keeps its permissions; a new one gets the default read and write.
-    if (fs::is_regular_file(existing)) {
-        fs::permissions(temporary, existing.permissions(), error);
-    }
-    fs::rename(temporary, target, error);
-    if (error) {
-        fs::remove(temporary, error);
-        return false;
-    }
-    return true;
+    return writeFileSafely(path, encodeMap(world)).written;
 }
 
 } // namespace wayscout

@@ -42,10 +42,11 @@ bool loadTgaMap(World& world, const std::string& path);
 // filling in the details; empty for Decoded and Unreadable.
 std::string describeTgaRefusal(TgaVerdict verdict, const TgaHeader& header);
 
-// True when the whole file was written. The image is written to a temporary file beside the
-// target and renamed over it, so a failed or short write leaves the previous file intact. An
-// existing target is replaced only when it is a regular file that may be written. A symbolic
-// link is followed: the file it points to is written and the link stays.
+// True when the whole file was written, through the safe writer: a failed or short write
+// leaves the previous file intact, nothing planted beside the target can redirect the write,
+// and only a regular file that may be written is replaced (keeping its owner and mode). A
+// symbolic link is followed: the file it points to is written and the link stays. A writable
+// map in a folder that takes no new file is written in place.
 bool saveTgaMap(const World& world, const std::string& path);
 
 } // namespace wayscout

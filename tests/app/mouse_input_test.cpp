@@ -20,6 +20,11 @@ namespace {
 
 constexpr int kDrawModeCommand = 32849;
 constexpr int kRePathCommand = 32882;
+constexpr int kOpenMapCommand = 32830;
+constexpr int kSaveMapCommand = 32848;
+constexpr int kAboutCommand = 104;
+// What a move reports while a stroke's button is down.
+constexpr HeldButtons kLeftHeld{.left = true};
 
 std::uint32_t grey(std::uint32_t level) {
     return level * 0x010101u;
@@ -49,7 +54,7 @@ protected:
     ShellState& shell() { return bench->shell(); }
 
     void press(MouseButton button, int x, int y) { bench->mousePressed(button, x, y); }
-    void move(int x, int y) { bench->mouseMoved(x, y); }
+    void move(int x, int y, HeldButtons held = kLeftHeld) { bench->mouseMoved(x, y, held); }
     void release(MouseButton button) { bench->mouseReleased(button); }
     void enterDrawMode() {
         bench->command(kDrawModeCommand);
@@ -254,6 +259,36 @@ TEST_F(MouseInputTest, ReleasingTheLeftOrRightButtonEndsTheStrokeInAnyMode) {
         }
     }
     EXPECT_EQ(platform.repaints, 0);
+}
+
+// A stroke ends whenever its release cannot reach the canvas: a modal dialog takes it, the
+// window loses the mouse or the keyboard, or a move shows the left button already up. The
+// moves after that paint nothing, whatever they report held, until the next press.
+TEST_F(MouseInputTest, AStrokeEndsWhenItsReleaseCannotArrive) {
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"About box", [this] { bench->command(kAboutCommand); }},
+        {"open dialog", [this] { bench->command(kOpenMapCommand); }},
+        {"save dialog", [this] { bench->command(kSaveMapCommand); }},
+        {"mouse or keyboard lost", [this] { bench->mouseInputLost(); }},
+        {"move with no button", [this] { move(140, 140, HeldButtons{}); }},
+        {"move with the right button only", [this] { move(140, 140, {.right = true}); }},
+        {"move with the middle button only", [this] { move(140, 140, {.middle = true}); }},
+    };
+    for (const auto& [what, loseTheRelease] : cases) {
+        SCOPED_TRACE(what);
+        enterDrawMode();
+        pickBrush(9);
+        press(MouseButton::Left, 100, 100);
+        ASSERT_TRUE(shell().strokeActive);
+        loseTheRelease();
+        EXPECT_FALSE(shell().strokeActive);
+        move(160, 120);
+        move(180, 180, {.left = true, .right = true});
+        EXPECT_TRUE(cellsHolding(9).empty());
+        bench->command(kDrawModeCommand);
+    }
+    EXPECT_EQ(platform.abouts, 1);
+    EXPECT_EQ(platform.dialogs.size(), 2u);
 }
 
 TEST_F(MouseInputTest, TheBigBrushPaintsTheBorderUntilDrawModeIsLeftEitherWay) {

@@ -3,16 +3,30 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wayscout::cli {
 
 struct CliResult {
-    int status = -1;
+    int status = -1; // -1 when the runner was killed by a signal or did not end in time
     std::string out;
     std::string err;
 };
 
-CliResult runCli(const std::vector<std::string>& args);
+// Where the runner's standard output goes: a file read back into CliResult::out, a device
+// that is always full, or nowhere (the descriptor closed).
+enum class CliOutput { Captured, Full, Closed };
+
+struct CliSetup {
+    CliOutput output = CliOutput::Captured;
+    // Variables set for the runner, and variables taken out of its environment.
+    std::vector<std::pair<std::string, std::string>> setEnvironment{};
+    std::vector<std::string> unsetEnvironment{};
+    // Seconds after which a runner still going is killed; 0 waits for ever.
+    int timeoutSeconds = 0;
+};
+
+CliResult runCli(const std::vector<std::string>& args, const CliSetup& setup = {});
 
 } // namespace wayscout::cli

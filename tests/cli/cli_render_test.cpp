@@ -4,15 +4,20 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "cli_process.h"
 #include "json_value.h"
+#include "tests/reliability/file_size_limit.h"
 
 namespace wayscout::cli {
 namespace {
@@ -164,6 +169,88 @@ TEST_F(CliRender, RejectsBadArgumentsAndUnwritableFiles) {
         EXPECT_EQ(result.out, "");
     }
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// The last chunk of every PNG stream, with its checksum.
+const std::string kPngEnd("IEND\xAE\x42\x60\x82", 8);
+
+// On standard output the picture is alone there: the report goes to the error stream.
+TEST_F(CliRender, StandardOutputCarriesThePictureAlone) {
+    for (const char* target : {"-", "/dev/stdout"}) {
+        for (const bool json : {false, true}) {
+            SCOPED_TRACE(std::string(target) + (json ? " --json" : ""));
+            std::vector<std::string> args{"render",     "--out",  target,   "--generate",
+                                          "Clear Path", "--size", "800x560"};
+            if (json) {
+                args.push_back("--json");
+            }
+            const CliResult result = runCli(args);
+            ASSERT_EQ(result.status, 0) << result.err;
+            EXPECT_TRUE(result.out.ends_with(kPngEnd));
+            const QImage image = QImage::fromData(
+                QByteArray(result.out.data(), static_cast<qsizetype>(result.out.size())), "PNG");
+            EXPECT_EQ(image.size(), QSize(800, 560));
+            if (json) {
+                EXPECT_EQ(parseJson(result.err)["file"].text(), target);
+            } else {
+                EXPECT_TRUE(result.err.starts_with("wrote " + std::string(target) +
+                                                   ": 800 x 560, algorithm view"))
+                    << result.err;
+            }
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists("-"));
+}
+
+// The picture never needs a display: a platform named in the environment that cannot start
+// here is not tried.
+TEST_F(CliRender, DrawsOffscreenWhateverPlatformIsNamed) {
+    const std::string path = (directory_ / "frame.png").string();
+    for (const char* platform : {"xcb", "wayland;xcb", "no-such-platform"}) {
+        SCOPED_TRACE(platform);
+        std::filesystem::remove(path);
+        const CliResult result =
+            runCli({"render", "--out", path, "--generate", "Clear Path"},
+                   CliSetup{.setEnvironment = {{"QT_QPA_PLATFORM", platform}},
+                            .unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY"}});
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.err, "");
+        EXPECT_FALSE(QImage(QString::fromStdString(path)).isNull());
+    }
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// A write that fails (here at the file size limit, as on a full disk) leaves the picture
+// that was there, and nothing beside it.
+TEST_F(CliRender, AFailedWriteLeavesTheOldPicture) {
+    const std::filesystem::path path = directory_ / "old.png";
+    std::ofstream(path, std::ios::binary) << std::string(5000, 'x');
+    CliResult result;
+    {
+        const FileSizeLimit limit(2000);
+        result = runCli({"render", "--out", path.string(), "--generate", "Clear Path"});
+    }
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, "wayscout-cli: cannot write '" + path.string() + "': File too large\n");
+    EXPECT_EQ(fileBytes(path), std::string(5000, 'x'));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory_), {}), 1);
+}
+
+// A pipe would hold the write until a reader came, and a device is no picture file.
+TEST_F(CliRender, RefusesPipesAndDevicesWithoutWaiting) {
+    const std::string pipe = (directory_ / "pipe.png").string();
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& target : {pipe, std::string("/dev/null")}) {
+        SCOPED_TRACE(target);
+        const CliResult result = runCli({"render", "--out", target, "--generate", "Clear Path"},
+                                        CliSetup{.timeoutSeconds = 120});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_EQ(result.err, "wayscout-cli: cannot write '" + target + "': not a regular file\n");
+    }
 }
 
 TEST(CliRenderHelp, ListsThePictureAndSearchOptions) {

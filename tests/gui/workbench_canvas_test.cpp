@@ -2,8 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
+#include <QHideEvent>
+#include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include "app/workbench.h"
 #include "gui/main_window.h"
@@ -57,6 +65,53 @@ TEST_F(CanvasMouseTest, TheMiddleButtonSwitchesDrawModeAndTheLeftButtonPaints) {
     // Moves reach the shell with no button held too; without a stroke they paint nothing.
     QTest::mouseMove(&window.canvas(), QPoint(140, 100));
     EXPECT_EQ(world().terrainAt(70, 50), 0);
+}
+
+// A stroke ends when its release cannot reach the canvas: a modal dialog takes it, the
+// window loses the keyboard or stops showing, or a move comes with no button held. Moves
+// after that paint nothing, even those that still report the left button down.
+TEST_F(CanvasMouseTest, AStrokeEndsWhereItsReleaseCannotArrive) {
+    QWidget& canvas = window.canvas();
+    const auto send = [&canvas](QEvent&& event) { QApplication::sendEvent(&canvas, &event); };
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"About box",
+         [&] {
+             auto* poll = new QTimer;
+             QObject::connect(poll, &QTimer::timeout, [poll] {
+                 if (QWidget* modal = QApplication::activeModalWidget()) {
+                     poll->deleteLater();
+                     modal->close();
+                 }
+             });
+             poll->start(10);
+             QTest::keyClick(&canvas, Qt::Key_Slash, Qt::AltModifier);
+         }},
+        {"keyboard lost", [&] { send(QFocusEvent(QEvent::FocusOut, Qt::PopupFocusReason)); }},
+        {"window deactivated", [&] { send(QEvent(QEvent::WindowDeactivate)); }},
+        {"hidden", [&] { send(QHideEvent()); }},
+        {"move with no button",
+         [&] {
+             const QPointF at(120, 100);
+             send(QMouseEvent(QEvent::MouseMove, at, canvas.mapToGlobal(at), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier));
+         }},
+    };
+    QTest::mouseClick(&canvas, Qt::MiddleButton, {}, QPoint(10, 10));
+    ASSERT_TRUE(shell().drawMode);
+    for (const auto& [what, loseTheRelease] : cases) {
+        SCOPED_TRACE(what);
+        QTest::mousePress(&canvas, Qt::LeftButton, {}, QPoint(100, 100));
+        ASSERT_TRUE(shell().strokeActive);
+        loseTheRelease();
+        EXPECT_FALSE(shell().strokeActive);
+        // QTest still has the left button down: these moves report it held.
+        QTest::mouseMove(&canvas, QPoint(140, 100));
+        QTest::mouseMove(&canvas, QPoint(140, 140));
+        for (const auto& [x, y] : {std::pair{60, 50}, {70, 50}, {70, 70}}) {
+            EXPECT_EQ(world().terrainAt(x, y), 0) << x << "," << y;
+        }
+        QTest::mouseRelease(&canvas, Qt::LeftButton, {}, QPoint(140, 140));
+    }
 }
 
 TEST_F(CanvasMouseTest, ADoubleClickIsTwoPresses) {

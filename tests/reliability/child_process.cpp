@@ -1,7 +1,12 @@
 #include "tests/reliability/child_process.h"
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 namespace wayscout {
 
@@ -43,6 +48,21 @@ ChildOutcome runInChild(const std::function<std::string()>& body) {
     outcome.exited = WIFEXITED(status);
     outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return outcome;
+}
+
+std::string becomeNobody() {
+    if (setgid(kNoGroup) != 0 || setuid(kNobody) != 0) {
+        return kSkipPrefix + std::string("cannot become nobody: ") + std::strerror(errno);
+    }
+    return {};
+}
+
+void expectCleanReport(const ChildOutcome& outcome) {
+    if (outcome.report.starts_with(kSkipPrefix)) {
+        GTEST_SKIP() << outcome.report.substr(std::strlen(kSkipPrefix));
+    }
+    EXPECT_TRUE(outcome.exited) << "signal " << outcome.signal;
+    EXPECT_EQ(outcome.report, "");
 }
 
 } // namespace wayscout

@@ -4,6 +4,8 @@
 // back with how the child ended.
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <string>
 
@@ -20,5 +22,16 @@ ChildOutcome runInChild(const std::function<std::string()>& body);
 // What a child body returns when the system does not allow the test (no mount rights, no
 // seccomp); the test then skips with the reason that follows.
 inline constexpr const char* kSkipPrefix = "skip: ";
+
+// The unprivileged user and group, for what root may do but nobody else may.
+inline constexpr uid_t kNobody = 65534;
+inline constexpr gid_t kNoGroup = 65534;
+
+// For a child body: drops to nobody; a skip report when that is not allowed (not root).
+std::string becomeNobody();
+
+// What the test expects of the child: a clean exit with an empty report. A skip report
+// skips the test, with its reason.
+void expectCleanReport(const ChildOutcome& outcome);
 
 } // namespace wayscout

@@ -74,14 +74,6 @@ protected:
         return readBytes(target);
     }
 
-    void expectChildReport(const ChildOutcome& outcome) {
-        if (outcome.report.starts_with(kSkipPrefix)) {
-            GTEST_SKIP() << outcome.report.substr(std::strlen(kSkipPrefix));
-        }
-        EXPECT_TRUE(outcome.exited) << "signal " << outcome.signal;
-        EXPECT_EQ(outcome.report, "");
-    }
-
     fs::path dir_;
     std::unique_ptr<World> oldMap_ = std::make_unique<World>();
     std::unique_ptr<World> newMap_ = std::make_unique<World>();
@@ -151,15 +143,66 @@ TEST_F(MapSaving, ReplacesOnlyAMapFileItMayWrite) {
     }
 }
 
+// A link planted where a save might put its temporary file cannot redirect the save: the
+// file it points to keeps its bytes, and the map stays a file.
+TEST_F(MapSaving, LinksPlantedBesideTheMapAreNotFollowed) {
+    const fs::path target = dir_ / "map.tga";
+    const fs::path victim = dir_ / "victim";
+    saveOldMap(target);
+    std::ofstream(victim) << "someone else's file";
+    const Bytes victimBytes = readBytes(victim);
+    for (const char* name : {".map.tga.saving", ".map.tga.tmp", "map.tga~", ".map.tga.swp"}) {
+        fs::create_symlink(victim, dir_ / name);
+    }
+    ASSERT_TRUE(saveTgaMap(*newMap_, target.string()));
+    EXPECT_EQ(readBytes(victim), victimBytes);
+    EXPECT_FALSE(fs::is_symlink(target));
+    auto loaded = std::make_unique<World>();
+    ASSERT_TRUE(loadTgaMap(*loaded, target.string()));
+    EXPECT_EQ(loaded->terrainAt(3, 100), newMap_->terrainAt(3, 100));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 6);
+}
+
+// A folder that takes no new file: the writable map in it is saved in place, and stays the
+// file its hard links name.
+TEST_F(MapSaving, WritableMapInAReadOnlyFolderIsSaved) {
+    const fs::path target = dir_ / "map.tga";
+    const fs::path link = dir_ / "same-map.tga";
+    saveOldMap(target);
+    fs::create_hard_link(target, link);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read |
+                                fs::perms::others_write);
+    fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                              fs::perms::others_read | fs::perms::others_exec);
+    expectCleanReport(runInChild([&]() -> std::string {
+        // Root may write in any folder; as nobody this one is read-only, the map writable.
+        if (std::string failure = becomeNobody(); !failure.empty()) {
+            return failure;
+        }
+        return saveTgaMap(*newMap_, target.string()) ? "" : "the save failed";
+    }));
+    fs::permissions(dir_, fs::perms::all);
+    if (IsSkipped()) {
+        return;
+    }
+    for (const fs::path& name : {target, link}) {
+        auto loaded = std::make_unique<World>();
+        ASSERT_TRUE(loadTgaMap(*loaded, name.string()));
+        EXPECT_EQ(loaded->terrainAt(3, 100), newMap_->terrainAt(3, 100)) << name;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);
+}
+
 TEST_F(MapSaving, ReadOnlyMapIsNotReplaced) {
     const fs::path target = dir_ / "map.tga";
     const Bytes before = saveOldMap(target);
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     fs::permissions(dir_, fs::perms::all);
-    expectChildReport(runInChild([&]() -> std::string {
+    expectCleanReport(runInChild([&]() -> std::string {
         // Root may write any file; as nobody the map is read-only, the folder still writable.
-        if (setgid(65534) != 0 || setuid(65534) != 0) {
-            return kSkipPrefix + systemError("cannot become nobody");
+        if (std::string failure = becomeNobody(); !failure.empty()) {
+            return failure;
         }
         if (saveTgaMap(*newMap_, target.string())) {
             return "the read-only map was replaced";
@@ -210,7 +253,7 @@ TEST_F(MapSaving, FileSystemsThatRefuseTheWriteKeepTheOldMap) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        expectChildReport(runInChild([&]() -> std::string {
+        expectCleanReport(runInChild([&]() -> std::string {
             if (std::string failure = enterPrivateMounts(); !failure.empty()) {
                 return failure;
             }
@@ -288,13 +331,16 @@ TEST_F(MapSaving, InterruptedSaveKeepsTheOldMapAndTheNextSaveSucceeds) {
         ASSERT_EQ(leftovers.size(), 1u);
         EXPECT_EQ(fs::file_size(leftovers.front()), c.temporaryBytes);
 
-        // The next save takes the abandoned temporary file's place and replaces the map.
+        // The next save replaces the map all the same. The abandoned temporary file is left
+        // alone: its name is one no later save will pick, and nothing tells whose it is.
         ASSERT_TRUE(saveTgaMap(*newMap_, target.string()));
         auto loaded = std::make_unique<World>();
         ASSERT_TRUE(loadTgaMap(*loaded, target.string()));
         EXPECT_EQ(loaded->terrainAt(3, 100), newMap_->terrainAt(3, 100));
         EXPECT_NE(readBytes(target), before);
-        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 1);
+        EXPECT_EQ(std::distance(fs::directory_iterator(dir_), {}), 2);
+        EXPECT_EQ(fs::file_size(leftovers.front()), c.temporaryBytes);
+        fs::remove(leftovers.front());
     }
 }
 #endif

@@ -160,7 +160,7 @@ WorkbenchSoak::EventEffect WorkbenchSoak::effectOf(const SoakEvent& event) const
     case SoakEvent::Kind::MousePress:
         return {false, false, event.button == MouseButton::Middle, false};
     case SoakEvent::Kind::MouseMove:
-        return {false, false, shell.drawMode && shell.strokeActive, false};
+        return {false, false, shell.drawMode && shell.strokeActive && held_.left, false};
     case SoakEvent::Kind::Command:
     case SoakEvent::Kind::Key:
         break;
@@ -183,6 +183,18 @@ WorkbenchSoak::EventEffect WorkbenchSoak::effectOf(const SoakEvent& event) const
             action == drawModeCommand, restartsOnSyncedMap(action) || opens};
 }
 
+bool& WorkbenchSoak::buttonHeld(MouseButton button) {
+    switch (button) {
+    case MouseButton::Left:
+        return held_.left;
+    case MouseButton::Right:
+        return held_.right;
+    case MouseButton::Middle:
+        break;
+    }
+    return held_.middle;
+}
+
 void WorkbenchSoak::apply(const SoakEvent& event) {
     switch (event.kind) {
     case SoakEvent::Kind::Tick:
@@ -199,14 +211,16 @@ void WorkbenchSoak::apply(const SoakEvent& event) {
     }
     case SoakEvent::Kind::MousePress:
         ++summary_.mouseEvents;
+        buttonHeld(event.button) = true;
         bench_->mousePressed(event.button, event.x, event.y);
         break;
     case SoakEvent::Kind::MouseMove:
         ++summary_.mouseEvents;
-        bench_->mouseMoved(event.x, event.y);
+        bench_->mouseMoved(event.x, event.y, held_);
         break;
     case SoakEvent::Kind::MouseRelease:
         ++summary_.mouseEvents;
+        buttonHeld(event.button) = false;
         bench_->mouseReleased(event.button);
         break;
     case SoakEvent::Kind::Command:

@@ -85,6 +85,7 @@ private:
     };
 
     void apply(const SoakEvent& event);
+    bool& buttonHeld(MouseButton button);
     EventEffect effectOf(const SoakEvent& event) const;
     std::string answerPath(const SoakEvent& event);
     std::string checkAfter(const SoakEvent& event, const EventEffect& effect, int agentBefore);
@@ -103,6 +104,8 @@ private:
     std::string lastPaintTitle_;
     // Edited since the selected search last started on synchronised terrain.
     bool terrainEdited_ = false;
+    // The buttons the soak's presses hold down, which its moves report as a window would.
+    HeldButtons held_;
     SoakSummary summary_;
     // The events before the current one, oldest first, for the report of a fault.
     std::deque<std::string> recentEvents_;

@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/reliability/file_size_limit.h"
 #include "world/tga_map.h"
 
 namespace wayscout {
@@ -499,26 +499,6 @@ TEST_F(TgaFiles, SavingThroughALinkWritesTheFileItPointsTo) {
     EXPECT_FALSE(saveTgaMap(*world_, (dir_ / "loop.tga").string()));
     EXPECT_TRUE(fs::is_symlink(dir_ / "loop.tga"));
 }
-
-// Keeps files this process writes below a byte limit for the life of the guard.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 TEST_F(TgaFiles, FailedSaveLeavesTheExistingMapIntact) {
     const Bytes original = concat({headerBytes({}), patternRows(256, 256)});

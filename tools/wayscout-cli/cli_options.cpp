@@ -7,6 +7,7 @@
 
 #include "algorithm_names.h"
 #include "option_reader.h"
+#include "text_format.h"
 #include "world/map_generators.h"
 
 namespace wayscout::cli {
@@ -217,11 +218,9 @@ std::string sharedOptionsHelp(OptionSet accepted) {
                 : "Search:\n"
                   "  --algorithm ID|NAME  the algorithm (default 2):\n";
     for (const AlgorithmName& entry : algorithmNames()) {
-        char line[160];
-        std::snprintf(line, sizeof line, "                         %2d  %-11.*s %.*s\n", entry.id,
-                      static_cast<int>(entry.key.size()), entry.key.data(),
-                      static_cast<int>(entry.name.size()), entry.name.data());
-        text += line;
+        text += formatted("                         %2d  %-11.*s %.*s\n", entry.id,
+                          static_cast<int>(entry.key.size()), entry.key.data(),
+                          static_cast<int>(entry.name.size()), entry.name.data());
     }
     if (!accepted.scenario) {
         text += "  --start X,Y          start cell, 0..255 each (default 128,252)\n"

@@ -4,11 +4,16 @@
 // frame's memory, and the frame is saved as it is. A build without the Qt layer has no text
 // drawing, so there the subcommand only says so.
 #if WAYSCOUT_WITH_QT
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLoggingCategory>
+#include <cstdint>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,7 +22,9 @@
 #include "gui/paint/qt_device_context.h"
 #include "json_writer.h"
 #include "option_reader.h"
+#include "platform/safe_file_writer.h"
 #include "session.h"
+#include "standard_output.h"
 #include "subcommands.h"
 
 namespace wayscout::cli {
@@ -33,7 +40,8 @@ const char* const kRenderHelp =
     "algorithm's own view, the presearch view or the routing view, optionally with the\n"
     "first panel zoomed x2. A client area under 780 x 528 shows the too-small screen.\n"
     "Picture:\n"
-    "  --out FILE           the PNG file to write (required)\n"
+    "  --out FILE           the PNG file to write (required); '-' or /dev/stdout writes\n"
+    "                       it to standard output and the report to standard error\n"
     "  --size WxH           client area in pixels, 1..8192 each (default 1000x600)\n"
     "  --view algorithm|presearch|routing\n"
     "                       the view to show (default algorithm)\n"
@@ -118,17 +126,17 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
     return options;
 }
 
-// Text drawing needs a GUI application; without a display the offscreen platform serves.
-// It lives for the one paint, so its fonts are released before the program exits.
+// Text drawing needs a GUI application. It always runs on the offscreen platform, whatever
+// the environment names: the runner never needs a display, and a platform that cannot start
+// (xcb without a display) would abort the program. It lives for the one paint, so its fonts
+// are released before the program exits.
 class GuiForText {
 public:
     GuiForText() {
         if (QGuiApplication::instance() != nullptr) {
             return;
         }
-        if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-            setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        }
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
         // Qt's uncategorised start-up warnings (such as a missing runtime directory) are
         // no concern of the picture; the runner's own messages stay the only ones.
         QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
@@ -154,7 +162,10 @@ const char* viewName(RenderView view) {
     return "algorithm";
 }
 
-void writePng(Session& session, const RenderOptions& options) {
+// The picture goes to standard output or, through the safe writer, to its file: a failed
+// write leaves whatever file was there.
+void writePng(Session& session, const RenderOptions& options, bool toStandardOutput,
+              std::ostream& out) {
     const GuiForText gui;
     SearchHost& host = *session.host;
     host.setRoutingView(options.view == RenderView::Routing);
@@ -170,8 +181,23 @@ void writePng(Session& session, const RenderOptions& options) {
     const QImage image(reinterpret_cast<const uchar*>(frame.pixels()), frame.width(),
                        frame.height(), static_cast<qsizetype>(frame.width()) * 4,
                        QImage::Format_RGB32);
-    if (!image.save(QString::fromStdString(options.outFile), "PNG")) {
-        throw UsageError("cannot write '" + options.outFile + "'");
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) {
+        throw UsageError("cannot encode the picture as PNG");
+    }
+    if (toStandardOutput) {
+        // Out before the report, so a picture that did not get there is the one failure told.
+        if (!out.write(png.constData(), png.size()).flush()) {
+            throw UsageError("cannot write to standard output: " + standardOutputFailure());
+        }
+        return;
+    }
+    const FileWriteResult written = writeFileSafely(
+        options.outFile, std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                                   static_cast<std::size_t>(png.size())));
+    if (!written.written) {
+        throw UsageError("cannot write '" + options.outFile + "': " + written.failure);
     }
 }
 
@@ -191,22 +217,25 @@ int renderCommand(std::span<const std::string_view> args, std::ostream& out) {
     requireAlgorithm(*session->host, options.algorithm);
     selectAlgorithm(*session, options, options.algorithm);
     const std::int64_t steps = stepSearch(*session, options);
-    writePng(*session, render);
+    // With the picture on standard output, the report goes to the error stream.
+    const bool toStandardOutput = namesStandardOutput(render.outFile);
+    writePng(*session, render, toStandardOutput, out);
 
+    std::ostream& report = toStandardOutput ? std::cerr : out;
     const char* state = searchState(*session->host);
     if (options.json) {
-        JsonWriter json(out);
+        JsonWriter json(report);
         json.beginObject();
         json.key("file").value(render.outFile);
         json.key("width").value(render.width).key("height").value(render.height);
         json.key("view").value(viewName(render.view)).key("zoom").value(render.zoom);
         json.key("state").value(state).key("steps").value(steps);
         json.endObject();
-        out << '\n';
+        report << '\n';
     } else {
-        out << "wrote " << render.outFile << ": " << render.width << " x " << render.height << ", "
-            << viewName(render.view) << " view" << (render.zoom ? " zoomed x2" : "") << ", search "
-            << state << " after " << steps << " steps\n";
+        report << "wrote " << render.outFile << ": " << render.width << " x " << render.height
+               << ", " << viewName(render.view) << " view" << (render.zoom ? " zoomed x2" : "")
+               << ", search " << state << " after " << steps << " steps\n";
     }
     return 0;
 }

@@ -3,14 +3,17 @@
 // runner's exact reference, so other tools can run the workbench's problems and `scen` reads
 // both back exactly.
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "benchmark_reference.h"
 #include "cli_options.h"
 #include "option_reader.h"
-#include "output_file.h"
+#include "platform/safe_file_writer.h"
 #include "session.h"
 #include "subcommands.h"
 #include "world/benchmark_map.h"
@@ -115,8 +118,10 @@ std::vector<BenchmarkProblem> gameModeProblems(const Session& session, const std
 }
 
 void write(const std::string& path, std::string_view contents) {
-    if (const std::string failure = writeOutputFile(path, contents); !failure.empty()) {
-        throw UsageError("cannot write '" + path + "': " + failure);
+    const FileWriteResult written = writeFileSafely(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()));
+    if (!written.written) {
+        throw UsageError("cannot write '" + path + "': " + written.failure);
     }
 }
 

@@ -3,7 +3,6 @@
 // first 3500 draws) on the same map.
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "json_writer.h"
 #include "session.h"
 #include "subcommands.h"
+#include "text_format.h"
 
 namespace wayscout::cli {
 namespace {
@@ -134,10 +134,8 @@ void writeJson(std::ostream& out, const SearchOptions& options, const Session& s
 void writeTable(std::ostream& out, const std::string& mapName,
                 const std::vector<GameResult>& results) {
     out << "Game Mode, " << kAgentCount << " agents on " << mapName << "\n";
-    char line[256];
-    std::snprintf(line, sizeof line, "%3s  %-36s %6s %8s %12s %14s %12s %11s\n", "id", "algorithm",
-                  "found", "no path", "iterations", "ticks", "ms", "mean length");
-    out << line;
+    out << formatted("%3s  %-36s %6s %8s %12s %14s %12s %11s\n", "id", "algorithm", "found",
+                     "no path", "iterations", "ticks", "ms", "mean length");
     for (const GameResult& r : results) {
         const std::string name(algorithmName(r.id));
         std::string note;
@@ -146,11 +144,10 @@ void writeTable(std::ostream& out, const std::string& mapName,
         } else if (!r.finished) {
             note = "  (stopped after " + std::to_string(r.steps) + " steps)";
         }
-        std::snprintf(line, sizeof line, "%3d  %-36s %6d %8d %12lld %14lld %12.3f %11.1f%s\n", r.id,
-                      name.c_str(), r.found, r.noPath, static_cast<long long>(r.iterations),
-                      static_cast<long long>(r.accumulatedTicks),
-                      ticksToMilliseconds(r.accumulatedTicks), r.meanRouteLength, note.c_str());
-        out << line;
+        out << formatted("%3d  %-36s %6d %8d %12lld %14lld %12.3f %11.1f%s\n", r.id, name.c_str(),
+                         r.found, r.noPath, static_cast<long long>(r.iterations),
+                         static_cast<long long>(r.accumulatedTicks),
+                         ticksToMilliseconds(r.accumulatedTicks), r.meanRouteLength, note.c_str());
     }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli_options.h"
+#include "standard_output.h"
 #include "subcommands.h"
 
 namespace {
@@ -41,7 +42,8 @@ void printUsage(std::ostream& out) {
         out << subcommand.summary << '\n';
     }
     out << "\n'wayscout-cli SUBCOMMAND --help' lists a subcommand's options.\n"
-           "Bad arguments and unreadable map files end with a message and status 2.\n";
+           "Bad arguments, unreadable map files and output that cannot be written end\n"
+           "with a one-line message and status 2.\n";
 }
 
 int dispatch(std::span<const std::string_view> args) {
@@ -86,11 +88,21 @@ std::string oneLine(std::string_view message) {
 } // namespace
 
 int main(int argc, char** argv) {
+    wayscout::cli::takeStandardOutput();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
+    int status = 0;
     try {
-        return dispatch(args);
+        status = dispatch(args);
     } catch (const UsageError& error) {
         std::cerr << "wayscout-cli: " << oneLine(error.what()) << '\n';
-        return wayscout::cli::kUsageExitStatus;
+        status = wayscout::cli::kUsageExitStatus;
     }
+    // A result that never reached standard output is no success; a failure already told
+    // keeps its own one line.
+    const std::string failure = wayscout::cli::finishStandardOutput();
+    if (!failure.empty() && status == 0) {
+        std::cerr << "wayscout-cli: cannot write to standard output: " << failure << '\n';
+        status = wayscout::cli::kUsageExitStatus;
+    }
+    return status;
 }

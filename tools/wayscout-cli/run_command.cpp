@@ -1,7 +1,6 @@
 // `run`: one search from start to finish on one map, reported as the workbench would show
 // it: the route record, the iteration count and time, and the algorithm's statistics text
 // as its own view draws it.
-#include <cstdio>
 #include <string>
 
 #include "algorithm_names.h"
@@ -10,6 +9,7 @@
 #include "platform/recording_device_context.h"
 #include "session.h"
 #include "subcommands.h"
+#include "text_format.h"
 
 namespace wayscout::cli {
 namespace {
@@ -131,23 +131,18 @@ void writeSummary(std::ostream& out, const Session& session, const SearchOptions
     const World& world = session.world;
     const AiAgent& record = *result.record;
     const std::int64_t ticks = result.ticks;
-    char line[256];
-    std::snprintf(line, sizeof line, "%s on %s: %s",
-                  std::string(algorithmName(options.algorithm)).c_str(), session.mapName.c_str(),
-                  result.state.c_str());
-    out << line;
+    out << formatted("%s on %s: %s", std::string(algorithmName(options.algorithm)).c_str(),
+                     session.mapName.c_str(), result.state.c_str());
     if (result.state == "found") {
         out << ", route of " << record.routeLength << " moves";
     }
     out << '\n';
-    std::snprintf(line, sizeof line, "start %d,%d  goal %d,%d  groups %d  mean terrain %f\n",
-                  cellX(world.start), cellY(world.start), cellX(world.goal), cellY(world.goal),
-                  world.groupCount, static_cast<double>(world.meanTerrainCost));
-    out << line;
-    std::snprintf(line, sizeof line, "steps %lld  iterations %d  ticks %lld (%f ms)\n",
-                  static_cast<long long>(result.steps), world.iterationsDone,
-                  static_cast<long long>(ticks), ticksToMilliseconds(ticks));
-    out << line;
+    out << formatted("start %d,%d  goal %d,%d  groups %d  mean terrain %f\n", cellX(world.start),
+                     cellY(world.start), cellX(world.goal), cellY(world.goal), world.groupCount,
+                     static_cast<double>(world.meanTerrainCost));
+    out << formatted("steps %lld  iterations %d  ticks %lld (%f ms)\n",
+                     static_cast<long long>(result.steps), world.iterationsDone,
+                     static_cast<long long>(ticks), ticksToMilliseconds(ticks));
     if (!result.statistics.empty()) {
         out << '\n' << result.statistics;
         if (result.statistics.back() != '\n') {
