@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/workbench.h"
+#include "display/command_ids.h"
 #include "display/draw_mode_view.h"
 #include "fake_shell_platform.h"
 #include "host/search_host.h"
@@ -17,9 +18,6 @@
 
 namespace wayscout {
 namespace {
-
-constexpr int kDrawModeCommand = 32849;
-constexpr int kRePathCommand = 32882;
 
 std::uint32_t grey(std::uint32_t level) {
     return level * 0x010101u;
@@ -52,7 +50,7 @@ protected:
     void move(int x, int y) { bench->mouseMoved(x, y); }
     void release(MouseButton button) { bench->mouseReleased(button); }
     void enterDrawMode() {
-        bench->command(kDrawModeCommand);
+        bench->command(cmd::kDrawMode);
         platform.repaints = 0;
     }
     // The brush picked from the palette band of value (which repaints once).
@@ -221,7 +219,7 @@ TEST_F(MouseInputTest, MovesWithoutAStrokeOrOutsideDrawModePaintNothing) {
         {"Draw Mode left with the stroke on",
          [this] {
              press(MouseButton::Left, 100, 100);
-             bench->command(kDrawModeCommand);
+             bench->command(cmd::kDrawMode);
          }},
     };
     for (const auto& [what, before] : cases) {
@@ -235,7 +233,7 @@ TEST_F(MouseInputTest, MovesWithoutAStrokeOrOutsideDrawModePaintNothing) {
         EXPECT_TRUE(cellsHolding(9).empty());
         EXPECT_EQ(platform.repaints, 0);
         if (shell().drawMode) {
-            bench->command(kDrawModeCommand);
+            bench->command(cmd::kDrawMode);
         }
     }
 }
@@ -275,7 +273,7 @@ TEST_F(MouseInputTest, TheBigBrushPaintsTheBorderUntilDrawModeIsLeftEitherWay) {
         if (byMiddleButton) {
             press(MouseButton::Middle, 0, 0);
         } else {
-            bench->command(kDrawModeCommand);
+            bench->command(cmd::kDrawMode);
         }
         ASSERT_FALSE(shell().drawMode);
         for (int x = 0; x < kGridSize; ++x) {
@@ -313,11 +311,11 @@ TEST_F(MouseInputTest, TheDrawModeCommandRecomputesTheLabelsAndTheMiddleButtonDo
     EXPECT_TRUE(sameArea());
     EXPECT_EQ(world().groupCount, groupsBefore);
 
-    bench->command(kDrawModeCommand);
+    bench->command(cmd::kDrawMode);
     EXPECT_TRUE(shell().drawMode);
     EXPECT_FALSE(shell().running);
     EXPECT_TRUE(sameArea()); // entering runs no presearch
-    bench->command(kDrawModeCommand);
+    bench->command(cmd::kDrawMode);
     EXPECT_FALSE(shell().drawMode);
     EXPECT_TRUE(shell().running);
     EXPECT_FALSE(sameArea());
@@ -325,11 +323,11 @@ TEST_F(MouseInputTest, TheDrawModeCommandRecomputesTheLabelsAndTheMiddleButtonDo
 }
 
 TEST_F(MouseInputTest, DrawModePausesTheTimerAndNeitherToggleRestartsTheSearch) {
-    bench->command(kDrawModeCommand);
+    bench->command(cmd::kDrawMode);
     platform.repaints = 0;
     bench->timerTick();
     EXPECT_EQ(platform.repaints, 0);
-    bench->command(kDrawModeCommand);
+    bench->command(cmd::kDrawMode);
     press(MouseButton::Middle, 10, 10);
     press(MouseButton::Middle, 10, 10);
     EXPECT_TRUE(host().isFound());
@@ -393,7 +391,7 @@ TEST_F(MouseInputTest, ANewStartIsSearchedFromAtTheNextRestart) {
     press(MouseButton::Left, 14, 10);
     bench->timerTick();
     EXPECT_EQ(host().agents()[0].routeLength, 1);
-    bench->command(kRePathCommand);
+    bench->command(cmd::kRePath);
     bench->timerTick();
     ASSERT_TRUE(host().isFound());
     EXPECT_EQ(host().agents()[0].routeLength, 3);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_table.h"
+#include "display/command_ids.h"
 #include "gui/menu_actions.h"
 
 namespace wayscout {
@@ -56,20 +57,24 @@ TEST(MenuActions, MenuBarFollowsTheTablesPopups) {
     EXPECT_EQ(costItems, (QStringList{"Cost by &Terrain\tT", "&Uniform Cost", "-",
                                       "&Median Terrain Cost", "-", "&Diagonal Cost "}));
     // Items sit in the popup of their table row.
-    EXPECT_EQ(f.menu->action(32810)->associatedObjects().front()->property("title").toString(),
+    EXPECT_EQ(f.menu->action(cmd::kUniformCost1)
+                  ->associatedObjects()
+                  .front()
+                  ->property("title")
+                  .toString(),
               "&Uniform Cost");
 }
 
 TEST(MenuActions, ChoosingAnItemSendsItsIdWithoutTogglingItsCheckMark) {
     MenuFixture f;
-    QAction* pause = f.menu->action(32824);
+    QAction* pause = f.menu->action(cmd::kPause);
     pause->trigger();
     EXPECT_FALSE(pause->isChecked());
-    f.menu->applyStatus({MenuItemState{32824, true, std::nullopt, std::nullopt}});
+    f.menu->applyStatus({MenuItemState{cmd::kPause, true, std::nullopt, std::nullopt}});
     EXPECT_TRUE(pause->isChecked());
     pause->trigger();
     EXPECT_TRUE(pause->isChecked());
-    EXPECT_EQ(f.commands, (std::vector<int>{32824, 32824}));
+    EXPECT_EQ(f.commands, (std::vector<int>{cmd::kPause, cmd::kPause}));
 }
 
 TEST(MenuActions, EachExclusiveChoiceIsOneGroupOfRadioItems) {
@@ -132,14 +137,14 @@ TEST(MenuActions, TheStatusMayMarkNoItemOfAChoiceAndAutoBesideAMedianValue) {
 
 TEST(MenuActions, StatusSetsEnabledStatesAndLabels) {
     MenuFixture f;
-    f.menu->applyStatus({MenuItemState{32868, std::nullopt, false, std::nullopt},
-                         MenuItemState{32874, true, std::nullopt, "Auto (0.233459)"},
+    f.menu->applyStatus({MenuItemState{cmd::kManhattan, std::nullopt, false, std::nullopt},
+                         MenuItemState{cmd::kMedianCostAuto, true, std::nullopt, "Auto (0.233459)"},
                          MenuItemState{99999, true, true, "nothing"}});
-    EXPECT_FALSE(f.menu->action(32868)->isEnabled());
-    EXPECT_EQ(f.menu->action(32874)->text(), "Auto (0.233459)");
-    EXPECT_TRUE(f.menu->action(32874)->isChecked());
+    EXPECT_FALSE(f.menu->action(cmd::kManhattan)->isEnabled());
+    EXPECT_EQ(f.menu->action(cmd::kMedianCostAuto)->text(), "Auto (0.233459)");
+    EXPECT_TRUE(f.menu->action(cmd::kMedianCostAuto)->isChecked());
     // A grayed action cannot be chosen.
-    f.menu->action(32868)->trigger();
+    f.menu->action(cmd::kManhattan)->trigger();
     EXPECT_TRUE(f.commands.empty());
 }
 
