@@ -13,8 +13,6 @@
 namespace wayscout {
 namespace {
 
-constexpr int kStartUpTimerMs = 100;
-
 std::size_t rowOf(const CommandEntry& entry) {
     return static_cast<std::size_t>(&entry - commandTable().data());
 }
@@ -31,9 +29,6 @@ Workbench::Workbench(ShellPlatform& platform)
     startUpMap_ = locateBuiltInMap("labyrinth.tga");
     loadTgaMap(*world_, startUpMap_);
     host_ = std::make_unique<SearchHost>(*world_, *random_);
-    shell_.minClientWidth = 780;
-    shell_.minClientHeight = 528;
-    shell_.className = kClassName;
 }
 
 Workbench::~Workbench() {
@@ -42,8 +37,7 @@ Workbench::~Workbench() {
 }
 
 void Workbench::startFrameTimer() {
-    shell_.timerIntervalMs = kStartUpTimerMs;
-    platform_.restartTimer(kStartUpTimerMs);
+    restartTimer(kStartUpTimerIntervalMs);
 }
 
 void Workbench::timerTick() {

@@ -5,16 +5,13 @@
 #pragma once
 
 #include "display/draw_mode_view.h"
+#include "display/workbench_defaults.h"
 #include "host/search_host.h"
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
 #include "world/world.h"
 
 namespace wayscout {
-
-// The smallest client area in which the views are drawn; below it the too-small screen.
-inline constexpr int kMinClientWidth = 780;
-inline constexpr int kMinClientHeight = 528;
 
 struct DisplayFlags {
     bool drawMode = false;

@@ -12,12 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "display/workbench_defaults.h"
 #include "host/search_host.h"
 #include "world/world.h"
 
 namespace wayscout {
-
-inline constexpr const char* kWindowTitle = "Wayscout 2D v1.23 FINAL";
 
 // The shell's flags the status shows.
 struct ShellFlags {
@@ -25,12 +24,12 @@ struct ShellFlags {
     bool drawMode = false;
     bool presearchView = false;
     bool zoomX2 = false;
-    std::int32_t timerIntervalMs = 100;
+    std::int32_t timerIntervalMs = kStartUpTimerIntervalMs;
 };
 
 // What the status reads of the search host.
 struct HostStatus {
-    int algorithmId = 2;
+    int algorithmId = kStartUpAlgorithmId;
     int agentIndex = 0;
     std::int64_t accumulatedTicks = 0;
     bool gameMode = false;

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "host/algorithm_id.h"
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
@@ -32,12 +33,8 @@
 
 namespace wayscout {
 
-using AlgorithmId = std::int32_t;
-
 constexpr int kAgentCount = 500;
 constexpr int kAgentRecordCount = kAgentCount + 1;
-constexpr AlgorithmId kFirstAlgorithmId = 1;
-constexpr AlgorithmId kLastAlgorithmId = 11;
 
 // Every instance the host holds meets the one search contract.
 template <SearchContract Search> using SearchInstance = std::unique_ptr<Search>;
@@ -138,7 +135,7 @@ private:
         return dispatch(*this, algorithmId_, std::forward<F>(f));
     }
 
-    AlgorithmId algorithmId_ = 2;
+    AlgorithmId algorithmId_ = kStartUpAlgorithmId;
     std::int32_t agentIndex_ = 0;
     std::int64_t accumulatedTicks_ = 0;
     bool gameMode_ = false;

@@ -43,9 +43,6 @@ TEST_F(WorkbenchTest, StartUpLeavesTheInitialState) {
     EXPECT_EQ(shell().brushValue, 15);
     EXPECT_EQ(shell().lastCellX, 0);
     EXPECT_EQ(shell().lastCellY, 0);
-    EXPECT_EQ(shell().minClientWidth, 780);
-    EXPECT_EQ(shell().minClientHeight, 528);
-    EXPECT_STREQ(shell().className, "WAYSCOUT2D");
     EXPECT_EQ(host().algorithmId(), 2);
     // The host's 500 agents took the first draws of the one sequence.
     EXPECT_EQ(bench->random().drawCount(), 3500u);

@@ -26,7 +26,7 @@ constexpr int kUsageExitStatus = 2;
 struct SearchOptions {
     std::string mapFile = "labyrinth.tga";
     std::string generator; // a Technical Maps item; empty when a map file is used
-    AlgorithmId algorithm = 2;
+    AlgorithmId algorithm = kStartUpAlgorithmId;
     bool allAlgorithms = false;
     CellIndex start = cellIndex(128, 252);
     CellIndex goal = cellIndex(128, 138);
