@@ -1,13 +1,10 @@
-// Start-up order matters: the host's agents take the first draws of the one random sequence
-// and every search instance is built on the map loaded just before it, so the World, its
-// start and goal and "labyrinth.tga" all come first.
 #include "app/workbench.h"
 
+#include "app/start_up.h"
 #include "display/frame_composer.h"
 #include "host/search_host.h"
 #include "world/map_locator.h"
 #include "world/random_sequence.h"
-#include "world/tga_map.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -23,12 +20,9 @@ Workbench::Workbench(ShellPlatform& platform)
     : platform_(platform), random_(std::make_unique<RandomSequence>()),
       statusEnabled_(commandTable().size(), true) {
     world_ = std::make_unique<World>();
-    world_->setStart(252, 128);
-    world_->setGoal(138, 128);
-    // A missing map is not reported: the World keeps what the failed load left.
-    startUpMap_ = locateBuiltInMap("labyrinth.tga");
-    loadTgaMap(*world_, startUpMap_);
-    host_ = std::make_unique<SearchHost>(*world_, *random_);
+    const StartUpPlan plan{
+        .loadMap = [this](World& loaded) { startUpMap_ = loadStartUpMap(loaded); }};
+    host_ = startUp(*world_, *random_, plan);
 }
 
 Workbench::~Workbench() {

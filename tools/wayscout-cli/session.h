@@ -1,5 +1,5 @@
-// One World with its host, set up from the options the way the workbench gets there:
-// start and goal, the map file loaded before the host is built (as at start-up), or the
+// One World with its host, set up from the options the way the workbench gets there: the
+// workbench's start-up with the options' start, goal and map file, or with no map and the
 // generator run after the host has drawn its agents (as the menu does), then the settings
 // written to the World and applied through the host.
 #pragma once
