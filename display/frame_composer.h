@@ -1,7 +1,7 @@
 // The paint sequence of every frame: exactly one view fills the frame, chosen from the
-// client size, the shell's view flags and the host's routing view; the zoom of the first
-// panel follows the host's views. The shell creates the frame and its device context, calls
-// composeFrame and shows the frame.
+// client size, the shell's view flags and the host's routing view flag; the zoom of the
+// first panel follows the selected search's view alone. The shell creates the frame and its device
+// context, calls composeFrame and shows the frame.
 #pragma once
 
 #include "display/draw_mode_view.h"
@@ -19,7 +19,7 @@ struct DisplayFlags {
     bool zoomX2 = false;
 };
 
-enum class FrameView { TooSmall, DrawMode, Presearch, Host };
+enum class FrameView { TooSmall, DrawMode, Presearch, Routing, Search };
 
 struct ViewChoice {
     FrameView view;
