@@ -42,15 +42,23 @@ void Workbench::timerTick() {
 }
 
 StatusLine Workbench::updateStatus() {
+    StatusLine status = composeStatus();
+    applyEnabledStates(status);
+    return status;
+}
+
+StatusLine Workbench::composeStatus() const {
     const ShellFlags flags{shell_.running, shell_.drawMode, shell_.presearchView, shell_.zoomX2,
                            shell_.timerIntervalMs};
-    StatusLine status = wayscout::updateStatus(*world_, *host_, flags);
+    return wayscout::composeStatus(*world_, readHostStatus(*host_), flags);
+}
+
+void Workbench::applyEnabledStates(const StatusLine& status) {
     for (const MenuItemState& item : status.items) {
         if (item.enabled) {
             setMenuEnabled(item.commandId, *item.enabled);
         }
     }
-    return status;
 }
 
 void Workbench::composeFrame(PixelFrame& frame, DeviceContext& dc) {

@@ -14,7 +14,7 @@ inline constexpr Rect kDrawModeMap{0, 0, 2 * kGridSize, 2 * kGridSize};
 // The sixteen terrain greys, one band per value from 0 at the top.
 inline constexpr int kPaletteBandHeight = 20;
 inline constexpr int kPaletteBands = 16;
-inline constexpr Rect kPalette{512, 0, 552, kPaletteBands * kPaletteBandHeight};
+inline constexpr Rect kPalette{512, 0, 552, kPaletteBands* kPaletteBandHeight};
 
 // The two brush boxes, one under the other, and the swatch of the brush's grey below them.
 inline constexpr Rect kSmallBrushBox{572, 0, 632, 20};

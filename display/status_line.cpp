@@ -7,7 +7,9 @@
 #include <utility>
 
 #include "display/command_ids.h"
+#include "host/search_host.h"
 #include "platform/perf_counter.h"
+#include "world/world.h"
 
 namespace wayscout {
 
@@ -172,10 +174,9 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
     return status;
 }
 
-StatusLine updateStatus(const World& world, const SearchHost& host, const ShellFlags& shell) {
-    const HostStatus status{host.algorithmId(), host.agentIndex(),  host.accumulatedTicks(),
-                            host.gameMode(),    host.routingView(), host.isFinished()};
-    return composeStatus(world, status, shell);
+HostStatus readHostStatus(const SearchHost& host) {
+    return HostStatus{host.algorithmId(), host.agentIndex(),  host.accumulatedTicks(),
+                      host.gameMode(),    host.routingView(), host.isFinished()};
 }
 
 } // namespace wayscout

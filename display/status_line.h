@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "display/workbench_defaults.h"
-#include "host/search_host.h"
-#include "world/world.h"
+#include "host/algorithm_id.h"
 
 namespace wayscout {
+
+class SearchHost;
+class World;
 
 // The shell's flags the status shows.
 struct ShellFlags {
@@ -29,7 +31,7 @@ struct ShellFlags {
 
 // What the status reads of the search host.
 struct HostStatus {
-    int algorithmId = kStartUpAlgorithmId;
+    AlgorithmId algorithmId = kStartUpAlgorithmId;
     int agentIndex = 0;
     std::int64_t accumulatedTicks = 0;
     bool gameMode = false;
@@ -52,9 +54,10 @@ struct StatusLine {
     bool runningIcon = true;
 };
 
-StatusLine composeStatus(const World& world, const HostStatus& host, const ShellFlags& shell);
+// What the status shows of the host as it is now.
+HostStatus readHostStatus(const SearchHost& host);
 
-// The status of the current paint, read from the World, the host and the shell's flags.
-StatusLine updateStatus(const World& world, const SearchHost& host, const ShellFlags& shell);
+// The status of the current paint, from the World, the host and the shell's flags.
+StatusLine composeStatus(const World& world, const HostStatus& host, const ShellFlags& shell);
 
 } // namespace wayscout

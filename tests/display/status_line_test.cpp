@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "display/command_ids.h"
+#include "host/search_host.h"
 #include "world/random_sequence.h"
+#include "world/world.h"
 
 namespace wayscout {
 namespace {
@@ -559,13 +561,13 @@ TEST(StatusMenu, StartUpChecksTheIntegerHeapWhileDepthFirstFlagsGrayTheCosts) {
     EXPECT_TRUE(*items.at(cmd::kFrameRate10).checked); // 10 fps
 }
 
-TEST(UpdateStatus, ReadsTheHost) {
+TEST(ReadHostStatus, ReadsTheHost) {
     World world;
     RandomSequence random;
     auto host = std::make_unique<SearchHost>(world, random);
     host->setRoutingView(true);
     host->setGameMode(true);
-    StatusLine status = updateStatus(world, *host, ShellFlags{});
+    StatusLine status = composeStatus(world, readHostStatus(*host), ShellFlags{});
     auto items = applied(status);
     EXPECT_EQ(checkedAmong(items, kAlgorithmIds), std::vector<int>{cmd::kAStarHeapIntegerNoClosed});
     EXPECT_TRUE(*items.at(cmd::kGameMode).checked);
@@ -575,7 +577,7 @@ TEST(UpdateStatus, ReadsTheHost) {
     // No search answers id 12, so outside Game Mode nothing ever finishes.
     host->setGameMode(false);
     host->selectAlgorithm(12);
-    status = updateStatus(world, *host, ShellFlags{});
+    status = composeStatus(world, readHostStatus(*host), ShellFlags{});
     items = applied(status);
     EXPECT_TRUE(checkedAmong(items, kAlgorithmIds).empty());
     EXPECT_FALSE(*items.at(cmd::kGameMode).checked);
