@@ -76,10 +76,12 @@ void selectAlgorithm(Session& session, const SearchOptions& options, AlgorithmId
     host.startSearch();
 }
 
+std::int64_t guardSteps(const SearchOptions& options) {
+    return std::max<std::int64_t>(1, kGuardIterations / options.iterationsPerStep);
+}
+
 std::int64_t stepSearch(Session& session, const SearchOptions& options) {
-    constexpr std::int64_t kGuardIterations = std::int64_t{1} << 28;
-    const std::int64_t limit = options.steps.value_or(
-        std::max<std::int64_t>(1, kGuardIterations / options.iterationsPerStep));
+    const std::int64_t limit = options.steps.value_or(guardSteps(options));
     SearchHost& host = *session.host;
     std::int64_t steps = 0;
     while (!host.isFinished() && steps < limit) {
