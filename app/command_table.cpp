@@ -259,7 +259,7 @@ const CommandEntry kCommandTable[] = {
     checkItem(cmd::kBudget10000, "10000 (complex maps in a few passes)", budgetCommand,
               number(10000)),
     checkItem(cmd::kBudgetEntireMap, "Entire map before displaying\t+", budgetCommand,
-              number(65536), keypadKey('+')),
+              number(kEntireMapBudget), keypadKey('+')),
     endPopup(),
     endPopup(),
 

@@ -51,7 +51,7 @@ constexpr ItemValues<std::int32_t, 6> kBudgetItems{{{cmd::kBudget1, 1},
                                                     {cmd::kBudget100, 100},
                                                     {cmd::kBudget1000, 1000},
                                                     {cmd::kBudget10000, 10000},
-                                                    {cmd::kBudgetEntireMap, 65536}}};
+                                                    {cmd::kBudgetEntireMap, kEntireMapBudget}}};
 constexpr ItemValues<float, 9> kUniformCostItems{{{cmd::kUniformCost0, 0.0f},
                                                   {cmd::kUniformCostHalf, 0.5f},
                                                   {cmd::kUniformCostQuarter, 0.25f},

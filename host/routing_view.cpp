@@ -8,8 +8,6 @@
 namespace wayscout {
 namespace {
 
-constexpr int kSquareHalf = 256;
-
 // Cell (x, y) as the 2 x 2 block at (ox + 2x, oy + 2y); pixels outside the frame are
 // skipped, so a frame smaller than the square is safe.
 void drawBlock(PixelFrame& frame, int ox, int oy, int x, int y, std::uint32_t rgb) {
@@ -25,7 +23,7 @@ void drawBlock(PixelFrame& frame, int ox, int oy, int x, int y, std::uint32_t rg
 }
 
 void drawRoute(PixelFrame& frame, int ox, int oy, const AiAgent& record,
-               const std::array<HostDirection, 9>& directions) {
+               const HostDirectionTable& directions) {
     // A route runs to the end of the 2048 move bytes; a record that claimed more would
     // make the walk read past them.
     const int moves = std::min<int>(record.routeLength, kRouteCapacity - record.routeStart);
@@ -45,15 +43,15 @@ void drawRoute(PixelFrame& frame, int ox, int oy, const AiAgent& record,
 } // namespace
 
 void routingViewPaint(const World& world, std::span<const AiAgent> records,
-                      const std::array<HostDirection, 9>& directions, PixelFrame* pixels,
-                      DeviceContext& dc) {
+                      const HostDirectionTable& directions, PixelFrame* pixels, DeviceContext& dc) {
     if (pixels == nullptr || pixels->pixels() == nullptr) {
         return;
     }
     PixelFrame& frame = *pixels;
     paintPrologue(world, frame, dc);
-    const int ox = frame.width() / 2 - kSquareHalf;
-    const int oy = frame.height() / 2 - kSquareHalf;
+    // The grid at double size, centred: its half side is one grid side.
+    const int ox = frame.width() / 2 - kGridSize;
+    const int oy = frame.height() / 2 - kGridSize;
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
             const auto grey = static_cast<std::uint32_t>((255 - 16 * world.terrainAt(x, y)) & 255);

@@ -16,6 +16,7 @@
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
+#include "search/common/direction_table.h"
 #include "search/common/search_contract.h"
 #include "search/heap/a_star_heap.h"
 #include "search/heap/a_star_heap_integer.h"
@@ -43,6 +44,9 @@ struct HostDirection {
     std::int16_t offset = 0;
     std::uint8_t reverse = 0;
 };
+
+// One entry per direction index a route records, the "none" entry included.
+using HostDirectionTable = std::array<HostDirection, kDirectionOffsets.size()>;
 
 class SearchHost {
 public:
@@ -87,7 +91,7 @@ public:
     bool routingView() const { return routingView_; }
     void setRoutingView(bool on) { routingView_ = on; }
     const std::array<AiAgent, kAgentRecordCount>& agents() const { return agents_; }
-    const std::array<HostDirection, 9>& hostDirections() const { return hostDirections_; }
+    const HostDirectionTable& hostDirections() const { return hostDirections_; }
     // The selected instance's tick total; 0 when no instance answers.
     std::int64_t selectedTicks() const;
 
@@ -157,7 +161,7 @@ private:
     SearchInstance<DepthFirstSearch> depthFirstSearch_;
     // Record 500 starts zeroed too: only a search started at agent index 500 writes it.
     std::array<AiAgent, kAgentRecordCount> agents_{};
-    std::array<HostDirection, 9> hostDirections_{};
+    HostDirectionTable hostDirections_{};
 };
 
 } // namespace wayscout

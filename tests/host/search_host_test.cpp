@@ -86,7 +86,7 @@ TEST_F(SearchHostTest, RecordFiveHundredStartsZeroed) {
 }
 
 TEST_F(SearchHostTest, HostDirectionTable) {
-    const std::array<HostDirection, 9> expected{
+    const HostDirectionTable expected{
         {{-256, 2}, {1, 3}, {256, 0}, {-1, 1}, {-255, 6}, {257, 7}, {255, 4}, {-257, 5}, {0, 0}}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(host->hostDirections()[i].offset, expected[i].offset) << i;

@@ -39,7 +39,7 @@ struct SearchOptions {
     bool terrainCostAuto = false; // the map's mean terrain value, as the Auto item
     float diagonalCost = 1.0f;
     bool presearch = true;
-    std::int32_t iterationsPerStep = 65536;
+    std::int32_t iterationsPerStep = kEntireMapBudget;
     std::optional<std::int64_t> steps;
     std::string scenarioFile; // the problems, for a subcommand that runs a scenario
     bool json = false;
