@@ -17,13 +17,13 @@ struct ErrorCase {
 };
 
 // Every failure: status 2, nothing on stdout, one line on stderr that names the problem.
-void expectUsageError(const ErrorCase& c) {
+void expectUsageError(const ErrorCase& c, FileRights rights = FileRights::Inherited) {
     std::string joined;
     for (const std::string& arg : c.args) {
         joined += "[" + arg + "] ";
     }
     SCOPED_TRACE(joined);
-    const CliResult result = runCli(c.args);
+    const CliResult result = runCli(c.args, rights);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     ASSERT_FALSE(result.err.empty());
@@ -89,14 +89,14 @@ TEST(CliErrors, UnreadableMapFiles) {
         expectUsageError({{subcommand, "--map", missing}, "no such file"});
         expectUsageError({{subcommand, "--map", directory.string()}, "it is a directory"});
     }
+    // A file its permission bits forbid reading, read as the bits say even by root.
     const std::string locked = (directory / "locked.tga").string();
     std::ofstream(locked) << "x";
     chmod(locked.c_str(), 0);
-    if (access(locked.c_str(), R_OK) == 0) {
-        std::filesystem::remove_all(directory);
-        GTEST_SKIP() << "running with the right to read any file";
+    for (const char* subcommand : {"run", "game"}) {
+        expectUsageError({{subcommand, "--map", locked}, "Permission denied"},
+                         FileRights::ByPermissionBits);
     }
-    expectUsageError({{"run", "--map", locked}, "Permission denied"});
     std::filesystem::remove_all(directory);
 }
 

@@ -1,7 +1,8 @@
 #include "cli_process.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,9 +33,26 @@ std::string temporaryPath() {
     return name;
 }
 
+// In the child, between fork and exec: only calls that are safe there. Dropping the two
+// capabilities from the bounding set keeps them out of what the program gets at exec, even
+// when it runs as root; without the right to drop them the process has neither anyway.
+[[noreturn]] void execInChild(const char* program, char* const* argv, int in, int out, int err,
+                              FileRights rights) {
+    if (dup2(in, STDIN_FILENO) < 0 || dup2(out, STDOUT_FILENO) < 0 ||
+        dup2(err, STDERR_FILENO) < 0) {
+        _exit(127);
+    }
+    if (rights == FileRights::ByPermissionBits) {
+        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+        prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+    }
+    execve(program, argv, environ);
+    _exit(127);
+}
+
 } // namespace
 
-CliResult runCli(const std::vector<std::string>& args) {
+CliResult runCli(const std::vector<std::string>& args, FileRights rights) {
     const std::string program = WAYSCOUT_CLI_PATH;
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) {
@@ -44,21 +62,24 @@ CliResult runCli(const std::vector<std::string>& args) {
 
     const std::string outPath = temporaryPath();
     const std::string errPath = temporaryPath();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(), O_WRONLY | O_TRUNC,
-                                     0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_TRUNC,
-                                     0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int out = open(outPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const int err = open(errPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     CliResult result;
-    if (spawned == 0) {
+    if (in >= 0 && out >= 0 && err >= 0) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execInChild(program.c_str(), argv.data(), in, out, err, rights);
+        }
         int status = 0;
-        waitpid(pid, &status, 0);
-        result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (pid > 0 && waitpid(pid, &status, 0) == pid) {
+            result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+    }
+    for (const int fd : {in, out, err}) {
+        if (fd >= 0) {
+            close(fd);
+        }
     }
     result.out = readAll(outPath);
     result.err = readAll(errPath);

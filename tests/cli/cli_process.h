@@ -13,6 +13,11 @@ struct CliResult {
     std::string err;
 };
 
-CliResult runCli(const std::vector<std::string>& args);
+// The rights the runner reads files with. ByPermissionBits takes away the right to read any
+// file whatever its permission bits say, which root has, so a file whose bits forbid reading
+// is unreadable to the runner whoever runs the tests.
+enum class FileRights { Inherited, ByPermissionBits };
+
+CliResult runCli(const std::vector<std::string>& args, FileRights rights = FileRights::Inherited);
 
 } // namespace wayscout::cli
