@@ -14,6 +14,7 @@
 #include "fake_shell_platform.h"
 #include "host/search_host.h"
 #include "platform/recording_device_context.h"
+#include "tests/case_name.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -80,6 +81,7 @@ protected:
 };
 
 struct DrawModeClickCase {
+    const char* name;
     int x;
     int y;
     bool bigBrushBefore;
@@ -116,34 +118,35 @@ INSTANTIATE_TEST_SUITE_P(
     Regions, DrawModeClickTest,
     ::testing::Values(
         // The palette: the band under the click, and below the last band y / 20 all the same.
-        DrawModeClickCase{530, 0, false, 0, false, false, {7, 9}, 1},
-        DrawModeClickCase{530, 319, false, 15, false, false, {7, 9}, 1},
-        DrawModeClickCase{530, 400, false, 20, false, false, {7, 9}, 1},
-        DrawModeClickCase{513, 45, false, 2, false, false, {7, 9}, 1},
-        DrawModeClickCase{551, 45, false, 2, false, false, {7, 9}, 1},
-        DrawModeClickCase{530, 65535, false, 3276, false, false, {7, 9}, 1},
+        DrawModeClickCase{"PaletteFirstBand", 530, 0, false, 0, false, false, {7, 9}, 1},
+        DrawModeClickCase{"PaletteLastBand", 530, 319, false, 15, false, false, {7, 9}, 1},
+        DrawModeClickCase{"BelowThePalette", 530, 400, false, 20, false, false, {7, 9}, 1},
+        DrawModeClickCase{"PaletteJustInsideLeft", 513, 45, false, 2, false, false, {7, 9}, 1},
+        DrawModeClickCase{"PaletteJustInsideRight", 551, 45, false, 2, false, false, {7, 9}, 1},
+        DrawModeClickCase{"PaletteFarBelow", 530, 65535, false, 3276, false, false, {7, 9}, 1},
         // The edges x 512, 552, 572 and 632 belong to no region.
-        DrawModeClickCase{512, 45, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{552, 45, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{572, 25, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{632, 25, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"PaletteLeftEdge", 512, 45, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"PaletteRightEdge", 552, 45, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"BrushBoxesLeftEdge", 572, 25, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"BrushBoxesRightEdge", 632, 25, false, 15, false, false, {7, 9}, 0},
         // The brush boxes.
-        DrawModeClickCase{573, 0, true, 15, false, false, {7, 9}, 1},
-        DrawModeClickCase{600, 19, true, 15, false, false, {7, 9}, 1},
-        DrawModeClickCase{631, 20, false, 15, true, false, {7, 9}, 1},
-        DrawModeClickCase{600, 39, false, 15, true, false, {7, 9}, 1},
-        DrawModeClickCase{600, 40, true, 15, true, false, {7, 9}, 0},
-        DrawModeClickCase{600, 300, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"SmallBoxTopLeft", 573, 0, true, 15, false, false, {7, 9}, 1},
+        DrawModeClickCase{"SmallBoxBottom", 600, 19, true, 15, false, false, {7, 9}, 1},
+        DrawModeClickCase{"BigBoxTopRight", 631, 20, false, 15, true, false, {7, 9}, 1},
+        DrawModeClickCase{"BigBoxBottom", 600, 39, false, 15, true, false, {7, 9}, 1},
+        DrawModeClickCase{"BelowTheBigBox", 600, 40, true, 15, true, false, {7, 9}, 0},
+        DrawModeClickCase{"OnTheSwatch", 600, 300, false, 15, false, false, {7, 9}, 0},
         // The map starts a stroke at the cell under the click without painting or repainting.
-        DrawModeClickCase{1, 1, false, 15, false, true, {0, 0}, 0},
-        DrawModeClickCase{511, 511, false, 15, false, true, {255, 255}, 0},
-        DrawModeClickCase{101, 60, false, 15, false, true, {50, 30}, 0},
-        DrawModeClickCase{0, 100, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{100, 0, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{100, 512, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"MapFirstCell", 1, 1, false, 15, false, true, {0, 0}, 0},
+        DrawModeClickCase{"MapLastCell", 511, 511, false, 15, false, true, {255, 255}, 0},
+        DrawModeClickCase{"MapInside", 101, 60, false, 15, false, true, {50, 30}, 0},
+        DrawModeClickCase{"MapLeftEdge", 0, 100, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"MapTopEdge", 100, 0, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"BelowTheMap", 100, 512, false, 15, false, false, {7, 9}, 0},
         // Left of or above the client area wraps to far right or below.
-        DrawModeClickCase{-1, 100, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{530, -1, false, 3276, false, false, {7, 9}, 1}));
+        DrawModeClickCase{"LeftOfTheClientArea", -1, 100, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"AboveTheClientArea", 530, -1, false, 3276, false, false, {7, 9}, 1}),
+    CaseName{});
 
 TEST_F(MouseInputTest, ABrushBelowThePaletteIsShownAndPaintedAsItsLowFourBits) {
     enterDrawMode();

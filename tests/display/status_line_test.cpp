@@ -9,6 +9,7 @@
 
 #include "display/command_ids.h"
 #include "host/search_host.h"
+#include "tests/case_name.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
 
@@ -70,6 +71,7 @@ const std::vector<int> kDirectionIds{cmd::kFourDirections, cmd::kEightDirections
 // --- title ---
 
 struct TitleCase {
+    const char* name;
     bool running;
     bool finished;
     std::string ending;
@@ -95,10 +97,12 @@ TEST_P(TitleEndingTest, EndsWithThePauseAndDoneMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, TitleEndingTest,
-                         ::testing::Values(TitleCase{true, false, "  "},
-                                           TitleCase{false, false, "  [PAUSED]  "},
-                                           TitleCase{true, true, "   [DONE] "},
-                                           TitleCase{false, true, "  [PAUSED]   [DONE] "}));
+                         ::testing::Values(TitleCase{"Running", true, false, "  "},
+                                           TitleCase{"Paused", false, false, "  [PAUSED]  "},
+                                           TitleCase{"Done", true, true, "   [DONE] "},
+                                           TitleCase{"PausedAndDone", false, true,
+                                                     "  [PAUSED]   [DONE] "}),
+                         CaseName{});
 
 TEST(StatusTitle, ShowsTheIterationsAndBothTimesInMilliseconds) {
     World world;
@@ -411,7 +415,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   kMedianIds,
                   {cmd::kMedianCostAuto}}),
-    [](const ::testing::TestParamInfo<GroupCase>& testCase) { return testCase.param.name; });
+    CaseName{});
 
 TEST(StatusMenu, EachValueChecksItsOwnItem) {
     using Set = void (*)(World&, ShellFlags&, double);
@@ -492,6 +496,7 @@ TEST(StatusMenu, CostByTerrainChecksItsItemAndEnablesTheMedianItems) {
 }
 
 struct OptionCase {
+    const char* name;
     std::uint8_t uniformCostApplies;
     std::uint8_t terrainCostApplies;
     std::uint8_t distanceMethodApplies;
@@ -540,12 +545,14 @@ INSTANTIATE_TEST_SUITE_P(
     OptionFlags, OptionEnableTest,
     ::testing::Values(
         // The flags Depth-First declares, in force right after start-up.
-        OptionCase{0, 0, 0, 1, 8, false, false, false, false, true},
-        OptionCase{1, 1, 1, 1, 8, true, true, true, true, true},
+        OptionCase{"DepthFirstAtStartUp", 0, 0, 0, 1, 8, false, false, false, false, true},
+        OptionCase{"EveryOptionApplies", 1, 1, 1, 1, 8, true, true, true, true, true},
         // With 4 directions the diagonal cost is grayed whatever the algorithm.
-        OptionCase{1, 1, 1, 1, 4, true, true, false, true, true},
-        OptionCase{0, 1, 0, 0, 8, false, true, true, false, false},
-        OptionCase{1, 0, 1, 0, 8, true, false, true, true, false}));
+        OptionCase{"FourDirectionsGrayTheDiagonalCost", 1, 1, 1, 1, 4, true, true, false, true,
+                   true},
+        OptionCase{"OnlyTerrainCostApplies", 0, 1, 0, 0, 8, false, true, true, false, false},
+        OptionCase{"UniformCostAndDistanceApply", 1, 0, 1, 0, 8, true, false, true, true, false}),
+    CaseName{});
 
 TEST(StatusMenu, StartUpChecksTheIntegerHeapWhileDepthFirstFlagsGrayTheCosts) {
     World world;

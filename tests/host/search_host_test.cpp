@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/routing_view.h"
@@ -450,7 +451,12 @@ TEST_P(LeavingGameModeTest, LaterSearchesWriteTheRecordTheRunStoppedAt) {
     EXPECT_EQ(block(before.start), before.colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(AgentsDone, LeavingGameModeTest, ::testing::Values(3, kAgentCount));
+INSTANTIATE_TEST_SUITE_P(AgentsDone, LeavingGameModeTest, ::testing::Values(3, kAgentCount),
+                         [](const ::testing::TestParamInfo<int>& agents) {
+                             return agents.param == kAgentCount
+                                        ? std::string("RunDone")
+                                        : "After" + std::to_string(agents.param) + "Agents";
+                         });
 
 TEST_F(SearchHostRunTest, RoutingViewShowsRecordZeroOutsideGameMode) {
     world.directionCount = 4;
