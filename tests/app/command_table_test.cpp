@@ -11,8 +11,8 @@
 #include "app/workbench.h"
 #include "built_in_map_directory.h"
 #include "display/command_ids.h"
-#include "fake_shell_platform.h"
 #include "host/search_host.h"
+#include "tests/app/workbench_fixture.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
@@ -559,6 +559,8 @@ TEST(CommandTable, EveryShownKeyIsBoundExceptTheDocumentedOnes) {
     }
 }
 
+using CommandTableOnTheWorkbench = WorkbenchFixture;
+
 // Settings no item writes, so each item's write shows.
 void setSentinels(Workbench& bench) {
     World& world = bench.world();
@@ -575,7 +577,7 @@ void setSentinels(Workbench& bench) {
     bench.shell().timerIntervalMs = 55;
 }
 
-TEST(CommandTable, EachSettingsItemWritesItsValueAndRunsItsChain) {
+TEST_F(CommandTableOnTheWorkbench, EachSettingsItemWritesItsValueAndRunsItsChain) {
     using Read = double (*)(Workbench&);
     const Read algorithm = [](Workbench& b) { return static_cast<double>(b.host().algorithmId()); };
     const Read directions = [](Workbench& b) {
@@ -658,18 +660,16 @@ TEST(CommandTable, EachSettingsItemWritesItsValueAndRunsItsChain) {
         {cmd::kSchemeGray, scheme, 2, 1},
         {cmd::kSchemePaper, scheme, 3, 1},
     };
-    FakeShellPlatform platform;
-    Workbench bench(platform);
     for (const Case& c : cases) {
-        setSentinels(bench);
+        setSentinels(*bench);
         const int repaints = platform.repaints;
-        bench.command(c.id);
-        EXPECT_EQ(c.read(bench), c.value) << c.id;
+        bench->command(c.id);
+        EXPECT_EQ(c.read(*bench), c.value) << c.id;
         EXPECT_EQ(platform.repaints - repaints, c.repaints) << c.id;
     }
 }
 
-TEST(CommandTable, EachTechnicalMapsItemRunsTheGeneratorOfItsName) {
+TEST_F(CommandTableOnTheWorkbench, EachTechnicalMapsItemRunsTheGeneratorOfItsName) {
     const std::pair<int, const char*> items[] = {
         {cmd::kMapBoxOnBoxNoG, "Box on Box no G"},
         {cmd::kMapBoxOnBox, "Box on Box"},
@@ -687,32 +687,30 @@ TEST(CommandTable, EachTechnicalMapsItemRunsTheGeneratorOfItsName) {
         {cmd::kMapNoPath, "No Path"},
         {cmd::kMapClearPath, "Clear Path"},
     };
-    FakeShellPlatform platform;
-    Workbench bench(platform);
-    bench.world().setStart(40, 30);
-    bench.world().setGoal(200, 210);
+    bench->world().setStart(40, 30);
+    bench->world().setGoal(200, 210);
     for (const auto& [id, name] : items) {
         SCOPED_TRACE(name);
         const TechnicalMap* generator = findTechnicalMap(name);
         ASSERT_NE(generator, nullptr);
         auto expected = std::make_unique<World>();
-        expected->start = bench.world().start;
-        expected->goal = bench.world().goal;
-        RandomSequence random = bench.random();
+        expected->start = bench->world().start;
+        expected->goal = bench->world().goal;
+        RandomSequence random = bench->random();
         generator->generate(*expected, random);
 
-        bench.command(id);
+        bench->command(id);
         for (int i = 0; i < kCellCount; ++i) {
-            if (bench.world().cells[i].terrain != expected->cells[i].terrain) {
+            if (bench->world().cells[i].terrain != expected->cells[i].terrain) {
                 ADD_FAILURE() << "cell " << i;
                 break;
             }
         }
-        EXPECT_EQ(bench.random().state(), random.state());
+        EXPECT_EQ(bench->random().state(), random.state());
     }
 }
 
-TEST(CommandTable, EachBuiltInMapItemLoadsItsFile) {
+TEST_F(CommandTableOnTheWorkbench, EachBuiltInMapItemLoadsItsFile) {
     const std::pair<int, std::string> items[] = {
         {cmd::kMapMars200, "mars200x200.tga"},
         {cmd::kMapMars, "mars.tga"},
@@ -747,17 +745,15 @@ TEST(CommandTable, EachBuiltInMapItemLoadsItsFile) {
         names.push_back(name);
     }
     const BuiltInMapDirectory directory(names);
-    FakeShellPlatform platform;
-    Workbench bench(platform);
-    bench.command(cmd::kBudgetEntireMap); // whole searches per tick
-    bench.command(cmd::kGameMode);        // Game Mode, so the agent index can be seen to reset
+    bench->command(cmd::kBudgetEntireMap); // whole searches per tick
+    bench->command(cmd::kGameMode);        // Game Mode, so the agent index can be seen to reset
     for (const auto& [id, name] : items) {
-        bench.world().fillTerrain(0);
-        bench.timerTick();
-        ASSERT_GT(bench.host().agentIndex(), 0);
-        bench.command(id);
-        EXPECT_EQ(directory.filesShownBy(bench.world()), std::vector<std::string>{name}) << id;
-        EXPECT_EQ(bench.host().agentIndex(), 0) << id;
+        bench->world().fillTerrain(0);
+        bench->timerTick();
+        ASSERT_GT(bench->host().agentIndex(), 0);
+        bench->command(id);
+        EXPECT_EQ(directory.filesShownBy(bench->world()), std::vector<std::string>{name}) << id;
+        EXPECT_EQ(bench->host().agentIndex(), 0) << id;
     }
 }
 

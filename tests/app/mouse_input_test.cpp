@@ -11,9 +11,9 @@
 #include "app/workbench.h"
 #include "display/command_ids.h"
 #include "display/draw_mode_view.h"
-#include "fake_shell_platform.h"
 #include "host/search_host.h"
 #include "platform/recording_device_context.h"
+#include "tests/app/workbench_fixture.h"
 #include "tests/case_name.h"
 #include "world/world.h"
 
@@ -26,11 +26,8 @@ std::uint32_t grey(std::uint32_t level) {
 
 // A clear map with the border walls and a one-move search from (10, 10) to (11, 10) that
 // the first tick finds; the repaints of the set-up are not counted.
-class MouseInputTest : public ::testing::Test {
+class MouseInputTest : public WorkbenchFixture {
 protected:
-    FakeShellPlatform platform;
-    std::unique_ptr<Workbench> bench = std::make_unique<Workbench>(platform);
-
     void SetUp() override {
         world().fillTerrain(0);
         world().finishMap();
@@ -42,10 +39,6 @@ protected:
         ASSERT_TRUE(host().isFound());
         platform.repaints = 0;
     }
-
-    World& world() { return bench->world(); }
-    SearchHost& host() { return bench->host(); }
-    ShellState& shell() { return bench->shell(); }
 
     void press(MouseButton button, int x, int y) { bench->mousePressed(button, x, y); }
     void move(int x, int y) { bench->mouseMoved(x, y); }

@@ -11,8 +11,8 @@
 #include "app/workbench.h"
 #include "built_in_map_directory.h"
 #include "display/command_ids.h"
-#include "fake_shell_platform.h"
 #include "host/search_host.h"
+#include "tests/app/workbench_fixture.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
@@ -182,15 +182,15 @@ TEST(Presets, RandomPresetsDrawStartThenGoalThenTheMap) {
     }
 }
 
-TEST(Presets, F1EndsWithAOneMoveSearchOnAnOpenMap) {
-    FakeShellPlatform platform;
-    Workbench bench(platform);
-    bench.command(cmd::kPresetF1);
-    bench.timerTick();
-    EXPECT_TRUE(bench.host().isFound());
-    EXPECT_EQ(bench.host().agents()[0].routeLength, 1);
-    EXPECT_EQ(bench.world().terrainAt(0, 0), kWall);
-    EXPECT_EQ(bench.world().terrainAt(128, 128), 0);
+using PresetsOnTheWorkbench = WorkbenchFixture;
+
+TEST_F(PresetsOnTheWorkbench, F1EndsWithAOneMoveSearchOnAnOpenMap) {
+    bench->command(cmd::kPresetF1);
+    bench->timerTick();
+    EXPECT_TRUE(bench->host().isFound());
+    EXPECT_EQ(bench->host().agents()[0].routeLength, 1);
+    EXPECT_EQ(bench->world().terrainAt(0, 0), kWall);
+    EXPECT_EQ(bench->world().terrainAt(128, 128), 0);
 }
 
 } // namespace

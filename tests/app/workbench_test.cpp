@@ -12,8 +12,8 @@
 #include "app/workbench.h"
 #include "built_in_map_directory.h"
 #include "display/command_ids.h"
-#include "fake_shell_platform.h"
 #include "host/search_host.h"
+#include "tests/app/workbench_fixture.h"
 #include "world/random_sequence.h"
 #include "world/tga_map.h"
 #include "world/world.h"
@@ -21,15 +21,7 @@
 namespace wayscout {
 namespace {
 
-class WorkbenchTest : public ::testing::Test {
-protected:
-    FakeShellPlatform platform;
-    std::unique_ptr<Workbench> bench = std::make_unique<Workbench>(platform);
-
-    World& world() { return bench->world(); }
-    SearchHost& host() { return bench->host(); }
-    ShellState& shell() { return bench->shell(); }
-};
+using WorkbenchTest = WorkbenchFixture;
 
 TEST_F(WorkbenchTest, StartUpLeavesTheInitialState) {
     EXPECT_EQ(world().start, cellIndex(128, 252));

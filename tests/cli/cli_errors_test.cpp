@@ -80,10 +80,17 @@ TEST(CliErrors, BadArguments) {
     }
 }
 
-TEST(CliErrors, UnreadableMapFiles) {
+// A folder of its own for the map files a case makes, removed with whatever it holds.
+class CliMapErrors : public ::testing::Test {
+protected:
+    CliMapErrors() { std::filesystem::create_directories(directory); }
+    ~CliMapErrors() override { std::filesystem::remove_all(directory); }
+
     const std::filesystem::path directory =
         std::filesystem::temp_directory_path() / ("wayscout_cli_maps_" + std::to_string(getpid()));
-    std::filesystem::create_directories(directory);
+};
+
+TEST_F(CliMapErrors, UnreadableMapFiles) {
     const std::string missing = (directory / "missing.tga").string();
     for (const char* subcommand : {"run", "game"}) {
         expectUsageError({{subcommand, "--map", missing}, "no such file"});
@@ -97,14 +104,10 @@ TEST(CliErrors, UnreadableMapFiles) {
         expectUsageError({{subcommand, "--map", locked}, "Permission denied"},
                          FileRights::ByPermissionBits);
     }
-    std::filesystem::remove_all(directory);
 }
 
 // Whatever is given as a map, even with the right to read every file: one line, status 2.
-TEST(CliErrors, MapsThatAreNotReadableFiles) {
-    const std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / ("wayscout_cli_odd_" + std::to_string(getpid()));
-    std::filesystem::create_directories(directory);
+TEST_F(CliMapErrors, MapsThatAreNotReadableFiles) {
     const std::string file = (directory / "map.tga").string();
     std::ofstream(file) << "x";
     const std::string pipe = (directory / "pipe.tga").string();
@@ -118,7 +121,6 @@ TEST(CliErrors, MapsThatAreNotReadableFiles) {
     for (const ErrorCase& c : cases) {
         expectUsageError(c);
     }
-    std::filesystem::remove_all(directory);
 }
 
 // Files that no reader takes as a map, and malformed scenarios: named with their line where
