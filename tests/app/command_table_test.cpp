@@ -58,16 +58,24 @@ TEST(CommandTable, EveryCommandIdIsUnique) {
 // The menu draws these as radio items; every other checkable item keeps its own mark.
 TEST(CommandTable, TheExclusiveChoicesAreTheItemsThatSetOneValueEach) {
     const std::vector<std::vector<int>> expected = {
-        {32819, 32915, 32914, 32863, 32857, 32820, 32869, 32864, 32931, 32932, 32933, 32910,
-         32866},                                                         // algorithm
-        {32790, 32791},                                                  // directions
-        {32868, 32786, 32788, 32807},                                    // distance method
-        {32870, 32927, 32928, 32838, 32810, 32797, 32798, 32799, 32839}, // uniform cost
-        {32871, 32872, 32875},                                           // median cost, not Auto
-        {32841, 32842},                                                  // diagonal cost
-        {32772, 32774, 32775, 32776, 32921},                             // frame rate
-        {32800, 32801, 32802, 32803, 32808, 32853},                      // budget
-        {32816, 32817, 32818, 32884},                                    // colour scheme
+        {cmd::kAStarHeapIntegerNoClosed, cmd::kAStarHeapInteger, cmd::kAStarHeap,
+         cmd::kAStarLinkedList, cmd::kAStarArray, cmd::kDijkstra, cmd::kAStarComplete, cmd::kDStar,
+         cmd::kBestFirstSearch, cmd::kBreadthFirstSearch, cmd::kDepthFirstSearch,
+         cmd::kRandHandRule, cmd::kDevelopment},       // algorithm
+        {cmd::kFourDirections, cmd::kEightDirections}, // directions
+        {cmd::kManhattan, cmd::kDiagonalDistance, cmd::kPythagoras,
+         cmd::kSimplePythagoras}, // distance method
+        {cmd::kUniformCost16, cmd::kUniformCost8, cmd::kUniformCost4, cmd::kUniformCost2,
+         cmd::kUniformCost1, cmd::kUniformCostHalf, cmd::kUniformCostQuarter,
+         cmd::kUniformCostEighth, cmd::kUniformCost0},              // uniform cost
+        {cmd::kMedianCost1, cmd::kMedianCost8, cmd::kMedianCost16}, // median cost, not Auto
+        {cmd::kDiagonalCostOne, cmd::kDiagonalCostOnePointFour},    // diagonal cost
+        {cmd::kFrameRate60, cmd::kFrameRate30, cmd::kFrameRate10, cmd::kFrameRate1,
+         cmd::kTenSecondsPerFrame}, // frame rate
+        {cmd::kBudget1, cmd::kBudget10, cmd::kBudget100, cmd::kBudget1000, cmd::kBudget10000,
+         cmd::kBudgetEntireMap}, // budget
+        {cmd::kSchemeWhite, cmd::kSchemeBlack, cmd::kSchemeGray,
+         cmd::kSchemePaper}, // colour scheme
     };
     EXPECT_EQ(exclusiveChoices(), expected);
 }
