@@ -4,8 +4,8 @@
 // just outside it, and the bottom row of the small brush's frame lies on the big box's top.
 #include "display/draw_mode_view.h"
 
-#include "display/cell_block_painter.h"
 #include "display/draw_mode_layout.h"
+#include "host/cell_block_painter.h"
 #include "search/common/panel_painter.h"
 
 namespace wayscout {

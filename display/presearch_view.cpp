@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "display/cell_block_painter.h"
+#include "host/cell_block_painter.h"
 #include "search/common/panel_painter.h"
 
 namespace wayscout {
