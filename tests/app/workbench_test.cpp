@@ -390,8 +390,8 @@ TEST_F(MapFileTest, SaveWritesTheMapAndOpenLoadsItBack) {
 TEST_F(MapFileTest, OpenReadsABenchmarkMapAndIgnoresABadOne) {
     { std::ofstream(path) << "type octile\nheight 2\nwidth 2\nmap\n.@\n..\n"; }
     platform.fileName = path.string();
-    bench->command(32894); // Game Mode, so the agent index can be seen to reset
-    bench->command(32830);
+    bench->command(cmd::kGameMode); // Game Mode, so the agent index can be seen to reset
+    bench->command(cmd::kOpenMap);
     EXPECT_EQ(world().terrainAt(1, 1), 0);
     EXPECT_EQ(world().terrainAt(2, 1), kWall);
     EXPECT_EQ(world().terrainAt(1, 2), 0);
@@ -401,7 +401,7 @@ TEST_F(MapFileTest, OpenReadsABenchmarkMapAndIgnoresABadOne) {
     { std::ofstream(path) << "type octile\nheight 2\nwidth 2\nmap\n..\n"; }
     const auto terrain = terrainOf(world());
     const int repaints = platform.repaints;
-    bench->command(32830);
+    bench->command(cmd::kOpenMap);
     EXPECT_EQ(terrainOf(world()), terrain);
     EXPECT_EQ(platform.repaints, repaints + 1);
 }

@@ -125,13 +125,10 @@ TEST_F(CliMapErrors, MapsThatAreNotReadableFiles) {
 
 // Files that no reader takes as a map, and malformed scenarios: named with their line where
 // they have one, whichever subcommand reads them.
-TEST(CliErrors, FilesThatAreNoMapOrNoScenario) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("wayscout_cli_bad_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const auto file = [&dir](const std::string& name, const std::string& bytes) {
-        std::ofstream((dir / name).string(), std::ios::binary) << bytes;
-        return (dir / name).string();
+TEST_F(CliMapErrors, FilesThatAreNoMapOrNoScenario) {
+    const auto file = [this](const std::string& name, const std::string& bytes) {
+        std::ofstream((directory / name).string(), std::ios::binary) << bytes;
+        return (directory / name).string();
     };
     // 18-byte TGA headers without a colour map, then some pixels.
     const auto tga = [](char type, char widthHigh) {
@@ -160,12 +157,12 @@ TEST(CliErrors, FilesThatAreNoMapOrNoScenario) {
         {{"run", "--map", empty},
          "cannot read map file '" + empty + "': not a map: too short for a TGA image"},
         {{"game", "--map", text}, "': not a map: a TGA image of 29812 x 29812 pixels"},
-        {{"render", "--map", type2, "--out", (dir / "x.png").string()},
+        {{"render", "--map", type2, "--out", (directory / "x.png").string()},
          "not a map: TGA image type 2, which is not colour-mapped"},
         {{"run", "--map", narrow}, "a TGA image of 200 x 200 pixels; one side must be 256"},
         {{"run", "--map", shortMap}, "short.map': line 6: the file ends after 1 of 3 rows"},
         {{"bench", "--map", oddCell}, "odd.map': line 5: unknown map character 'x' in column 1"},
-        {{"export", "--map", wide, "--out", (dir / "x.map").string()},
+        {{"export", "--map", wide, "--out", (directory / "x.map").string()},
          "wide.map': line 3: the map is 300 cells wide; the grid holds at most 256"},
         {{"scen", "--map", arena, "--scen", fewFields},
          "cannot read scenario file '" + fewFields + "': line 2: too few fields (7 of 9)"},
@@ -177,8 +174,8 @@ TEST(CliErrors, FilesThatAreNoMapOrNoScenario) {
         {{"scen", "--scen", scenario},
          "the map 'maps/dao/arena.map' is 49 x 49, the map given "
          "256 x 256"},
-        {{"scen", "--map", arena, "--scen", (dir / "missing.scen").string()}, "no such file"},
-        {{"scen", "--map", arena, "--scen", dir.string()}, "it is a directory"},
+        {{"scen", "--map", arena, "--scen", (directory / "missing.scen").string()}, "no such file"},
+        {{"scen", "--map", arena, "--scen", directory.string()}, "it is a directory"},
         {{"scen", "--map", arena}, "--scen FILE is needed"},
         {{"scen", "--map", arena, "--scen", scenario, "--start", "1,1"},
          "unknown option '--start'"},
@@ -186,9 +183,10 @@ TEST(CliErrors, FilesThatAreNoMapOrNoScenario) {
          "one of --json and --csv"},
         {{"run", "--scen", scenario}, "unknown option '--scen'"},
         {{"export", "--map", arena}, "--out OUT.map is needed"},
-        {{"export", "--out", (dir / "no" / "x.map").string()}, "cannot write '"},
-        {{"export", "--out", dir.string()}, "not a regular file"},
-        {{"export", "--out", (dir / "a b.map").string(), "--scen", (dir / "a.scen").string()},
+        {{"export", "--out", (directory / "no" / "x.map").string()}, "cannot write '"},
+        {{"export", "--out", directory.string()}, "not a regular file"},
+        {{"export", "--out", (directory / "a b.map").string(), "--scen",
+          (directory / "a.scen").string()},
          "has a space or tab"},
     };
     for (const ErrorCase& c : cases) {
@@ -198,7 +196,6 @@ TEST(CliErrors, FilesThatAreNoMapOrNoScenario) {
     if (std::filesystem::is_regular_file("/proc/version")) {
         expectUsageError({{"run", "--map", "/proc/version"}, "not a map: too short"});
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CliHelp, DocumentsEverySubcommandAndOption) {
