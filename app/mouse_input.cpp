@@ -7,21 +7,12 @@
 
 #include "app/draw_mode_painter.h"
 #include "app/workbench.h"
+#include "display/draw_mode_layout.h"
 #include "host/search_host.h"
 #include "world/world.h"
 
 namespace wayscout {
 namespace {
-
-// Draw Mode view regions, in client pixels (the map covers x and y 0..511).
-constexpr int kMapEnd = 512;
-constexpr int kPaletteLeft = 512;
-constexpr int kPaletteRight = 552;
-constexpr int kPaletteBandHeight = 20;
-constexpr int kBrushBoxesLeft = 572;
-constexpr int kBrushBoxesRight = 632;
-constexpr int kSmallBrushBoxEnd = 20;
-constexpr int kBigBrushBoxEnd = 40;
 
 // Stroke points and placed cells.
 constexpr int kStrokeCellFirst = 2;
@@ -33,21 +24,32 @@ bool strictlyBetween(int low, int value, int high) {
     return low < value && value < high;
 }
 
+// Inside the rectangle's columns, its left edge excluded.
+bool withinColumns(const Rect& rect, int x) {
+    return strictlyBetween(rect.left, x, rect.right);
+}
+
+// Inside the rectangle, its left and top edges excluded.
+bool strictlyInside(const Rect& rect, ClientPoint point) {
+    return withinColumns(rect, point.x) && strictlyBetween(rect.top, point.y, rect.bottom);
+}
+
 void drawModeLeftDown(Workbench& bench, ClientPoint point) {
     ShellState& shell = bench.shell();
-    if (strictlyBetween(kPaletteLeft, point.x, kPaletteRight)) {
+    if (withinColumns(kPalette, point.x)) {
         // Below the last band this picks 16 and more, which paints its low four bits.
         shell.brushValue = point.y / kPaletteBandHeight;
         bench.requestRepaint();
-    } else if (strictlyBetween(kBrushBoxesLeft, point.x, kBrushBoxesRight)) {
-        if (point.y < kSmallBrushBoxEnd) {
+    } else if (withinColumns(kSmallBrushBox, point.x)) {
+        // The boxes share their columns and lie one under the other from the top.
+        if (point.y < kSmallBrushBox.bottom) {
             shell.bigBrush = false;
             bench.requestRepaint();
-        } else if (point.y < kBigBrushBoxEnd) {
+        } else if (point.y < kBigBrushBox.bottom) {
             shell.bigBrush = true;
             bench.requestRepaint();
         }
-    } else if (strictlyBetween(0, point.x, kMapEnd) && strictlyBetween(0, point.y, kMapEnd)) {
+    } else if (strictlyInside(kDrawModeMap, point)) {
         // The stroke starts here; the first move paints from this cell.
         shell.lastCellX = point.x / 2;
         shell.lastCellY = point.y / 2;

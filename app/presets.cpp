@@ -3,6 +3,7 @@
 
 #include "app/commands.h"
 #include "app/workbench.h"
+#include "display/command_ids.h"
 #include "host/search_host.h"
 #include "world/map_generators.h"
 #include "world/map_locator.h"
@@ -45,35 +46,47 @@ constexpr Preset randomPlaces(int id, bool gameMode) {
 }
 
 const Preset kPresets[] = {
-    fixed(32887, {10, 10}, {190, 190}, 0, 4, 65536, 1, "mars200x200.tga", nullptr, 1.0f),
-    fixed(32888, {10, 10}, {177, 138}, 0, 4, 1000, 1, "mars.tga", nullptr),
-    fixed(32889, {10, 10}, {236, 236}, 0, 4, 65536, 1, "mars.tga", nullptr),
-    fixed(32890, {128, 32}, {128, 224}, 0, 8, 65536, 0, nullptr, "comp.ai.games straight line"),
-    fixed(32876, {10, 10}, {246, 246}, kKeep, 8, 65536, 0, nullptr, "Box on Box"),
-    fixed(32885, {10, 10}, {236, 236}, kKeep, kKeep, 65536, 1, nullptr, "Pipe Maze"),
-    fixed(32891, {10, 10}, {246, 246}, 0, 8, 65536, 0, "clutter.tga", nullptr),
-    fixed(32854, {10, 10}, {236, 236}, kKeep, kKeep, 65536, 1, nullptr, "Random"),
-    fixed(32852, {2, 2}, {254, 254}, kKeep, 8, 65536, 0, nullptr, "Clear Path"),
-    fixed(32845, {254, 2}, {2, 254}, kKeep, 8, 65536, 0, nullptr, "Clear Path"),
-    fixed(32833, {2, 128}, {254, 128}, kKeep, 8, 65536, 0, nullptr, "Clear Path"),
-    fixed(32832, {10, 10}, {11, 10}, kKeep, 8, 65536, 0, nullptr, "Clear Path"),
-    fixed(32899, {10, 10}, {190, 190}, 2, 8, 65536, 1, "mars200x200.tga", nullptr, kDiagonalCost14),
-    fixed(32900, {10, 2}, {244, 252}, kKeep, 8, 65536, 0, "square_maze.tga", nullptr),
-    fixed(32901, {2, 30}, {240, 224}, kKeep, 8, 65536, 0, "unicursal_maze.tga", nullptr),
-    fixed(32902, {4, 4}, {240, 250}, kKeep, 8, 65536, 0, "hex_maze.tga", nullptr),
-    fixed(32904, {128, 252}, {128, 138}, kKeep, 8, 65536, 0, "labyrinth.tga", nullptr),
-    fixed(32911, {252, 72}, {128, 128}, kKeep, 8, 65536, 0, "circle_maze.tga", nullptr),
-    randomPlaces(32903, false),
-    fixed(32930, {3, 3}, {211, 236}, kKeep, 4, 65536, 0, nullptr, "Gates"),
+    fixed(cmd::kPresetF12, {10, 10}, {190, 190}, 0, 4, kEntireMapBudget, 1, "mars200x200.tga",
+          nullptr, 1.0f),
+    fixed(cmd::kPresetF11, {10, 10}, {177, 138}, 0, 4, 1000, 1, "mars.tga", nullptr),
+    fixed(cmd::kPresetF10, {10, 10}, {236, 236}, 0, 4, kEntireMapBudget, 1, "mars.tga", nullptr),
+    fixed(cmd::kPresetF9, {128, 32}, {128, 224}, 0, 8, kEntireMapBudget, 0, nullptr,
+          "comp.ai.games straight line"),
+    fixed(cmd::kPresetF8, {10, 10}, {246, 246}, kKeep, 8, kEntireMapBudget, 0, nullptr,
+          "Box on Box"),
+    fixed(cmd::kPresetF7, {10, 10}, {236, 236}, kKeep, kKeep, kEntireMapBudget, 1, nullptr,
+          "Pipe Maze"),
+    fixed(cmd::kPresetF6, {10, 10}, {246, 246}, 0, 8, kEntireMapBudget, 0, "clutter.tga", nullptr),
+    fixed(cmd::kPresetF5, {10, 10}, {236, 236}, kKeep, kKeep, kEntireMapBudget, 1, nullptr,
+          "Random"),
+    fixed(cmd::kPresetF4, {2, 2}, {254, 254}, kKeep, 8, kEntireMapBudget, 0, nullptr, "Clear Path"),
+    fixed(cmd::kPresetF3, {254, 2}, {2, 254}, kKeep, 8, kEntireMapBudget, 0, nullptr, "Clear Path"),
+    fixed(cmd::kPresetF2, {2, 128}, {254, 128}, kKeep, 8, kEntireMapBudget, 0, nullptr,
+          "Clear Path"),
+    fixed(cmd::kPresetF1, {10, 10}, {11, 10}, kKeep, 8, kEntireMapBudget, 0, nullptr, "Clear Path"),
+    fixed(cmd::kPresetAltF12, {10, 10}, {190, 190}, 2, 8, kEntireMapBudget, 1, "mars200x200.tga",
+          nullptr, kDiagonalCost14),
+    fixed(cmd::kPresetAltF11, {10, 2}, {244, 252}, kKeep, 8, kEntireMapBudget, 0, "square_maze.tga",
+          nullptr),
+    fixed(cmd::kPresetAltF10, {2, 30}, {240, 224}, kKeep, 8, kEntireMapBudget, 0,
+          "unicursal_maze.tga", nullptr),
+    fixed(cmd::kPresetAltF9, {4, 4}, {240, 250}, kKeep, 8, kEntireMapBudget, 0, "hex_maze.tga",
+          nullptr),
+    fixed(cmd::kPresetAltF8, {128, 252}, {128, 138}, kKeep, 8, kEntireMapBudget, 0, "labyrinth.tga",
+          nullptr),
+    fixed(cmd::kPresetAltF7, {252, 72}, {128, 128}, kKeep, 8, kEntireMapBudget, 0,
+          "circle_maze.tga", nullptr),
+    randomPlaces(cmd::kPresetAltF5, false),
+    fixed(cmd::kPresetAltF1, {3, 3}, {211, 236}, kKeep, 4, kEntireMapBudget, 0, nullptr, "Gates"),
     // Game Mode goes on only once the map is loaded.
-    Preset{.id = 32912,
+    Preset{.id = cmd::kPresetCtrlF12,
            .gameMode = true,
            .gameModeTime = GameModeTime::AfterMap,
            .distanceMethod = 0,
            .directionCount = 8,
            .costByTerrain = 1,
            .mapFile = "clutter.tga"},
-    randomPlaces(32913, true),
+    randomPlaces(cmd::kPresetCtrlF5, true),
 };
 
 // A row or column of a random start or goal: 0..254, the border row 0 included.

@@ -8,6 +8,8 @@
 #include <optional>
 #include <span>
 
+#include "world/world.h"
+
 namespace wayscout {
 
 class Workbench;
@@ -29,7 +31,7 @@ struct Preset {
     PresetPlace goal{};
     std::optional<int> distanceMethod{};
     std::optional<int> directionCount{};
-    int iterationsPerStep = 65536;
+    int iterationsPerStep = kEntireMapBudget;
     int costByTerrain = 0;
     std::optional<float> diagonalCost{};
     const char* mapFile = nullptr;   // a built-in map file, or

@@ -1,14 +1,14 @@
 // The shell's own state for the whole run: the flags the commands toggle, the Draw Mode
-// brush, the frame timer's interval, the smallest client area the views are drawn in, the
-// window class name and the repaint guard (the title bar's text is the status line's). Plain data
-// with its start-up values; the workbench owns the one instance and the commands change it.
+// brush, the frame timer's interval and the repaint guard (the smallest client area and the
+// title text never change; they are named in display/workbench_defaults.h). Plain data with
+// its start-up values; the workbench owns the one instance and the commands change it.
 #pragma once
 
 #include <cstdint>
 
-namespace wayscout {
+#include "display/workbench_defaults.h"
 
-inline constexpr const char* kClassName = "WAYSCOUT2D";
+namespace wayscout {
 
 struct ShellState {
     bool running = true;
@@ -20,10 +20,7 @@ struct ShellState {
     std::int32_t brushValue = 15;
     std::int32_t lastCellX = 0;
     std::int32_t lastCellY = 0;
-    std::int32_t timerIntervalMs = 100;
-    std::int32_t minClientWidth = 780;
-    std::int32_t minClientHeight = 528;
-    const char* className = kClassName;
+    std::int32_t timerIntervalMs = kStartUpTimerIntervalMs;
     // Keeps requestRepaint from re-entering itself.
     std::int32_t repaintGuard = 0;
 };

@@ -1,19 +1,14 @@
-// Start-up order matters: the host's agents take the first draws of the one random sequence
-// and every search instance is built on the map loaded just before it, so the World, its
-// start and goal and "labyrinth.tga" all come first.
 #include "app/workbench.h"
 
+#include "app/start_up.h"
 #include "display/frame_composer.h"
 #include "host/search_host.h"
 #include "world/map_locator.h"
 #include "world/random_sequence.h"
-#include "world/tga_map.h"
 #include "world/world.h"
 
 namespace wayscout {
 namespace {
-
-constexpr int kStartUpTimerMs = 100;
 
 std::size_t rowOf(const CommandEntry& entry) {
     return static_cast<std::size_t>(&entry - commandTable().data());
@@ -25,15 +20,9 @@ Workbench::Workbench(ShellPlatform& platform)
     : platform_(platform), random_(std::make_unique<RandomSequence>()),
       statusEnabled_(commandTable().size(), true) {
     world_ = std::make_unique<World>();
-    world_->setStart(252, 128);
-    world_->setGoal(138, 128);
-    // A missing map is not reported: the World keeps what the failed load left.
-    startUpMap_ = locateBuiltInMap("labyrinth.tga");
-    loadTgaMap(*world_, startUpMap_);
-    host_ = std::make_unique<SearchHost>(*world_, *random_);
-    shell_.minClientWidth = 780;
-    shell_.minClientHeight = 528;
-    shell_.className = kClassName;
+    const StartUpPlan plan{
+        .loadMap = [this](World& loaded) { startUpMap_ = loadStartUpMap(loaded); }};
+    host_ = startUp(*world_, *random_, plan);
 }
 
 Workbench::~Workbench() {
@@ -42,8 +31,7 @@ Workbench::~Workbench() {
 }
 
 void Workbench::startFrameTimer() {
-    shell_.timerIntervalMs = kStartUpTimerMs;
-    platform_.restartTimer(kStartUpTimerMs);
+    restartTimer(kStartUpTimerIntervalMs);
 }
 
 void Workbench::timerTick() {
@@ -54,15 +42,23 @@ void Workbench::timerTick() {
 }
 
 StatusLine Workbench::updateStatus() {
+    StatusLine status = composeStatus();
+    applyEnabledStates(status);
+    return status;
+}
+
+StatusLine Workbench::composeStatus() const {
     const ShellFlags flags{shell_.running, shell_.drawMode, shell_.presearchView, shell_.zoomX2,
                            shell_.timerIntervalMs};
-    StatusLine status = wayscout::updateStatus(*world_, *host_, flags);
+    return wayscout::composeStatus(*world_, readHostStatus(*host_), flags);
+}
+
+void Workbench::applyEnabledStates(const StatusLine& status) {
     for (const MenuItemState& item : status.items) {
         if (item.enabled) {
             setMenuEnabled(item.commandId, *item.enabled);
         }
     }
-    return status;
 }
 
 void Workbench::composeFrame(PixelFrame& frame, DeviceContext& dc) {

@@ -39,9 +39,12 @@ public:
     // One tick of the frame timer: a step and a repaint while searching runs and is not done.
     void timerTick();
 
-    // The first half of every paint: the title, menu states and icon as they are now. The
-    // enabled states are kept, since they decide which accelerators send their command.
+    // The first half of every paint, in two steps: composeStatus gives the title, menu
+    // states and icon as they are now, and applyEnabledStates keeps the menu's enabled
+    // states, which decide which accelerators send their command.
     StatusLine updateStatus();
+    StatusLine composeStatus() const;
+    void applyEnabledStates(const StatusLine& status);
     // The second half: one view into the frame, through dc.
     void composeFrame(PixelFrame& frame, DeviceContext& dc);
 

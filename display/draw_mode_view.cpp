@@ -4,25 +4,12 @@
 // just outside it, and the bottom row of the small brush's frame lies on the big box's top.
 #include "display/draw_mode_view.h"
 
-#include "display/cell_block_painter.h"
+#include "display/draw_mode_layout.h"
+#include "host/cell_block_painter.h"
 #include "search/common/panel_painter.h"
 
 namespace wayscout {
 namespace {
-
-constexpr int kPaletteLeft = 512;
-constexpr int kPaletteRight = 551;
-constexpr int kPaletteBandHeight = 20;
-constexpr int kTerrainValues = 16;
-constexpr int kBoxLeft = 572;
-constexpr int kBoxRight = 631;
-constexpr int kBoxHeight = 20;
-constexpr int kSmallBoxTop = 0;
-constexpr int kSmallBoxLineY = 10;
-constexpr int kBigBoxTop = 20;
-constexpr int kFrameRight = 632;
-constexpr int kSwatchTop = 256;
-constexpr int kSwatchBottom = 315;
 
 constexpr std::uint32_t kGreen = 0x00FF00u;
 constexpr std::uint32_t kRed = 0xFF0000u;
@@ -31,15 +18,24 @@ std::uint32_t grey(std::uint32_t level) {
     return (level & 0xFFu) * 0x010101u;
 }
 
-// Pixels left..right, top..bottom, both inclusive; pixels outside the frame are skipped.
-void fill(PixelFrame& frame, int left, int top, int right, int bottom, std::uint32_t rgb) {
-    for (int y = top; y <= bottom; ++y) {
-        for (int x = left; x <= right; ++x) {
+// The pixels of rect; those outside the frame are skipped.
+void fill(PixelFrame& frame, const Rect& rect, std::uint32_t rgb) {
+    for (int y = rect.top; y < rect.bottom; ++y) {
+        for (int x = rect.left; x < rect.right; ++x) {
             if (frame.contains(x, y)) {
                 frame.setPixel(x, y, rgb);
             }
         }
     }
+}
+
+// The one-pixel frame round box: its top row and left column on the box, its bottom row and
+// right column just outside it.
+void frameBox(PixelFrame& frame, const Rect& box, std::uint32_t rgb) {
+    fill(frame, Rect{box.left, box.top, box.right, box.top + 1}, rgb);
+    fill(frame, Rect{box.left, box.bottom, box.right, box.bottom + 1}, rgb);
+    fill(frame, Rect{box.left, box.top, box.left + 1, box.bottom}, rgb);
+    fill(frame, Rect{box.right, box.top, box.right + 1, box.bottom}, rgb);
 }
 
 } // namespace
@@ -56,29 +52,27 @@ void drawModeViewPaint(const World& world, PixelFrame& frame, DeviceContext& dc,
     }
     paintPrologue(world, frame, dc);
 
-    CellBlockPainter map(frame, 0, 0);
+    CellBlockPainter map(frame, kDrawModeMap.left, kDrawModeMap.top);
     for (int cell = 0; cell < kCellCount; ++cell) {
         const auto index = static_cast<CellIndex>(cell);
         map.set(index, grey(255u - 16u * world.cells[index].terrain));
     }
 
-    for (int k = 0; k < kTerrainValues; ++k) {
-        const int top = k * kPaletteBandHeight;
-        fill(frame, kPaletteLeft, top, kPaletteRight, top + kPaletteBandHeight - 1,
+    for (int k = 0; k < kPaletteBands; ++k) {
+        const int top = kPalette.top + k * kPaletteBandHeight;
+        fill(frame, Rect{kPalette.left, top, kPalette.right, top + kPaletteBandHeight},
              grey(255u - 16u * static_cast<std::uint32_t>(k)));
     }
 
-    fill(frame, kBoxLeft, kSwatchTop, kBoxRight, kSwatchBottom,
-         grey(brushSwatchGrey(brush.brushValue)));
+    fill(frame, kBrushSwatch, grey(brushSwatchGrey(brush.brushValue)));
 
-    fill(frame, kBoxLeft, kSmallBoxLineY, kBoxRight, kSmallBoxLineY, kGreen);
-    fill(frame, kBoxLeft, kBigBoxTop, kBoxRight, kBigBoxTop + kBoxHeight - 1, kGreen);
+    // The small brush's box is a line across its middle, the big brush's box is filled.
+    const int smallBoxMiddle = (kSmallBrushBox.top + kSmallBrushBox.bottom) / 2;
+    fill(frame, Rect{kSmallBrushBox.left, smallBoxMiddle, kSmallBrushBox.right, smallBoxMiddle + 1},
+         kGreen);
+    fill(frame, kBigBrushBox, kGreen);
 
-    const int top = brush.bigBrush ? kBigBoxTop : kSmallBoxTop;
-    fill(frame, kBoxLeft, top, kBoxRight, top, kRed);
-    fill(frame, kBoxLeft, top + kBoxHeight, kBoxRight, top + kBoxHeight, kRed);
-    fill(frame, kBoxLeft, top, kBoxLeft, top + kBoxHeight - 1, kRed);
-    fill(frame, kFrameRight, top, kFrameRight, top + kBoxHeight - 1, kRed);
+    frameBox(frame, brush.bigBrush ? kBigBrushBox : kSmallBrushBox, kRed);
 }
 
 } // namespace wayscout

@@ -17,7 +17,10 @@ ViewChoice chooseView(int width, int height, const DisplayFlags& flags, bool rou
         return {FrameView::Presearch, false};
     }
     // The routing view has no panels to enlarge.
-    return {FrameView::Host, flags.zoomX2 && !routingView};
+    if (routingView) {
+        return {FrameView::Routing, false};
+    }
+    return {FrameView::Search, flags.zoomX2};
 }
 
 void composeFrame(PixelFrame& frame, DeviceContext& dc, const World& world, SearchHost& host,
@@ -34,7 +37,10 @@ void composeFrame(PixelFrame& frame, DeviceContext& dc, const World& world, Sear
     case FrameView::Presearch:
         presearchViewPaint(world, frame, dc);
         break;
-    case FrameView::Host:
+    case FrameView::Routing:
+        host.paintRoutingView(&frame, dc);
+        break;
+    case FrameView::Search:
         host.paint(&frame, dc);
         break;
     }

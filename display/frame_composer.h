@@ -1,10 +1,11 @@
 // The paint sequence of every frame: exactly one view fills the frame, chosen from the
-// client size, the shell's view flags and the host's routing view; the zoom of the first
-// panel follows the host's views. The shell creates the frame and its device context, calls
-// composeFrame and shows the frame.
+// client size, the shell's view flags and the host's routing view flag; the zoom of the
+// first panel follows the selected search's view alone. The shell creates the frame and its device
+// context, calls composeFrame and shows the frame.
 #pragma once
 
 #include "display/draw_mode_view.h"
+#include "display/workbench_defaults.h"
 #include "host/search_host.h"
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
@@ -12,17 +13,13 @@
 
 namespace wayscout {
 
-// The smallest client area in which the views are drawn; below it the too-small screen.
-inline constexpr int kMinClientWidth = 780;
-inline constexpr int kMinClientHeight = 528;
-
 struct DisplayFlags {
     bool drawMode = false;
     bool presearchView = false;
     bool zoomX2 = false;
 };
 
-enum class FrameView { TooSmall, DrawMode, Presearch, Host };
+enum class FrameView { TooSmall, DrawMode, Presearch, Routing, Search };
 
 struct ViewChoice {
     FrameView view;

@@ -2,16 +2,16 @@
 
 #include <cstdio>
 
-#include "display/cell_block_painter.h"
+#include "host/cell_block_painter.h"
 #include "search/common/panel_painter.h"
 
 namespace wayscout {
 
 std::uint32_t presearchLabelRgb(std::uint8_t group) {
-    if (group == 255) {
+    if (group == kUnlabelled) {
         return rgbPixel(0, 255, 0);
     }
-    if (group == 0) {
+    if (group == kWallLabel) {
         return rgbPixel(255, 0, 0);
     }
     const auto bit = [group](int n) { return (group >> n) & 1u; };
@@ -31,7 +31,8 @@ void presearchViewPaint(const World& world, PixelFrame& frame, DeviceContext& dc
                   world.groupCount);
     dc.drawText(text, clientRect(frame), TextAlign::Centre);
 
-    CellBlockPainter blocks(frame, frame.width() / 2 - 256, frame.height() / 2 - 256);
+    // The grid at double size, centred: its half side is one grid side.
+    CellBlockPainter blocks(frame, frame.width() / 2 - kGridSize, frame.height() / 2 - kGridSize);
     for (int cell = 0; cell < kCellCount; ++cell) {
         const auto index = static_cast<CellIndex>(cell);
         blocks.set(index, presearchLabelRgb(world.cells[index].group));

@@ -6,7 +6,10 @@
 #include <cstdio>
 #include <utility>
 
+#include "display/command_ids.h"
+#include "host/search_host.h"
 #include "platform/perf_counter.h"
+#include "world/world.h"
 
 namespace wayscout {
 
@@ -15,50 +18,57 @@ namespace {
 // (command id, the value that puts the check mark on it)
 template <class Value, std::size_t N> using ItemValues = std::array<std::pair<int, Value>, N>;
 
-constexpr ItemValues<int, 13> kAlgorithmItems{{{32866, 1},
-                                               {32819, 2},
-                                               {32915, 3},
-                                               {32914, 4},
-                                               {32869, 5},
-                                               {32863, 7},
-                                               {32857, 6},
-                                               {32820, 8},
-                                               {32932, 9},
-                                               {32931, 10},
-                                               {32933, 11},
-                                               {32864, 13},
-                                               {32910, 14}}};
-constexpr ItemValues<std::int32_t, 5> kTimerItems{
-    {{32921, 10000}, {32776, 1000}, {32775, 100}, {32774, 33}, {32772, 17}}};
-constexpr ItemValues<std::uint32_t, 4> kSchemeItems{
-    {{32816, 0}, {32817, 1}, {32818, 2}, {32884, 3}}};
-constexpr ItemValues<float, 3> kFixedMedianItems{{{32871, 1.0f}, {32872, 8.0f}, {32875, 16.0f}}};
-constexpr int kAutoMedianItem = 32874;
-constexpr std::array<int, 4> kMedianItems{32871, 32872, 32875, kAutoMedianItem};
-constexpr ItemValues<std::uint8_t, 2> kDirectionItems{{{32790, 4}, {32791, 8}}};
-constexpr ItemValues<std::int32_t, 6> kBudgetItems{
-    {{32800, 1}, {32801, 10}, {32802, 100}, {32803, 1000}, {32808, 10000}, {32853, 65536}}};
-constexpr ItemValues<float, 9> kUniformCostItems{{{32839, 0.0f},
-                                                  {32797, 0.5f},
-                                                  {32798, 0.25f},
-                                                  {32799, 0.125f},
-                                                  {32810, 1.0f},
-                                                  {32838, 2.0f},
-                                                  {32928, 4.0f},
-                                                  {32927, 8.0f},
-                                                  {32870, 16.0f}}};
-constexpr int kCostByTerrainItem = 32784;
-constexpr ItemValues<std::uint16_t, 4> kDistanceItems{
-    {{32868, 0}, {32786, 1}, {32788, 2}, {32807, 3}}};
-constexpr ItemValues<float, 2> kDiagonalItems{{{32841, 1.0f}, {32842, kDiagonalCost14}}};
-constexpr std::array<int, 4> kDistanceEnableOrder{32788, 32786, 32868, 32807};
-constexpr int kPresearchItem = 32922;
-constexpr int kPresearchViewItem = 32923;
-constexpr int kPauseItem = 32824;
-constexpr int kDrawModeItem = 32849;
-constexpr int kZoomItem = 32836;
-constexpr int kGameModeItem = 32894;
-constexpr int kRoutingViewItem = 32934;
+constexpr ItemValues<int, 13> kAlgorithmItems{{{cmd::kDevelopment, 1},
+                                               {cmd::kAStarHeapIntegerNoClosed, 2},
+                                               {cmd::kAStarHeapInteger, 3},
+                                               {cmd::kAStarHeap, 4},
+                                               {cmd::kAStarComplete, 5},
+                                               {cmd::kAStarLinkedList, 7},
+                                               {cmd::kAStarArray, 6},
+                                               {cmd::kDijkstra, 8},
+                                               {cmd::kBreadthFirstSearch, 9},
+                                               {cmd::kBestFirstSearch, 10},
+                                               {cmd::kDepthFirstSearch, 11},
+                                               {cmd::kDStar, 13},
+                                               {cmd::kRandHandRule, 14}}};
+constexpr ItemValues<std::int32_t, 5> kTimerItems{{{cmd::kTenSecondsPerFrame, 10000},
+                                                   {cmd::kFrameRate1, 1000},
+                                                   {cmd::kFrameRate10, 100},
+                                                   {cmd::kFrameRate30, 33},
+                                                   {cmd::kFrameRate60, 17}}};
+constexpr ItemValues<std::uint32_t, 4> kSchemeItems{{{cmd::kSchemeWhite, 0},
+                                                     {cmd::kSchemeBlack, 1},
+                                                     {cmd::kSchemeGray, 2},
+                                                     {cmd::kSchemePaper, 3}}};
+constexpr ItemValues<float, 3> kFixedMedianItems{
+    {{cmd::kMedianCost1, 1.0f}, {cmd::kMedianCost8, 8.0f}, {cmd::kMedianCost16, 16.0f}}};
+constexpr std::array<int, 4> kMedianItems{cmd::kMedianCost1, cmd::kMedianCost8, cmd::kMedianCost16,
+                                          cmd::kMedianCostAuto};
+constexpr ItemValues<std::uint8_t, 2> kDirectionItems{
+    {{cmd::kFourDirections, 4}, {cmd::kEightDirections, 8}}};
+constexpr ItemValues<std::int32_t, 6> kBudgetItems{{{cmd::kBudget1, 1},
+                                                    {cmd::kBudget10, 10},
+                                                    {cmd::kBudget100, 100},
+                                                    {cmd::kBudget1000, 1000},
+                                                    {cmd::kBudget10000, 10000},
+                                                    {cmd::kBudgetEntireMap, kEntireMapBudget}}};
+constexpr ItemValues<float, 9> kUniformCostItems{{{cmd::kUniformCost0, 0.0f},
+                                                  {cmd::kUniformCostHalf, 0.5f},
+                                                  {cmd::kUniformCostQuarter, 0.25f},
+                                                  {cmd::kUniformCostEighth, 0.125f},
+                                                  {cmd::kUniformCost1, 1.0f},
+                                                  {cmd::kUniformCost2, 2.0f},
+                                                  {cmd::kUniformCost4, 4.0f},
+                                                  {cmd::kUniformCost8, 8.0f},
+                                                  {cmd::kUniformCost16, 16.0f}}};
+constexpr ItemValues<std::uint16_t, 4> kDistanceItems{{{cmd::kManhattan, 0},
+                                                       {cmd::kDiagonalDistance, 1},
+                                                       {cmd::kPythagoras, 2},
+                                                       {cmd::kSimplePythagoras, 3}}};
+constexpr ItemValues<float, 2> kDiagonalItems{
+    {{cmd::kDiagonalCostOne, 1.0f}, {cmd::kDiagonalCostOnePointFour, kDiagonalCost14}}};
+constexpr std::array<int, 4> kDistanceEnableOrder{cmd::kPythagoras, cmd::kDiagonalDistance,
+                                                  cmd::kManhattan, cmd::kSimplePythagoras};
 
 bool sameBits(float a, float b) {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
@@ -112,25 +122,25 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
 
     MenuStates menu(status.items);
     menu.checkWhereEqual(kAlgorithmItems, host.algorithmId);
-    menu.check(kPresearchItem, world.presearchEnabled != 0);
-    menu.check(kPresearchViewItem, shell.presearchView);
-    menu.check(kPauseItem, !shell.running);
-    menu.check(kDrawModeItem, shell.drawMode);
-    menu.check(kZoomItem, shell.zoomX2);
-    menu.check(kGameModeItem, host.gameMode);
-    menu.check(kRoutingViewItem, host.routingView);
+    menu.check(cmd::kPresearch, world.presearchEnabled != 0);
+    menu.check(cmd::kPresearchView, shell.presearchView);
+    menu.check(cmd::kPause, !shell.running);
+    menu.check(cmd::kDrawMode, shell.drawMode);
+    menu.check(cmd::kZoom, shell.zoomX2);
+    menu.check(cmd::kGameMode, host.gameMode);
+    menu.check(cmd::kRoutingView, host.routingView);
     menu.checkWhereEqual(kTimerItems, shell.timerIntervalMs);
     menu.checkWhereEqual(kSchemeItems, world.colourScheme);
     for (const auto& [id, value] : kFixedMedianItems) {
         menu.check(id, sameBits(world.medianTerrainCost, value));
     }
-    menu.check(kAutoMedianItem, world.medianTerrainCost == world.meanTerrainCost);
+    menu.check(cmd::kMedianCostAuto, world.medianTerrainCost == world.meanTerrainCost);
 
     char label[64];
     std::snprintf(label, sizeof label, "Auto (%f)", static_cast<double>(world.meanTerrainCost));
-    menu.label(kAutoMedianItem, label);
+    menu.label(cmd::kMedianCostAuto, label);
     std::snprintf(label, sizeof label, "Game Mode (%d AIs - WARNING)", kAgentCount);
-    menu.label(kGameModeItem, label);
+    menu.label(cmd::kGameMode, label);
 
     for (const int id : kMedianItems) {
         menu.enable(id, world.costByTerrain == 1);
@@ -140,7 +150,7 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
     for (const auto& [id, value] : kUniformCostItems) {
         menu.check(id, world.costByTerrain == 0 && world.uniformCost == value);
     }
-    menu.check(kCostByTerrainItem, world.costByTerrain == 1);
+    menu.check(cmd::kCostByTerrain, world.costByTerrain == 1);
     menu.checkWhereEqual(kDistanceItems, world.distanceMethod);
     for (const auto& [id, value] : kDiagonalItems) {
         menu.check(id, sameBits(world.diagonalCost, value));
@@ -148,7 +158,7 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
     for (const auto& [id, value] : kUniformCostItems) {
         menu.enable(id, world.uniformCostApplies != 0);
     }
-    menu.enable(kCostByTerrainItem, world.terrainCostApplies != 0);
+    menu.enable(cmd::kCostByTerrain, world.terrainCostApplies != 0);
     const bool diagonalCostApplies =
         (world.terrainCostApplies != 0 || world.uniformCostApplies != 0) &&
         world.directionCount == 8;
@@ -164,10 +174,9 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
     return status;
 }
 
-StatusLine updateStatus(const World& world, const SearchHost& host, const ShellFlags& shell) {
-    const HostStatus status{host.algorithmId(), host.agentIndex(),  host.accumulatedTicks(),
-                            host.gameMode(),    host.routingView(), host.isFinished()};
-    return composeStatus(world, status, shell);
+HostStatus readHostStatus(const SearchHost& host) {
+    return HostStatus{host.algorithmId(), host.agentIndex(),  host.accumulatedTicks(),
+                      host.gameMode(),    host.routingView(), host.isFinished()};
 }
 
 } // namespace wayscout

@@ -12,12 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "host/search_host.h"
-#include "world/world.h"
+#include "display/workbench_defaults.h"
+#include "host/algorithm_id.h"
 
 namespace wayscout {
 
-inline constexpr const char* kWindowTitle = "Wayscout 2D v1.23 FINAL";
+class SearchHost;
+class World;
 
 // The shell's flags the status shows.
 struct ShellFlags {
@@ -25,12 +26,12 @@ struct ShellFlags {
     bool drawMode = false;
     bool presearchView = false;
     bool zoomX2 = false;
-    std::int32_t timerIntervalMs = 100;
+    std::int32_t timerIntervalMs = kStartUpTimerIntervalMs;
 };
 
 // What the status reads of the search host.
 struct HostStatus {
-    int algorithmId = 2;
+    AlgorithmId algorithmId = kStartUpAlgorithmId;
     int agentIndex = 0;
     std::int64_t accumulatedTicks = 0;
     bool gameMode = false;
@@ -53,9 +54,10 @@ struct StatusLine {
     bool runningIcon = true;
 };
 
-StatusLine composeStatus(const World& world, const HostStatus& host, const ShellFlags& shell);
+// What the status shows of the host as it is now.
+HostStatus readHostStatus(const SearchHost& host);
 
-// The status of the current paint, read from the World, the host and the shell's flags.
-StatusLine updateStatus(const World& world, const SearchHost& host, const ShellFlags& shell);
+// The status of the current paint, from the World, the host and the shell's flags.
+StatusLine composeStatus(const World& world, const HostStatus& host, const ShellFlags& shell);
 
 } // namespace wayscout

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "world/world.h"
+
 namespace wayscout {
 
 void zoomPanel(PixelFrame& frame) {
@@ -9,8 +11,8 @@ void zoomPanel(PixelFrame& frame) {
         return;
     }
     // Clipped to the frame, so a frame smaller than the panel enlarges only what it holds.
-    const int lastX = std::min(255, frame.width() - 1);
-    const int lastY = std::min(255, frame.height() - 1);
+    const int lastX = std::min(kLastGridIndex, frame.width() - 1);
+    const int lastY = std::min(kLastGridIndex, frame.height() - 1);
     for (int y = lastY; y >= 0; --y) {
         for (int x = lastX; x >= 0; --x) {
             const std::uint32_t pixel = frame.pixel(x, y);

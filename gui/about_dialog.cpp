@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "display/workbench_defaults.h"
+
 namespace wayscout {
 
 AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {

@@ -6,7 +6,6 @@
 namespace wayscout {
 
 inline constexpr const char* kAboutCaption = "About Wayscout";
-inline constexpr const char* kAboutText = "Wayscout2D Version 1.23 FINAL";
 
 class AboutDialog : public QDialog {
 public:

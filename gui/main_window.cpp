@@ -17,6 +17,7 @@
 #include <QTreeView>
 
 #include "app/workbench.h"
+#include "display/workbench_defaults.h"
 #include "gui/about_dialog.h"
 #include "gui/help_window.h"
 #include "gui/menu_actions.h"

@@ -17,7 +17,6 @@ namespace wayscout {
 
 // Later records paint over earlier ones. A null frame draws nothing.
 void routingViewPaint(const World& world, std::span<const AiAgent> records,
-                      const std::array<HostDirection, 9>& directions, PixelFrame* pixels,
-                      DeviceContext& dc);
+                      const HostDirectionTable& directions, PixelFrame* pixels, DeviceContext& dc);
 
 } // namespace wayscout

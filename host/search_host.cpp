@@ -105,13 +105,13 @@ bool SearchHost::answers(AlgorithmId id) const {
 }
 
 void SearchHost::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (routingView_) {
-        const std::size_t shown = gameMode_ ? kAgentCount : 1;
-        routingViewPaint(world_, std::span<const AiAgent>(agents_.data(), shown), hostDirections_,
-                         pixels, dc);
-        return;
-    }
     withSelected([pixels, &dc](auto& search) { search.paint(pixels, dc); });
+}
+
+void SearchHost::paintRoutingView(PixelFrame* pixels, DeviceContext& dc) const {
+    const std::size_t shown = gameMode_ ? kAgentCount : 1;
+    routingViewPaint(world_, std::span<const AiAgent>(agents_.data(), shown), hostDirections_,
+                     pixels, dc);
 }
 
 void SearchHost::step() {

@@ -12,9 +12,11 @@
 #include <type_traits>
 #include <utility>
 
+#include "host/algorithm_id.h"
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
+#include "search/common/direction_table.h"
 #include "search/common/search_contract.h"
 #include "search/heap/a_star_heap.h"
 #include "search/heap/a_star_heap_integer.h"
@@ -32,12 +34,8 @@
 
 namespace wayscout {
 
-using AlgorithmId = std::int32_t;
-
 constexpr int kAgentCount = 500;
 constexpr int kAgentRecordCount = kAgentCount + 1;
-constexpr AlgorithmId kFirstAlgorithmId = 1;
-constexpr AlgorithmId kLastAlgorithmId = 11;
 
 // Every instance the host holds meets the one search contract.
 template <SearchContract Search> using SearchInstance = std::unique_ptr<Search>;
@@ -46,6 +44,9 @@ struct HostDirection {
     std::int16_t offset = 0;
     std::uint8_t reverse = 0;
 };
+
+// One entry per direction index a route records, the "none" entry included.
+using HostDirectionTable = std::array<HostDirection, kDirectionOffsets.size()>;
 
 class SearchHost {
 public:
@@ -63,8 +64,11 @@ public:
     void startSearch();
     bool isFound() const;
     bool isNoPath() const;
-    // The routing view while it is on, otherwise the selected search's own view.
+    // The selected search's own view.
     void paint(PixelFrame* pixels, DeviceContext& dc);
+    // The routing view of the agents' routes: all 500 in Game Mode, otherwise record 0's.
+    // Whether it replaces the search's view is the frame composition's choice.
+    void paintRoutingView(PixelFrame* pixels, DeviceContext& dc) const;
 
     void step();
     bool isFinished() const;
@@ -87,7 +91,7 @@ public:
     bool routingView() const { return routingView_; }
     void setRoutingView(bool on) { routingView_ = on; }
     const std::array<AiAgent, kAgentRecordCount>& agents() const { return agents_; }
-    const std::array<HostDirection, 9>& hostDirections() const { return hostDirections_; }
+    const HostDirectionTable& hostDirections() const { return hostDirections_; }
     // The selected instance's tick total; 0 when no instance answers.
     std::int64_t selectedTicks() const;
 
@@ -138,7 +142,7 @@ private:
         return dispatch(*this, algorithmId_, std::forward<F>(f));
     }
 
-    AlgorithmId algorithmId_ = 2;
+    AlgorithmId algorithmId_ = kStartUpAlgorithmId;
     std::int32_t agentIndex_ = 0;
     std::int64_t accumulatedTicks_ = 0;
     bool gameMode_ = false;
@@ -157,7 +161,7 @@ private:
     SearchInstance<DepthFirstSearch> depthFirstSearch_;
     // Record 500 starts zeroed too: only a search started at agent index 500 writes it.
     std::array<AiAgent, kAgentRecordCount> agents_{};
-    std::array<HostDirection, 9> hostDirections_{};
+    HostDirectionTable hostDirections_{};
 };
 
 } // namespace wayscout

@@ -32,7 +32,6 @@ public:
     const std::vector<Entry>& entries() const { return entries_; }
     // The drawText entries only, in call order.
     std::vector<Entry> texts() const;
-    void clear() { entries_.clear(); }
 
 private:
     PixelFrame* frame_;

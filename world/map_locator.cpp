@@ -22,9 +22,7 @@ bool isFile(const fs::path& path) {
 
 std::vector<fs::path> programMapDirectories() {
     std::vector<fs::path> directories;
-#ifdef WAYSCOUT_MAPS_BUILD_DIR
     directories.emplace_back(WAYSCOUT_MAPS_BUILD_DIR);
-#endif
     std::error_code error;
     const fs::path program = fs::read_symlink("/proc/self/exe", error);
     if (!error) {

@@ -4,13 +4,6 @@
 
 namespace wayscout {
 
-namespace {
-
-constexpr std::uint8_t kUnlabelled = 255;
-constexpr int kLastLabel = 253;
-
-} // namespace
-
 World::World() = default;
 
 void World::setStart(int y, int x) {
@@ -31,8 +24,8 @@ void World::fillRect(int x0, int y0, int x1, int y1, std::uint8_t value) {
     // Column and row 255 are never filled: the border covers them.
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
-    x1 = std::min(x1, 255);
-    y1 = std::min(y1, 255);
+    x1 = std::min(x1, kLastGridIndex);
+    y1 = std::min(y1, kLastGridIndex);
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
             cells[cellIndex(x, y)].terrain = value;
@@ -43,8 +36,8 @@ void World::fillRect(int x0, int y0, int x1, int y1, std::uint8_t value) {
 void World::outlineRect(int x0, int y0, int x1, int y1, std::uint8_t value) {
     x0 = std::max(x0, 0);
     y0 = std::max(y0, 0);
-    x1 = std::min(x1, 255);
-    y1 = std::min(y1, 255);
+    x1 = std::min(x1, kLastGridIndex);
+    y1 = std::min(y1, kLastGridIndex);
     auto set = [&](int x, int y) {
         if (x >= 0 && x < kGridSize && y >= 0 && y < kGridSize) {
             cells[cellIndex(x, y)].terrain = value;
@@ -67,9 +60,9 @@ void World::outlineRect(int x0, int y0, int x1, int y1, std::uint8_t value) {
 void World::applyBorder() {
     for (int i = 0; i < kGridSize; ++i) {
         cells[cellIndex(i, 0)].terrain = kWall;
-        cells[cellIndex(i, 255)].terrain = kWall;
+        cells[cellIndex(i, kLastGridIndex)].terrain = kWall;
         cells[cellIndex(0, i)].terrain = kWall;
-        cells[cellIndex(255, i)].terrain = kWall;
+        cells[cellIndex(kLastGridIndex, i)].terrain = kWall;
     }
 }
 
@@ -83,10 +76,10 @@ void World::computeMeanTerrainCost() {
 
 void World::runPresearch() {
     for (Cell& cell : cells) {
-        cell.group = cell.terrain == kWall ? 0 : kUnlabelled;
+        cell.group = cell.terrain == kWall ? kWallLabel : kUnlabelled;
     }
     int label = 1;
-    while (label <= kLastLabel) {
+    while (label <= kLastAreaLabel) {
         // The scan restarts at (0, 0) for every area, so areas are numbered in the
         // row-major order of their first cell.
         const auto seed = std::find_if(cells.begin(), cells.end(),
@@ -94,10 +87,10 @@ void World::runPresearch() {
         if (seed == cells.end()) {
             break;
         }
-        const auto index = static_cast<int>(seed - cells.begin());
+        const auto index = static_cast<CellIndex>(seed - cells.begin());
         seed->group = static_cast<std::uint8_t>(label);
-        floodFill(FloodEntry{static_cast<std::int16_t>(index >> 8),
-                             static_cast<std::int16_t>(index & 255)},
+        floodFill(FloodEntry{static_cast<std::int16_t>(cellY(index)),
+                             static_cast<std::int16_t>(cellX(index))},
                   static_cast<std::uint8_t>(label));
         ++label;
     }

@@ -29,13 +29,24 @@ constexpr int cellY(CellIndex cell) {
 }
 
 constexpr int kGridSize = 256;
+// The last row and column: the far side of the border.
+constexpr int kLastGridIndex = kGridSize - 1;
 constexpr int kCellCount = kGridSize * kGridSize;
 constexpr std::uint8_t kWall = 15;
+// The largest iteration budget the commands set, "Entire map before displaying": as many
+// iterations as the grid has cells.
+constexpr std::int32_t kEntireMapBudget = kCellCount;
 
 struct Cell {
     std::uint8_t terrain = 0; // 0..15, 15 impassable
     std::uint8_t group = 0;   // presearch label: 0 wall, 1..253 area, 255 unlabelled
 };
+
+// The presearch labels of a cell's group byte. Areas are numbered 1 up to the last label;
+// any area found after that keeps the unlabelled mark.
+constexpr std::uint8_t kWallLabel = 0;
+constexpr int kLastAreaLabel = 253;
+constexpr std::uint8_t kUnlabelled = 255;
 
 struct TgaHeader {
     std::uint8_t idLength = 0;

@@ -101,12 +101,8 @@ bool readFinder(std::istream& in, const std::string& name, std::size_t problemCo
 
 PathfindingSetup defaultPathfindingSetup() {
     PathfindingSetup setup;
-#ifdef WAYSCOUT_PEERS_SOURCE_DIR
     setup.script = std::string(WAYSCOUT_PEERS_SOURCE_DIR) + "/pathfinding_peer.js";
-#endif
-#ifdef WAYSCOUT_NODE_MODULES_DIR
     setup.modulesPath = WAYSCOUT_NODE_MODULES_DIR;
-#endif
     return setup;
 }
 

@@ -10,8 +10,9 @@
 #include "app/command_table.h"
 #include "app/workbench.h"
 #include "built_in_map_directory.h"
-#include "fake_shell_platform.h"
+#include "display/command_ids.h"
 #include "host/search_host.h"
+#include "tests/app/workbench_fixture.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
@@ -57,16 +58,24 @@ TEST(CommandTable, EveryCommandIdIsUnique) {
 // The menu draws these as radio items; every other checkable item keeps its own mark.
 TEST(CommandTable, TheExclusiveChoicesAreTheItemsThatSetOneValueEach) {
     const std::vector<std::vector<int>> expected = {
-        {32819, 32915, 32914, 32863, 32857, 32820, 32869, 32864, 32931, 32932, 32933, 32910,
-         32866},                                                         // algorithm
-        {32790, 32791},                                                  // directions
-        {32868, 32786, 32788, 32807},                                    // distance method
-        {32870, 32927, 32928, 32838, 32810, 32797, 32798, 32799, 32839}, // uniform cost
-        {32871, 32872, 32875},                                           // median cost, not Auto
-        {32841, 32842},                                                  // diagonal cost
-        {32772, 32774, 32775, 32776, 32921},                             // frame rate
-        {32800, 32801, 32802, 32803, 32808, 32853},                      // budget
-        {32816, 32817, 32818, 32884},                                    // colour scheme
+        {cmd::kAStarHeapIntegerNoClosed, cmd::kAStarHeapInteger, cmd::kAStarHeap,
+         cmd::kAStarLinkedList, cmd::kAStarArray, cmd::kDijkstra, cmd::kAStarComplete, cmd::kDStar,
+         cmd::kBestFirstSearch, cmd::kBreadthFirstSearch, cmd::kDepthFirstSearch,
+         cmd::kRandHandRule, cmd::kDevelopment},       // algorithm
+        {cmd::kFourDirections, cmd::kEightDirections}, // directions
+        {cmd::kManhattan, cmd::kDiagonalDistance, cmd::kPythagoras,
+         cmd::kSimplePythagoras}, // distance method
+        {cmd::kUniformCost16, cmd::kUniformCost8, cmd::kUniformCost4, cmd::kUniformCost2,
+         cmd::kUniformCost1, cmd::kUniformCostHalf, cmd::kUniformCostQuarter,
+         cmd::kUniformCostEighth, cmd::kUniformCost0},              // uniform cost
+        {cmd::kMedianCost1, cmd::kMedianCost8, cmd::kMedianCost16}, // median cost, not Auto
+        {cmd::kDiagonalCostOne, cmd::kDiagonalCostOnePointFour},    // diagonal cost
+        {cmd::kFrameRate60, cmd::kFrameRate30, cmd::kFrameRate10, cmd::kFrameRate1,
+         cmd::kTenSecondsPerFrame}, // frame rate
+        {cmd::kBudget1, cmd::kBudget10, cmd::kBudget100, cmd::kBudget1000, cmd::kBudget10000,
+         cmd::kBudgetEntireMap}, // budget
+        {cmd::kSchemeWhite, cmd::kSchemeBlack, cmd::kSchemeGray,
+         cmd::kSchemePaper}, // colour scheme
     };
     EXPECT_EQ(exclusiveChoices(), expected);
 }
@@ -364,24 +373,25 @@ TEST(CommandTable, LabelsAreExact) {
         const char* label;
     };
     const Case cases[] = {
-        {105, "E&xit\tESC"},
-        {32819, "A* Heap, Integer, No closed (v4)\tA"},
-        {32866, "De&velopment (work on new algs here)\tX"},
-        {32868, "&Manhattan\tM\t   abs(x2-x1) + abs(y2-y1), AKA Taxi Cab, Chessboard, etc. "
-                "(4-point)"},
-        {32807, "&Simple Pythagoras\t;\t  (x2-x1)^2 + (y2-y1)^2 "},
-        {32842, "1.&4\t."},
-        {32874, "&Auto"},
-        {32894, "&Game Mode\t`"},
-        {32922, "Presearch\t'"},
-        {32836, "&Zoom (x2)\tINS or Z"},
-        {32824, "P&ause/Resume\tPAUSE or SPACEBAR"},
-        {32899, "ALT-DEBUG12 - Mars 200x200 8d 1.4diag pythag\tALT-F12"},
-        {32913, "CTRL-DEBUG5 - Random map [MULTI-AI]\tCTRL-F5"},
-        {32835, "Clear Path"},
-        {32944, "Man in the Middle Labyrinth"},
-        {32921, "10 seconds per frame"},
-        {104, "&About ..."},
+        {cmd::kExit, "E&xit\tESC"},
+        {cmd::kAStarHeapIntegerNoClosed, "A* Heap, Integer, No closed (v4)\tA"},
+        {cmd::kDevelopment, "De&velopment (work on new algs here)\tX"},
+        {cmd::kManhattan,
+         "&Manhattan\tM\t   abs(x2-x1) + abs(y2-y1), AKA Taxi Cab, Chessboard, etc. "
+         "(4-point)"},
+        {cmd::kSimplePythagoras, "&Simple Pythagoras\t;\t  (x2-x1)^2 + (y2-y1)^2 "},
+        {cmd::kDiagonalCostOnePointFour, "1.&4\t."},
+        {cmd::kMedianCostAuto, "&Auto"},
+        {cmd::kGameMode, "&Game Mode\t`"},
+        {cmd::kPresearch, "Presearch\t'"},
+        {cmd::kZoom, "&Zoom (x2)\tINS or Z"},
+        {cmd::kPause, "P&ause/Resume\tPAUSE or SPACEBAR"},
+        {cmd::kPresetAltF12, "ALT-DEBUG12 - Mars 200x200 8d 1.4diag pythag\tALT-F12"},
+        {cmd::kPresetCtrlF5, "CTRL-DEBUG5 - Random map [MULTI-AI]\tCTRL-F5"},
+        {cmd::kMapClearPath, "Clear Path"},
+        {cmd::kMapManInTheMiddleLabyrinth, "Man in the Middle Labyrinth"},
+        {cmd::kTenSecondsPerFrame, "10 seconds per frame"},
+        {cmd::kAbout, "&About ..."},
     };
     for (const Case& c : cases) {
         const CommandEntry* entry = findCommand(c.id);
@@ -424,59 +434,59 @@ TEST(CommandTable, KeysReachTheirCommands) {
         int id; // 0: no accelerator
     };
     const Case cases[] = {
-        {"Esc", stroke(Key::Escape), 105},
-        {"A", letter('A'), 32819},
+        {"Esc", stroke(Key::Escape), cmd::kExit},
+        {"A", letter('A'), cmd::kAStarHeapIntegerNoClosed},
         {"Shift+A", withShift(letter('A')), 0},
         {"Ctrl+A", withCtrl(letter('A')), 0},
-        {"C (grayed item)", letter('C'), 32869},
+        {"C (grayed item)", letter('C'), cmd::kAStarComplete},
         {"F (no key bound)", letter('F'), 0},
-        {"Ctrl+F", withCtrl(letter('F')), 32867},
-        {"4", letter('4'), 32790},
+        {"Ctrl+F", withCtrl(letter('F')), cmd::kCtrlFKey},
+        {"4", letter('4'), cmd::kFourDirections},
         {"keypad 4", keypad('4'), 0},
-        {";", typed(';'), 32807},
-        {",", typed(','), 32841},
-        {".", typed('.'), 32842},
-        {"keypad . types a '.'", keypad('.'), 32842},
-        {"Tab", stroke(Key::Tab), 32849},
-        {"Alt+O", withAlt(letter('O')), 32830},
-        {"O", letter('O'), 32857},
+        {";", typed(';'), cmd::kSimplePythagoras},
+        {",", typed(','), cmd::kDiagonalCostOne},
+        {".", typed('.'), cmd::kDiagonalCostOnePointFour},
+        {"keypad . types a '.'", keypad('.'), cmd::kDiagonalCostOnePointFour},
+        {"Tab", stroke(Key::Tab), cmd::kDrawMode},
+        {"Alt+O", withAlt(letter('O')), cmd::kOpenMap},
+        {"O", letter('O'), cmd::kAStarArray},
         {"Alt+S", withAlt(letter('S')), 0},
-        {"Delete", stroke(Key::Delete), 32835},
-        {"F12", stroke(functionKey(12)), 32887},
-        {"F1", stroke(Key::F1), 32832},
-        {"Alt+F12", withAlt(stroke(functionKey(12))), 32899},
+        {"Delete", stroke(Key::Delete), cmd::kMapClearPath},
+        {"F12", stroke(functionKey(12)), cmd::kPresetF12},
+        {"F1", stroke(Key::F1), cmd::kPresetF1},
+        {"Alt+F12", withAlt(stroke(functionKey(12))), cmd::kPresetAltF12},
         {"Alt+F6", withAlt(stroke(functionKey(6))), 0},
-        {"Alt+F1", withAlt(stroke(Key::F1)), 32930},
-        {"Ctrl+F12", withCtrl(stroke(functionKey(12))), 32912},
-        {"Ctrl+F5", withCtrl(stroke(functionKey(5))), 32913},
+        {"Alt+F1", withAlt(stroke(Key::F1)), cmd::kPresetAltF1},
+        {"Ctrl+F12", withCtrl(stroke(functionKey(12))), cmd::kPresetCtrlF12},
+        {"Ctrl+F5", withCtrl(stroke(functionKey(5))), cmd::kPresetCtrlF5},
         {"Ctrl+F1", withCtrl(stroke(Key::F1)), 0},
-        {"keypad -", keypad('-'), 32800},
+        {"keypad -", keypad('-'), cmd::kBudget1},
         {"main -", typed('-'), 0},
-        {"keypad /", keypad('/'), 32802},
-        {"main /", typed('/'), 32923},
-        {"keypad *", keypad('*'), 32803},
-        {"keypad +", keypad('+'), 32853},
-        {"1", letter('1'), 32816},
-        {"5", letter('5'), 32884},
-        {"Z", letter('Z'), 32836},
-        {"Enter", stroke(Key::Enter), 32882},
-        {"Backspace", stroke(Key::Backspace), 32883},
-        {"Pause", stroke(Key::Pause), 32824},
-        {"Space", stroke(Key::Space), 32824},
-        {"`", typed('`'), 32894},
-        {"Insert", stroke(Key::Insert), 32934},
-        {"keypad 0", keypad('0'), 32934},
+        {"keypad /", keypad('/'), cmd::kBudget100},
+        {"main /", typed('/'), cmd::kPresearchView},
+        {"keypad *", keypad('*'), cmd::kBudget1000},
+        {"keypad +", keypad('+'), cmd::kBudgetEntireMap},
+        {"1", letter('1'), cmd::kSchemeWhite},
+        {"5", letter('5'), cmd::kSchemePaper},
+        {"Z", letter('Z'), cmd::kZoom},
+        {"Enter", stroke(Key::Enter), cmd::kRePath},
+        {"Backspace", stroke(Key::Backspace), cmd::kUpdateAndRePath},
+        {"Pause", stroke(Key::Pause), cmd::kPause},
+        {"Space", stroke(Key::Space), cmd::kPause},
+        {"`", typed('`'), cmd::kGameMode},
+        {"Insert", stroke(Key::Insert), cmd::kRoutingView},
+        {"keypad 0", keypad('0'), cmd::kRoutingView},
         {"main 0", letter('0'), 0},
-        {"'", typed('\''), 32922},
-        {"Alt+/", typed('/', false, true), 104},
-        {"Alt+? (typed with Shift)", typed('?', true, true), 104},
+        {"'", typed('\''), cmd::kPresearch},
+        {"Alt+/", typed('/', false, true), cmd::kAbout},
+        {"Alt+? (typed with Shift)", typed('?', true, true), cmd::kAbout},
         {"? without Alt", typed('?', true), 0},
-        {"\\", typed('\\'), 32880},
-        {"PageUp", stroke(Key::PageUp), 32892},
-        {"PageDown", stroke(Key::PageDown), 32893},
-        {"R (grayed item)", letter('R'), 32910},
-        {"U", letter('U'), 32810},
-        {"X", letter('X'), 32866},
+        {"\\", typed('\\'), cmd::kBackslashKey},
+        {"PageUp", stroke(Key::PageUp), cmd::kPageUpKey},
+        {"PageDown", stroke(Key::PageDown), cmd::kPageDownKey},
+        {"R (grayed item)", letter('R'), cmd::kRandHandRule},
+        {"U", letter('U'), cmd::kUniformCost1},
+        {"X", letter('X'), cmd::kDevelopment},
     };
     for (const Case& c : cases) {
         const CommandEntry* entry = findAccelerator(c.stroke);
@@ -547,15 +557,17 @@ TEST(CommandTable, EveryShownKeyIsBoundExceptTheDocumentedOnes) {
         }
         const bool named = std::string(entry.label).find('\t') != std::string::npos;
         const bool bound = entry.keys[0].kind != Accelerator::Kind::None;
-        if (entry.id == 32848 || entry.id == 32933) {
+        if (entry.id == cmd::kSaveMap || entry.id == cmd::kDepthFirstSearch) {
             EXPECT_TRUE(named && !bound) << entry.label;
-        } else if (entry.id == 32835 || entry.id == 104) {
+        } else if (entry.id == cmd::kMapClearPath || entry.id == 104) {
             EXPECT_TRUE(!named && bound);
         } else {
             EXPECT_EQ(named, bound) << entry.label;
         }
     }
 }
+
+using CommandTableOnTheWorkbench = WorkbenchFixture;
 
 // Settings no item writes, so each item's write shows.
 void setSentinels(Workbench& bench) {
@@ -573,7 +585,7 @@ void setSentinels(Workbench& bench) {
     bench.shell().timerIntervalMs = 55;
 }
 
-TEST(CommandTable, EachSettingsItemWritesItsValueAndRunsItsChain) {
+TEST_F(CommandTableOnTheWorkbench, EachSettingsItemWritesItsValueAndRunsItsChain) {
     using Read = double (*)(Workbench&);
     const Read algorithm = [](Workbench& b) { return static_cast<double>(b.host().algorithmId()); };
     const Read directions = [](Workbench& b) {
@@ -605,157 +617,151 @@ TEST(CommandTable, EachSettingsItemWritesItsValueAndRunsItsChain) {
         int repaints;
     };
     const Case cases[] = {
-        {32819, algorithm, 2, 1},
-        {32915, algorithm, 3, 1},
-        {32914, algorithm, 4, 1},
-        {32863, algorithm, 7, 1},
-        {32857, algorithm, 6, 1},
-        {32820, algorithm, 8, 1},
-        {32869, algorithm, 5, 1},
-        {32864, algorithm, 13, 1},
-        {32931, algorithm, 10, 1},
-        {32932, algorithm, 9, 1},
-        {32933, algorithm, 11, 1},
-        {32910, algorithm, 14, 1},
-        {32866, algorithm, 1, 1},
-        {32790, directions, 4, 1},
-        {32791, directions, 8, 1},
-        {32868, distance, 0, 1},
-        {32786, distance, 1, 1},
-        {32788, distance, 2, 1},
-        {32807, distance, 3, 1},
-        {32784, terrainCost, 1, 1},
-        {32870, uniform, 16, 1},
-        {32927, uniform, 8, 1},
-        {32928, uniform, 4, 1},
-        {32838, uniform, 2, 1},
-        {32810, uniform, 1, 1},
-        {32797, uniform, 0.5, 1},
-        {32798, uniform, 0.25, 1},
-        {32799, uniform, 0.125, 1},
-        {32839, uniform, 0, 1},
-        {32871, median, 1, 1},
-        {32872, median, 8, 1},
-        {32875, median, 16, 1},
-        {32874, median, 5.5, 1},
-        {32841, diagonal, 1, 1},
-        {32842, diagonal, kDiagonalCost14, 1},
-        {32772, timer, 17, 1},
-        {32774, timer, 33, 1},
-        {32775, timer, 100, 1},
-        {32776, timer, 1000, 1},
-        {32921, timer, 10000, 1},
-        {32800, budget, 1, 0},
-        {32801, budget, 10, 0},
-        {32802, budget, 100, 0},
-        {32803, budget, 1000, 0},
-        {32808, budget, 10000, 0},
-        {32853, budget, 65536, 0},
-        {32816, scheme, 0, 1},
-        {32817, scheme, 1, 1},
-        {32818, scheme, 2, 1},
-        {32884, scheme, 3, 1},
+        {cmd::kAStarHeapIntegerNoClosed, algorithm, 2, 1},
+        {cmd::kAStarHeapInteger, algorithm, 3, 1},
+        {cmd::kAStarHeap, algorithm, 4, 1},
+        {cmd::kAStarLinkedList, algorithm, 7, 1},
+        {cmd::kAStarArray, algorithm, 6, 1},
+        {cmd::kDijkstra, algorithm, 8, 1},
+        {cmd::kAStarComplete, algorithm, 5, 1},
+        {cmd::kDStar, algorithm, 13, 1},
+        {cmd::kBestFirstSearch, algorithm, 10, 1},
+        {cmd::kBreadthFirstSearch, algorithm, 9, 1},
+        {cmd::kDepthFirstSearch, algorithm, 11, 1},
+        {cmd::kRandHandRule, algorithm, 14, 1},
+        {cmd::kDevelopment, algorithm, 1, 1},
+        {cmd::kFourDirections, directions, 4, 1},
+        {cmd::kEightDirections, directions, 8, 1},
+        {cmd::kManhattan, distance, 0, 1},
+        {cmd::kDiagonalDistance, distance, 1, 1},
+        {cmd::kPythagoras, distance, 2, 1},
+        {cmd::kSimplePythagoras, distance, 3, 1},
+        {cmd::kCostByTerrain, terrainCost, 1, 1},
+        {cmd::kUniformCost16, uniform, 16, 1},
+        {cmd::kUniformCost8, uniform, 8, 1},
+        {cmd::kUniformCost4, uniform, 4, 1},
+        {cmd::kUniformCost2, uniform, 2, 1},
+        {cmd::kUniformCost1, uniform, 1, 1},
+        {cmd::kUniformCostHalf, uniform, 0.5, 1},
+        {cmd::kUniformCostQuarter, uniform, 0.25, 1},
+        {cmd::kUniformCostEighth, uniform, 0.125, 1},
+        {cmd::kUniformCost0, uniform, 0, 1},
+        {cmd::kMedianCost1, median, 1, 1},
+        {cmd::kMedianCost8, median, 8, 1},
+        {cmd::kMedianCost16, median, 16, 1},
+        {cmd::kMedianCostAuto, median, 5.5, 1},
+        {cmd::kDiagonalCostOne, diagonal, 1, 1},
+        {cmd::kDiagonalCostOnePointFour, diagonal, kDiagonalCost14, 1},
+        {cmd::kFrameRate60, timer, 17, 1},
+        {cmd::kFrameRate30, timer, 33, 1},
+        {cmd::kFrameRate10, timer, 100, 1},
+        {cmd::kFrameRate1, timer, 1000, 1},
+        {cmd::kTenSecondsPerFrame, timer, 10000, 1},
+        {cmd::kBudget1, budget, 1, 0},
+        {cmd::kBudget10, budget, 10, 0},
+        {cmd::kBudget100, budget, 100, 0},
+        {cmd::kBudget1000, budget, 1000, 0},
+        {cmd::kBudget10000, budget, 10000, 0},
+        {cmd::kBudgetEntireMap, budget, 65536, 0},
+        {cmd::kSchemeWhite, scheme, 0, 1},
+        {cmd::kSchemeBlack, scheme, 1, 1},
+        {cmd::kSchemeGray, scheme, 2, 1},
+        {cmd::kSchemePaper, scheme, 3, 1},
     };
-    FakeShellPlatform platform;
-    Workbench bench(platform);
     for (const Case& c : cases) {
-        setSentinels(bench);
+        setSentinels(*bench);
         const int repaints = platform.repaints;
-        bench.command(c.id);
-        EXPECT_EQ(c.read(bench), c.value) << c.id;
+        bench->command(c.id);
+        EXPECT_EQ(c.read(*bench), c.value) << c.id;
         EXPECT_EQ(platform.repaints - repaints, c.repaints) << c.id;
     }
 }
 
-TEST(CommandTable, EachTechnicalMapsItemRunsTheGeneratorOfItsName) {
+TEST_F(CommandTableOnTheWorkbench, EachTechnicalMapsItemRunsTheGeneratorOfItsName) {
     const std::pair<int, const char*> items[] = {
-        {32781, "Box on Box no G"},
-        {32825, "Box on Box"},
-        {32809, "comp.ai.games straight line"},
-        {32828, "Grid"},
-        {32827, "CheckerBoard"},
-        {32829, "Pipe Maze"},
-        {32831, "Random"},
-        {32897, "Big Box"},
-        {32898, "Random Boxes"},
-        {32925, "Random Open Boxes"},
-        {32926, "Random Terrain"},
-        {32929, "Gates"},
-        {32837, "Crash Me"},
-        {32834, "No Path"},
-        {32835, "Clear Path"},
+        {cmd::kMapBoxOnBoxNoG, "Box on Box no G"},
+        {cmd::kMapBoxOnBox, "Box on Box"},
+        {cmd::kMapStraightLine, "comp.ai.games straight line"},
+        {cmd::kMapGrid, "Grid"},
+        {cmd::kMapCheckerBoard, "CheckerBoard"},
+        {cmd::kMapPipeMaze, "Pipe Maze"},
+        {cmd::kMapRandom, "Random"},
+        {cmd::kMapBigBox, "Big Box"},
+        {cmd::kMapRandomBoxes, "Random Boxes"},
+        {cmd::kMapRandomOpenBoxes, "Random Open Boxes"},
+        {cmd::kMapRandomTerrain, "Random Terrain"},
+        {cmd::kMapGates, "Gates"},
+        {cmd::kMapCrashMe, "Crash Me"},
+        {cmd::kMapNoPath, "No Path"},
+        {cmd::kMapClearPath, "Clear Path"},
     };
-    FakeShellPlatform platform;
-    Workbench bench(platform);
-    bench.world().setStart(40, 30);
-    bench.world().setGoal(200, 210);
+    bench->world().setStart(40, 30);
+    bench->world().setGoal(200, 210);
     for (const auto& [id, name] : items) {
         SCOPED_TRACE(name);
         const TechnicalMap* generator = findTechnicalMap(name);
         ASSERT_NE(generator, nullptr);
         auto expected = std::make_unique<World>();
-        expected->start = bench.world().start;
-        expected->goal = bench.world().goal;
-        RandomSequence random = bench.random();
+        expected->start = bench->world().start;
+        expected->goal = bench->world().goal;
+        RandomSequence random = bench->random();
         generator->generate(*expected, random);
 
-        bench.command(id);
+        bench->command(id);
         for (int i = 0; i < kCellCount; ++i) {
-            if (bench.world().cells[i].terrain != expected->cells[i].terrain) {
+            if (bench->world().cells[i].terrain != expected->cells[i].terrain) {
                 ADD_FAILURE() << "cell " << i;
                 break;
             }
         }
-        EXPECT_EQ(bench.random().state(), random.state());
+        EXPECT_EQ(bench->random().state(), random.state());
     }
 }
 
-TEST(CommandTable, EachBuiltInMapItemLoadsItsFile) {
+TEST_F(CommandTableOnTheWorkbench, EachBuiltInMapItemLoadsItsFile) {
     const std::pair<int, std::string> items[] = {
-        {32916, "mars200x200.tga"},
-        {32782, "mars.tga"},
-        {32783, "clutter.tga"},
-        {32789, "swirl.tga"},
-        {32795, "chi.tga"},
-        {32804, "author.tga"},
-        {32811, "x.tga"},
-        {32822, "wigglingsnake.tga"},
-        {32826, "hill.tga"},
-        {32886, "flower.tga"},
-        {32924, "islands.tga"},
-        {32946, "island.tga"},
-        {32907, "square_maze.tga"},
-        {32908, "unicursal_maze.tga"},
-        {32905, "labyrinth.tga"},
-        {32936, "perfect_maze.tga"},
-        {32937, "braid_maze.tga"},
-        {32938, "crack_maze.tga"},
-        {32939, "cavern_maze.tga"},
-        {32940, "diagonal_maze.tga"},
-        {32941, "spiral_maze.tga"},
-        {32942, "segment_maze.tga"},
-        {32943, "replica_labyrinth.tga"},
-        {32944, "man_in_the_middle_labyrinth.tga"},
-        {32945, "cretan_labyrinth.tga"},
-        {32909, "hex_maze.tga"},
-        {32906, "circle_maze.tga"},
+        {cmd::kMapMars200, "mars200x200.tga"},
+        {cmd::kMapMars, "mars.tga"},
+        {cmd::kMapClutter, "clutter.tga"},
+        {cmd::kMapSwirl, "swirl.tga"},
+        {cmd::kMapChi, "chi.tga"},
+        {cmd::kMapAuthor, "author.tga"},
+        {cmd::kMapX, "x.tga"},
+        {cmd::kMapWigglingSnake, "wigglingsnake.tga"},
+        {cmd::kMapHill, "hill.tga"},
+        {cmd::kMapFlower, "flower.tga"},
+        {cmd::kMapIslands, "islands.tga"},
+        {cmd::kMapIsland, "island.tga"},
+        {cmd::kMapSquareMaze, "square_maze.tga"},
+        {cmd::kMapUnicursalMaze, "unicursal_maze.tga"},
+        {cmd::kMapLabyrinth, "labyrinth.tga"},
+        {cmd::kMapPerfectMaze, "perfect_maze.tga"},
+        {cmd::kMapBraidMaze, "braid_maze.tga"},
+        {cmd::kMapCrackMaze, "crack_maze.tga"},
+        {cmd::kMapCavernMaze, "cavern_maze.tga"},
+        {cmd::kMapDiagonalMaze, "diagonal_maze.tga"},
+        {cmd::kMapSpiralMaze, "spiral_maze.tga"},
+        {cmd::kMapSegmentMaze, "segment_maze.tga"},
+        {cmd::kMapReplicaLabyrinth, "replica_labyrinth.tga"},
+        {cmd::kMapManInTheMiddleLabyrinth, "man_in_the_middle_labyrinth.tga"},
+        {cmd::kMapCretanLabyrinth, "cretan_labyrinth.tga"},
+        {cmd::kMapHexMaze, "hex_maze.tga"},
+        {cmd::kMapCircleMaze, "circle_maze.tga"},
     };
     std::vector<std::string> names;
     for (const auto& [id, name] : items) {
         names.push_back(name);
     }
     const BuiltInMapDirectory directory(names);
-    FakeShellPlatform platform;
-    Workbench bench(platform);
-    bench.command(32853); // whole searches per tick
-    bench.command(32894); // Game Mode, so the agent index can be seen to reset
+    bench->command(cmd::kBudgetEntireMap); // whole searches per tick
+    bench->command(cmd::kGameMode);        // Game Mode, so the agent index can be seen to reset
     for (const auto& [id, name] : items) {
-        bench.world().fillTerrain(0);
-        bench.timerTick();
-        ASSERT_GT(bench.host().agentIndex(), 0);
-        bench.command(id);
-        EXPECT_EQ(directory.filesShownBy(bench.world()), std::vector<std::string>{name}) << id;
-        EXPECT_EQ(bench.host().agentIndex(), 0) << id;
+        bench->world().fillTerrain(0);
+        bench->timerTick();
+        ASSERT_GT(bench->host().agentIndex(), 0);
+        bench->command(id);
+        EXPECT_EQ(directory.filesShownBy(bench->world()), std::vector<std::string>{name}) << id;
+        EXPECT_EQ(bench->host().agentIndex(), 0) << id;
     }
 }
 

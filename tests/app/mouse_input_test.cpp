@@ -9,20 +9,17 @@
 #include <vector>
 
 #include "app/workbench.h"
+#include "display/command_ids.h"
 #include "display/draw_mode_view.h"
-#include "fake_shell_platform.h"
 #include "host/search_host.h"
 #include "platform/recording_device_context.h"
+#include "tests/app/workbench_fixture.h"
+#include "tests/case_name.h"
 #include "world/world.h"
 
 namespace wayscout {
 namespace {
 
-constexpr int kDrawModeCommand = 32849;
-constexpr int kRePathCommand = 32882;
-constexpr int kOpenMapCommand = 32830;
-constexpr int kSaveMapCommand = 32848;
-constexpr int kAboutCommand = 104;
 // What a move reports while a stroke's button is down.
 constexpr HeldButtons kLeftHeld{.left = true};
 
@@ -32,11 +29,8 @@ std::uint32_t grey(std::uint32_t level) {
 
 // A clear map with the border walls and a one-move search from (10, 10) to (11, 10) that
 // the first tick finds; the repaints of the set-up are not counted.
-class MouseInputTest : public ::testing::Test {
+class MouseInputTest : public WorkbenchFixture {
 protected:
-    FakeShellPlatform platform;
-    std::unique_ptr<Workbench> bench = std::make_unique<Workbench>(platform);
-
     void SetUp() override {
         world().fillTerrain(0);
         world().finishMap();
@@ -49,15 +43,11 @@ protected:
         platform.repaints = 0;
     }
 
-    World& world() { return bench->world(); }
-    SearchHost& host() { return bench->host(); }
-    ShellState& shell() { return bench->shell(); }
-
     void press(MouseButton button, int x, int y) { bench->mousePressed(button, x, y); }
     void move(int x, int y, HeldButtons held = kLeftHeld) { bench->mouseMoved(x, y, held); }
     void release(MouseButton button) { bench->mouseReleased(button); }
     void enterDrawMode() {
-        bench->command(kDrawModeCommand);
+        bench->command(cmd::kDrawMode);
         platform.repaints = 0;
     }
     // The brush picked from the palette band of value (which repaints once).
@@ -87,6 +77,7 @@ protected:
 };
 
 struct DrawModeClickCase {
+    const char* name;
     int x;
     int y;
     bool bigBrushBefore;
@@ -123,34 +114,35 @@ INSTANTIATE_TEST_SUITE_P(
     Regions, DrawModeClickTest,
     ::testing::Values(
         // The palette: the band under the click, and below the last band y / 20 all the same.
-        DrawModeClickCase{530, 0, false, 0, false, false, {7, 9}, 1},
-        DrawModeClickCase{530, 319, false, 15, false, false, {7, 9}, 1},
-        DrawModeClickCase{530, 400, false, 20, false, false, {7, 9}, 1},
-        DrawModeClickCase{513, 45, false, 2, false, false, {7, 9}, 1},
-        DrawModeClickCase{551, 45, false, 2, false, false, {7, 9}, 1},
-        DrawModeClickCase{530, 65535, false, 3276, false, false, {7, 9}, 1},
+        DrawModeClickCase{"PaletteFirstBand", 530, 0, false, 0, false, false, {7, 9}, 1},
+        DrawModeClickCase{"PaletteLastBand", 530, 319, false, 15, false, false, {7, 9}, 1},
+        DrawModeClickCase{"BelowThePalette", 530, 400, false, 20, false, false, {7, 9}, 1},
+        DrawModeClickCase{"PaletteJustInsideLeft", 513, 45, false, 2, false, false, {7, 9}, 1},
+        DrawModeClickCase{"PaletteJustInsideRight", 551, 45, false, 2, false, false, {7, 9}, 1},
+        DrawModeClickCase{"PaletteFarBelow", 530, 65535, false, 3276, false, false, {7, 9}, 1},
         // The edges x 512, 552, 572 and 632 belong to no region.
-        DrawModeClickCase{512, 45, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{552, 45, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{572, 25, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{632, 25, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"PaletteLeftEdge", 512, 45, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"PaletteRightEdge", 552, 45, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"BrushBoxesLeftEdge", 572, 25, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"BrushBoxesRightEdge", 632, 25, false, 15, false, false, {7, 9}, 0},
         // The brush boxes.
-        DrawModeClickCase{573, 0, true, 15, false, false, {7, 9}, 1},
-        DrawModeClickCase{600, 19, true, 15, false, false, {7, 9}, 1},
-        DrawModeClickCase{631, 20, false, 15, true, false, {7, 9}, 1},
-        DrawModeClickCase{600, 39, false, 15, true, false, {7, 9}, 1},
-        DrawModeClickCase{600, 40, true, 15, true, false, {7, 9}, 0},
-        DrawModeClickCase{600, 300, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"SmallBoxTopLeft", 573, 0, true, 15, false, false, {7, 9}, 1},
+        DrawModeClickCase{"SmallBoxBottom", 600, 19, true, 15, false, false, {7, 9}, 1},
+        DrawModeClickCase{"BigBoxTopRight", 631, 20, false, 15, true, false, {7, 9}, 1},
+        DrawModeClickCase{"BigBoxBottom", 600, 39, false, 15, true, false, {7, 9}, 1},
+        DrawModeClickCase{"BelowTheBigBox", 600, 40, true, 15, true, false, {7, 9}, 0},
+        DrawModeClickCase{"OnTheSwatch", 600, 300, false, 15, false, false, {7, 9}, 0},
         // The map starts a stroke at the cell under the click without painting or repainting.
-        DrawModeClickCase{1, 1, false, 15, false, true, {0, 0}, 0},
-        DrawModeClickCase{511, 511, false, 15, false, true, {255, 255}, 0},
-        DrawModeClickCase{101, 60, false, 15, false, true, {50, 30}, 0},
-        DrawModeClickCase{0, 100, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{100, 0, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{100, 512, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"MapFirstCell", 1, 1, false, 15, false, true, {0, 0}, 0},
+        DrawModeClickCase{"MapLastCell", 511, 511, false, 15, false, true, {255, 255}, 0},
+        DrawModeClickCase{"MapInside", 101, 60, false, 15, false, true, {50, 30}, 0},
+        DrawModeClickCase{"MapLeftEdge", 0, 100, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"MapTopEdge", 100, 0, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"BelowTheMap", 100, 512, false, 15, false, false, {7, 9}, 0},
         // Left of or above the client area wraps to far right or below.
-        DrawModeClickCase{-1, 100, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{530, -1, false, 3276, false, false, {7, 9}, 1}));
+        DrawModeClickCase{"LeftOfTheClientArea", -1, 100, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{"AboveTheClientArea", 530, -1, false, 3276, false, false, {7, 9}, 1}),
+    CaseName{});
 
 TEST_F(MouseInputTest, ABrushBelowThePaletteIsShownAndPaintedAsItsLowFourBits) {
     enterDrawMode();
@@ -226,7 +218,7 @@ TEST_F(MouseInputTest, MovesWithoutAStrokeOrOutsideDrawModePaintNothing) {
         {"Draw Mode left with the stroke on",
          [this] {
              press(MouseButton::Left, 100, 100);
-             bench->command(kDrawModeCommand);
+             bench->command(cmd::kDrawMode);
          }},
     };
     for (const auto& [what, before] : cases) {
@@ -240,7 +232,7 @@ TEST_F(MouseInputTest, MovesWithoutAStrokeOrOutsideDrawModePaintNothing) {
         EXPECT_TRUE(cellsHolding(9).empty());
         EXPECT_EQ(platform.repaints, 0);
         if (shell().drawMode) {
-            bench->command(kDrawModeCommand);
+            bench->command(cmd::kDrawMode);
         }
     }
 }
@@ -266,9 +258,9 @@ TEST_F(MouseInputTest, ReleasingTheLeftOrRightButtonEndsTheStrokeInAnyMode) {
 // moves after that paint nothing, whatever they report held, until the next press.
 TEST_F(MouseInputTest, AStrokeEndsWhenItsReleaseCannotArrive) {
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-        {"About box", [this] { bench->command(kAboutCommand); }},
-        {"open dialog", [this] { bench->command(kOpenMapCommand); }},
-        {"save dialog", [this] { bench->command(kSaveMapCommand); }},
+        {"About box", [this] { bench->command(cmd::kAbout); }},
+        {"open dialog", [this] { bench->command(cmd::kOpenMap); }},
+        {"save dialog", [this] { bench->command(cmd::kSaveMap); }},
         {"mouse or keyboard lost", [this] { bench->mouseInputLost(); }},
         {"move with no button", [this] { move(140, 140, HeldButtons{}); }},
         {"move with the right button only", [this] { move(140, 140, {.right = true}); }},
@@ -285,7 +277,7 @@ TEST_F(MouseInputTest, AStrokeEndsWhenItsReleaseCannotArrive) {
         move(160, 120);
         move(180, 180, {.left = true, .right = true});
         EXPECT_TRUE(cellsHolding(9).empty());
-        bench->command(kDrawModeCommand);
+        bench->command(cmd::kDrawMode);
     }
     EXPECT_EQ(platform.abouts, 1);
     EXPECT_EQ(platform.dialogs.size(), 2u);
@@ -310,7 +302,7 @@ TEST_F(MouseInputTest, TheBigBrushPaintsTheBorderUntilDrawModeIsLeftEitherWay) {
         if (byMiddleButton) {
             press(MouseButton::Middle, 0, 0);
         } else {
-            bench->command(kDrawModeCommand);
+            bench->command(cmd::kDrawMode);
         }
         ASSERT_FALSE(shell().drawMode);
         for (int x = 0; x < kGridSize; ++x) {
@@ -348,11 +340,11 @@ TEST_F(MouseInputTest, TheDrawModeCommandRecomputesTheLabelsAndTheMiddleButtonDo
     EXPECT_TRUE(sameArea());
     EXPECT_EQ(world().groupCount, groupsBefore);
 
-    bench->command(kDrawModeCommand);
+    bench->command(cmd::kDrawMode);
     EXPECT_TRUE(shell().drawMode);
     EXPECT_FALSE(shell().running);
     EXPECT_TRUE(sameArea()); // entering runs no presearch
-    bench->command(kDrawModeCommand);
+    bench->command(cmd::kDrawMode);
     EXPECT_FALSE(shell().drawMode);
     EXPECT_TRUE(shell().running);
     EXPECT_FALSE(sameArea());
@@ -360,11 +352,11 @@ TEST_F(MouseInputTest, TheDrawModeCommandRecomputesTheLabelsAndTheMiddleButtonDo
 }
 
 TEST_F(MouseInputTest, DrawModePausesTheTimerAndNeitherToggleRestartsTheSearch) {
-    bench->command(kDrawModeCommand);
+    bench->command(cmd::kDrawMode);
     platform.repaints = 0;
     bench->timerTick();
     EXPECT_EQ(platform.repaints, 0);
-    bench->command(kDrawModeCommand);
+    bench->command(cmd::kDrawMode);
     press(MouseButton::Middle, 10, 10);
     press(MouseButton::Middle, 10, 10);
     EXPECT_TRUE(host().isFound());
@@ -428,7 +420,7 @@ TEST_F(MouseInputTest, ANewStartIsSearchedFromAtTheNextRestart) {
     press(MouseButton::Left, 14, 10);
     bench->timerTick();
     EXPECT_EQ(host().agents()[0].routeLength, 1);
-    bench->command(kRePathCommand);
+    bench->command(cmd::kRePath);
     bench->timerTick();
     ASSERT_TRUE(host().isFound());
     EXPECT_EQ(host().agents()[0].routeLength, 3);

@@ -10,8 +10,9 @@
 #include "app/presets.h"
 #include "app/workbench.h"
 #include "built_in_map_directory.h"
-#include "fake_shell_platform.h"
+#include "display/command_ids.h"
 #include "host/search_host.h"
+#include "tests/app/workbench_fixture.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
@@ -48,28 +49,31 @@ struct PresetCase {
 };
 
 const PresetCase kCases[] = {
-    {32887, 10, 10, 190, 190, 0, 4, 65536, 1, 1.0f, false, nullptr, "mars200x200.tga"},
-    {32888, 10, 10, 177, 138, 0, 4, 1000, 1, 2.5f, false, nullptr, "mars.tga"},
-    {32889, 10, 10, 236, 236, 0, 4, 65536, 1, 2.5f, false, nullptr, "mars.tga"},
-    {32890, 128, 32, 128, 224, 0, 8, 65536, 0, 2.5f, false, "comp.ai.games straight line", nullptr},
-    {32876, 10, 10, 246, 246, 3, 8, 65536, 0, 2.5f, false, "Box on Box", nullptr},
-    {32885, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, "Pipe Maze", nullptr},
-    {32891, 10, 10, 246, 246, 0, 8, 65536, 0, 2.5f, false, nullptr, "clutter.tga"},
-    {32854, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, "Random", nullptr},
-    {32852, 2, 2, 254, 254, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
-    {32845, 254, 2, 2, 254, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
-    {32833, 2, 128, 254, 128, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
-    {32832, 10, 10, 11, 10, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
-    {32899, 10, 10, 190, 190, 2, 8, 65536, 1, kDiagonalCost14, false, nullptr, "mars200x200.tga"},
-    {32900, 10, 2, 244, 252, 3, 8, 65536, 0, 2.5f, false, nullptr, "square_maze.tga"},
-    {32901, 2, 30, 240, 224, 3, 8, 65536, 0, 2.5f, false, nullptr, "unicursal_maze.tga"},
-    {32902, 4, 4, 240, 250, 3, 8, 65536, 0, 2.5f, false, nullptr, "hex_maze.tga"},
-    {32904, 128, 252, 128, 138, 3, 8, 65536, 0, 2.5f, false, nullptr, "labyrinth.tga"},
-    {32911, 252, 72, 128, 128, 3, 8, 65536, 0, 2.5f, false, nullptr, "circle_maze.tga"},
-    {32903, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, false, "Random", nullptr},
-    {32930, 3, 3, 211, 236, 3, 4, 65536, 0, 2.5f, false, "Gates", nullptr},
-    {32912, -2, -2, -2, -2, 0, 8, 65536, 1, 2.5f, true, nullptr, "clutter.tga"},
-    {32913, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, true, "Random", nullptr},
+    {cmd::kPresetF12, 10, 10, 190, 190, 0, 4, 65536, 1, 1.0f, false, nullptr, "mars200x200.tga"},
+    {cmd::kPresetF11, 10, 10, 177, 138, 0, 4, 1000, 1, 2.5f, false, nullptr, "mars.tga"},
+    {cmd::kPresetF10, 10, 10, 236, 236, 0, 4, 65536, 1, 2.5f, false, nullptr, "mars.tga"},
+    {cmd::kPresetF9, 128, 32, 128, 224, 0, 8, 65536, 0, 2.5f, false, "comp.ai.games straight line",
+     nullptr},
+    {cmd::kPresetF8, 10, 10, 246, 246, 3, 8, 65536, 0, 2.5f, false, "Box on Box", nullptr},
+    {cmd::kPresetF7, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, "Pipe Maze", nullptr},
+    {cmd::kPresetF6, 10, 10, 246, 246, 0, 8, 65536, 0, 2.5f, false, nullptr, "clutter.tga"},
+    {cmd::kPresetF5, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, "Random", nullptr},
+    {cmd::kPresetF4, 2, 2, 254, 254, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
+    {cmd::kPresetF3, 254, 2, 2, 254, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
+    {cmd::kPresetF2, 2, 128, 254, 128, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
+    {cmd::kPresetF1, 10, 10, 11, 10, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
+    {cmd::kPresetAltF12, 10, 10, 190, 190, 2, 8, 65536, 1, kDiagonalCost14, false, nullptr,
+     "mars200x200.tga"},
+    {cmd::kPresetAltF11, 10, 2, 244, 252, 3, 8, 65536, 0, 2.5f, false, nullptr, "square_maze.tga"},
+    {cmd::kPresetAltF10, 2, 30, 240, 224, 3, 8, 65536, 0, 2.5f, false, nullptr,
+     "unicursal_maze.tga"},
+    {cmd::kPresetAltF9, 4, 4, 240, 250, 3, 8, 65536, 0, 2.5f, false, nullptr, "hex_maze.tga"},
+    {cmd::kPresetAltF8, 128, 252, 128, 138, 3, 8, 65536, 0, 2.5f, false, nullptr, "labyrinth.tga"},
+    {cmd::kPresetAltF7, 252, 72, 128, 128, 3, 8, 65536, 0, 2.5f, false, nullptr, "circle_maze.tga"},
+    {cmd::kPresetAltF5, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, false, "Random", nullptr},
+    {cmd::kPresetAltF1, 3, 3, 211, 236, 3, 4, 65536, 0, 2.5f, false, "Gates", nullptr},
+    {cmd::kPresetCtrlF12, -2, -2, -2, -2, 0, 8, 65536, 1, 2.5f, true, nullptr, "clutter.tga"},
+    {cmd::kPresetCtrlF5, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, true, "Random", nullptr},
 };
 
 std::vector<std::uint8_t> terrainOf(const World& world) {
@@ -155,11 +159,11 @@ TEST(Presets, EachPresetSetsItsFieldsAndNothingElse) {
 }
 
 TEST(Presets, RandomPresetsDrawStartThenGoalThenTheMap) {
-    for (int id : {32903, 32913}) {
+    for (int id : {cmd::kPresetAltF5, cmd::kPresetCtrlF5}) {
         SCOPED_TRACE(id);
         FakeShellPlatform platform;
         Workbench bench(platform);
-        bench.command(32832); // a preset without draws first: nothing to disturb the order
+        bench.command(cmd::kPresetF1); // a preset without draws first: nothing to disturb the order
         RandomSequence expected = bench.random();
         const int startRow = expected.draw() % 255;
         const int startColumn = expected.draw() % 255;
@@ -178,15 +182,15 @@ TEST(Presets, RandomPresetsDrawStartThenGoalThenTheMap) {
     }
 }
 
-TEST(Presets, F1EndsWithAOneMoveSearchOnAnOpenMap) {
-    FakeShellPlatform platform;
-    Workbench bench(platform);
-    bench.command(32832);
-    bench.timerTick();
-    EXPECT_TRUE(bench.host().isFound());
-    EXPECT_EQ(bench.host().agents()[0].routeLength, 1);
-    EXPECT_EQ(bench.world().terrainAt(0, 0), kWall);
-    EXPECT_EQ(bench.world().terrainAt(128, 128), 0);
+using PresetsOnTheWorkbench = WorkbenchFixture;
+
+TEST_F(PresetsOnTheWorkbench, F1EndsWithAOneMoveSearchOnAnOpenMap) {
+    bench->command(cmd::kPresetF1);
+    bench->timerTick();
+    EXPECT_TRUE(bench->host().isFound());
+    EXPECT_EQ(bench->host().agents()[0].routeLength, 1);
+    EXPECT_EQ(bench->world().terrainAt(0, 0), kWall);
+    EXPECT_EQ(bench->world().terrainAt(128, 128), 0);
 }
 
 } // namespace

@@ -4,28 +4,26 @@
 #include <string>
 
 #include "app/workbench.h"
-#include "fake_shell_platform.h"
+#include "display/command_ids.h"
 #include "host/search_host.h"
 #include "platform/pixel_frame.h"
 #include "platform/recording_device_context.h"
+#include "tests/app/workbench_fixture.h"
 #include "world/world.h"
 
 namespace wayscout {
 namespace {
 
-class WorkbenchStatusTest : public ::testing::Test {
+class WorkbenchStatusTest : public WorkbenchFixture {
 protected:
-    FakeShellPlatform platform;
-    Workbench bench{platform};
-
     // Ticks until the host reports the run finished.
     void runToEnd() {
-        for (int i = 0; i < 100000 && !bench.host().isFinished(); ++i) {
-            bench.timerTick();
+        for (int i = 0; i < 100000 && !bench->host().isFinished(); ++i) {
+            bench->timerTick();
         }
-        ASSERT_TRUE(bench.host().isFinished());
+        ASSERT_TRUE(bench->host().isFinished());
     }
-    std::string title() { return bench.updateStatus().title; }
+    std::string title() { return bench->updateStatus().title; }
     static bool endsWith(const std::string& text, const std::string& end) {
         return text.size() >= end.size() &&
                text.compare(text.size() - end.size(), end.size(), end) == 0;
@@ -38,64 +36,64 @@ TEST_F(WorkbenchStatusTest, TitleAfterStartUp) {
 }
 
 TEST_F(WorkbenchStatusTest, TitleEndsByRunningAndFinishedState) {
-    bench.command(32832); // F1: a one-move search on an open map
+    bench->command(cmd::kPresetF1); // F1: a one-move search on an open map
     EXPECT_TRUE(endsWith(title(), ")  ")) << title();
-    bench.command(32824);
+    bench->command(cmd::kPause);
     EXPECT_TRUE(endsWith(title(), ")  [PAUSED]  ")) << title();
-    bench.command(32824);
+    bench->command(cmd::kPause);
     runToEnd();
     EXPECT_TRUE(endsWith(title(), ")   [DONE] ")) << title();
-    bench.command(32824);
+    bench->command(cmd::kPause);
     EXPECT_TRUE(endsWith(title(), ")  [PAUSED]   [DONE] ")) << title();
 }
 
 TEST_F(WorkbenchStatusTest, FinishedSearchNeitherStepsNorRepaints) {
-    bench.command(32832);
+    bench->command(cmd::kPresetF1);
     runToEnd();
     const int repaints = platform.repaints;
-    const std::int32_t iterations = bench.world().iterationsDone;
-    bench.timerTick();
+    const std::int32_t iterations = bench->world().iterationsDone;
+    bench->timerTick();
     EXPECT_EQ(platform.repaints, repaints);
-    EXPECT_EQ(bench.world().iterationsDone, iterations);
+    EXPECT_EQ(bench->world().iterationsDone, iterations);
     // Re-path runs it again.
-    bench.command(32882);
-    EXPECT_FALSE(bench.host().isFinished());
+    bench->command(cmd::kRePath);
+    EXPECT_FALSE(bench->host().isFinished());
 }
 
 TEST_F(WorkbenchStatusTest, PausedTickDoesNotStep) {
-    bench.command(32800); // one iteration per tick
-    bench.timerTick();
-    EXPECT_EQ(bench.world().iterationsDone, 1);
-    bench.command(32824);
+    bench->command(cmd::kBudget1); // one iteration per tick
+    bench->timerTick();
+    EXPECT_EQ(bench->world().iterationsDone, 1);
+    bench->command(cmd::kPause);
     const int repaints = platform.repaints;
-    bench.timerTick();
-    EXPECT_EQ(bench.world().iterationsDone, 1);
+    bench->timerTick();
+    EXPECT_EQ(bench->world().iterationsDone, 1);
     EXPECT_EQ(platform.repaints, repaints);
 }
 
 TEST_F(WorkbenchStatusTest, BudgetChangesFromTheNextTickWithoutRestart) {
-    bench.command(32800);
-    bench.timerTick();
-    bench.timerTick();
-    ASSERT_EQ(bench.world().iterationsDone, 2);
+    bench->command(cmd::kBudget1);
+    bench->timerTick();
+    bench->timerTick();
+    ASSERT_EQ(bench->world().iterationsDone, 2);
     const int repaints = platform.repaints;
-    bench.command(32801); // ten per tick, the search goes on
+    bench->command(cmd::kBudget10); // ten per tick, the search goes on
     EXPECT_EQ(platform.repaints, repaints);
-    bench.timerTick();
-    EXPECT_EQ(bench.world().iterationsDone, 12);
+    bench->timerTick();
+    EXPECT_EQ(bench->world().iterationsDone, 12);
 }
 
 TEST_F(WorkbenchStatusTest, RepathRestartsTheSearch) {
-    bench.command(32800);
-    bench.timerTick();
-    bench.timerTick();
-    bench.command(32882);
-    bench.timerTick();
-    EXPECT_EQ(bench.world().iterationsDone, 1);
+    bench->command(cmd::kBudget1);
+    bench->timerTick();
+    bench->timerTick();
+    bench->command(cmd::kRePath);
+    bench->timerTick();
+    EXPECT_EQ(bench->world().iterationsDone, 1);
 }
 
 TEST_F(WorkbenchStatusTest, MenuAfterStartUpFollowsTheLastDeclaredOptions) {
-    const StatusLine status = bench.updateStatus();
+    const StatusLine status = bench->updateStatus();
     auto checked = [&](int id) {
         for (const MenuItemState& item : status.items) {
             if (item.commandId == id && item.checked) {
@@ -104,23 +102,25 @@ TEST_F(WorkbenchStatusTest, MenuAfterStartUpFollowsTheLastDeclaredOptions) {
         }
         return false;
     };
-    EXPECT_TRUE(checked(32819)); // id 2 selected
-    EXPECT_TRUE(checked(32775)); // 10 fps
-    EXPECT_TRUE(checked(32800)); // one iteration per step
+    EXPECT_TRUE(checked(cmd::kAStarHeapIntegerNoClosed)); // id 2 selected
+    EXPECT_TRUE(checked(cmd::kFrameRate10));              // 10 fps
+    EXPECT_TRUE(checked(cmd::kBudget1));                  // one iteration per step
     // Depth-First, created last, declared only the directions.
-    for (int id : {32870, 32810, 32839, 32784, 32841, 32842, 32868, 32786, 32788, 32807}) {
-        EXPECT_FALSE(bench.isEnabled(id)) << id;
+    for (int id : {cmd::kUniformCost16, cmd::kUniformCost1, cmd::kUniformCost0, cmd::kCostByTerrain,
+                   cmd::kDiagonalCostOne, cmd::kDiagonalCostOnePointFour, cmd::kManhattan,
+                   cmd::kDiagonalDistance, cmd::kPythagoras, cmd::kSimplePythagoras}) {
+        EXPECT_FALSE(bench->isEnabled(id)) << id;
     }
-    EXPECT_TRUE(bench.isEnabled(32790));
-    EXPECT_TRUE(bench.isEnabled(32791));
+    EXPECT_TRUE(bench->isEnabled(cmd::kFourDirections));
+    EXPECT_TRUE(bench->isEnabled(cmd::kEightDirections));
     // So their keys send nothing until a selection declares them.
-    bench.keyPressed(KeyStroke{asciiKey('T')});
-    EXPECT_EQ(bench.world().costByTerrain, 0);
-    bench.keyPressed(KeyStroke{asciiKey('A')});
-    bench.updateStatus();
-    EXPECT_TRUE(bench.isEnabled(32784));
-    bench.keyPressed(KeyStroke{asciiKey('T')});
-    EXPECT_EQ(bench.world().costByTerrain, 1);
+    bench->keyPressed(KeyStroke{asciiKey('T')});
+    EXPECT_EQ(bench->world().costByTerrain, 0);
+    bench->keyPressed(KeyStroke{asciiKey('A')});
+    bench->updateStatus();
+    EXPECT_TRUE(bench->isEnabled(cmd::kCostByTerrain));
+    bench->keyPressed(KeyStroke{asciiKey('T')});
+    EXPECT_EQ(bench->world().costByTerrain, 1);
 }
 
 // The texts a frame of the given size shows, joined.
@@ -136,18 +136,18 @@ std::string frameTexts(Workbench& bench, int width, int height) {
 }
 
 TEST_F(WorkbenchStatusTest, FrameShowsTheSelectedSearchOrTheTooSmallScreen) {
-    bench.command(32832);
-    bench.timerTick();
-    EXPECT_NE(frameTexts(bench, 1000, 620).find("YES!"), std::string::npos);
-    EXPECT_NE(frameTexts(bench, 700, 500).find("Window has been resized too small."),
+    bench->command(cmd::kPresetF1);
+    bench->timerTick();
+    EXPECT_NE(frameTexts(*bench, 1000, 620).find("YES!"), std::string::npos);
+    EXPECT_NE(frameTexts(*bench, 700, 500).find("Window has been resized too small."),
               std::string::npos);
-    bench.command(32923);
-    EXPECT_NE(frameTexts(bench, 1000, 620).find("groups of areas unpathable to each other"),
+    bench->command(cmd::kPresearchView);
+    EXPECT_NE(frameTexts(*bench, 1000, 620).find("groups of areas unpathable to each other"),
               std::string::npos);
 }
 
 TEST_F(WorkbenchStatusTest, TheStatusChecksExactlyTheCheckableItems) {
-    bench.command(32784); // cost by terrain, so the median items are checked too
+    bench->command(cmd::kCostByTerrain); // cost by terrain, so the median items are checked too
     std::set<int> checkedByStatus;
     std::set<int> checkable;
     for (const CommandEntry& entry : commandTable()) {
@@ -155,7 +155,7 @@ TEST_F(WorkbenchStatusTest, TheStatusChecksExactlyTheCheckableItems) {
             checkable.insert(entry.id);
         }
     }
-    for (const MenuItemState& item : bench.updateStatus().items) {
+    for (const MenuItemState& item : bench->updateStatus().items) {
         if (item.checked) {
             checkedByStatus.insert(item.commandId);
         }
@@ -173,13 +173,13 @@ TEST_F(WorkbenchStatusTest, TheStatusChecksExactlyTheCheckableItems) {
 }
 
 TEST_F(WorkbenchStatusTest, StatusLabelsAndIcon) {
-    bench.command(32894);
-    bench.command(32824);
-    const StatusLine status = bench.updateStatus();
+    bench->command(cmd::kGameMode);
+    bench->command(cmd::kPause);
+    const StatusLine status = bench->updateStatus();
     EXPECT_FALSE(status.runningIcon);
     bool gameModeLabel = false;
     for (const MenuItemState& item : status.items) {
-        if (item.commandId == 32894 && item.label) {
+        if (item.commandId == cmd::kGameMode && item.label) {
             gameModeLabel = *item.label == "Game Mode (500 AIs - WARNING)";
         }
     }
@@ -187,22 +187,22 @@ TEST_F(WorkbenchStatusTest, StatusLabelsAndIcon) {
 }
 
 TEST_F(WorkbenchStatusTest, GameModeRunShowsTheAgentAndEnds) {
-    bench.command(32912); // Ctrl+F12: Game Mode on clutter
-    bench.timerTick();
-    EXPECT_GE(bench.host().agentIndex(), 1);
-    EXPECT_NE(title().find("  -  AI " + std::to_string(bench.host().agentIndex()) + "  -  "),
+    bench->command(cmd::kPresetCtrlF12); // Ctrl+F12: Game Mode on clutter
+    bench->timerTick();
+    EXPECT_GE(bench->host().agentIndex(), 1);
+    EXPECT_NE(title().find("  -  AI " + std::to_string(bench->host().agentIndex()) + "  -  "),
               std::string::npos);
     runToEnd();
-    EXPECT_EQ(bench.host().agentIndex(), 500);
+    EXPECT_EQ(bench->host().agentIndex(), 500);
     EXPECT_TRUE(endsWith(title(), " [DONE] "));
     EXPECT_NE(title().find("  -  AI 500  -  "), std::string::npos);
     // Toggling Game Mode keeps the finished run; Update and Re-Path starts a new one.
-    bench.command(32894);
-    bench.command(32894);
+    bench->command(cmd::kGameMode);
+    bench->command(cmd::kGameMode);
     EXPECT_TRUE(endsWith(title(), " [DONE] "));
-    bench.command(32883);
-    EXPECT_EQ(bench.host().agentIndex(), 0);
-    EXPECT_FALSE(bench.host().isFinished());
+    bench->command(cmd::kUpdateAndRePath);
+    EXPECT_EQ(bench->host().agentIndex(), 0);
+    EXPECT_FALSE(bench->host().isFinished());
 }
 
 } // namespace

@@ -11,8 +11,9 @@
 
 #include "app/workbench.h"
 #include "built_in_map_directory.h"
-#include "fake_shell_platform.h"
+#include "display/command_ids.h"
 #include "host/search_host.h"
+#include "tests/app/workbench_fixture.h"
 #include "world/random_sequence.h"
 #include "world/tga_map.h"
 #include "world/world.h"
@@ -20,15 +21,7 @@
 namespace wayscout {
 namespace {
 
-class WorkbenchTest : public ::testing::Test {
-protected:
-    FakeShellPlatform platform;
-    std::unique_ptr<Workbench> bench = std::make_unique<Workbench>(platform);
-
-    World& world() { return bench->world(); }
-    SearchHost& host() { return bench->host(); }
-    ShellState& shell() { return bench->shell(); }
-};
+using WorkbenchTest = WorkbenchFixture;
 
 TEST_F(WorkbenchTest, StartUpLeavesTheInitialState) {
     EXPECT_EQ(world().start, cellIndex(128, 252));
@@ -42,9 +35,6 @@ TEST_F(WorkbenchTest, StartUpLeavesTheInitialState) {
     EXPECT_EQ(shell().brushValue, 15);
     EXPECT_EQ(shell().lastCellX, 0);
     EXPECT_EQ(shell().lastCellY, 0);
-    EXPECT_EQ(shell().minClientWidth, 780);
-    EXPECT_EQ(shell().minClientHeight, 528);
-    EXPECT_STREQ(shell().className, "WAYSCOUT2D");
     EXPECT_EQ(host().algorithmId(), 2);
     // The host's 500 agents took the first draws of the one sequence.
     EXPECT_EQ(bench->random().drawCount(), 3500u);
@@ -101,149 +91,173 @@ std::uint32_t bits(float f) {
 
 const std::vector<CommandCase>& commandCases() {
     static const std::vector<CommandCase> cases = {
-        {"4 directions", {32790}, [](Workbench& b) { EXPECT_EQ(b.world().directionCount, 4); }, 1},
+        {"4 directions",
+         {cmd::kFourDirections},
+         [](Workbench& b) { EXPECT_EQ(b.world().directionCount, 4); },
+         1},
         {"8 after 4",
-         {32790, 32791},
+         {cmd::kFourDirections, cmd::kEightDirections},
          [](Workbench& b) { EXPECT_EQ(b.world().directionCount, 8); },
          2},
         {"Diagonal heuristic",
-         {32786},
+         {cmd::kDiagonalDistance},
          [](Workbench& b) { EXPECT_EQ(b.world().distanceMethod, 1); },
          1},
         {"Simple Pythagoras",
-         {32807},
+         {cmd::kSimplePythagoras},
          [](Workbench& b) { EXPECT_EQ(b.world().distanceMethod, 3); },
          1},
         {"Cost by terrain",
-         {32784},
+         {cmd::kCostByTerrain},
          [](Workbench& b) { EXPECT_EQ(b.world().costByTerrain, 1); },
          1},
         {"terrain then 0.5",
-         {32784, 32797},
+         {cmd::kCostByTerrain, cmd::kUniformCostHalf},
          [](Workbench& b) {
              EXPECT_EQ(b.world().costByTerrain, 0);
              EXPECT_EQ(b.world().uniformCost, 0.5f);
          },
          2},
-        {"0 .125", {32799}, [](Workbench& b) { EXPECT_EQ(b.world().uniformCost, 0.125f); }, 1},
-        {"uniform 0.0", {32839}, [](Workbench& b) { EXPECT_EQ(b.world().uniformCost, 0.0f); }, 1},
+        {"0 .125",
+         {cmd::kUniformCostEighth},
+         [](Workbench& b) { EXPECT_EQ(b.world().uniformCost, 0.125f); },
+         1},
+        {"uniform 0.0",
+         {cmd::kUniformCost0},
+         [](Workbench& b) { EXPECT_EQ(b.world().uniformCost, 0.0f); },
+         1},
         {"median 16",
-         {32875},
+         {cmd::kMedianCost16},
          [](Workbench& b) { EXPECT_EQ(b.world().medianTerrainCost, 16.0f); },
          1},
         {"median Auto copies the mean",
-         {32874},
+         {cmd::kMedianCostAuto},
          [](Workbench& b) {
              EXPECT_EQ(bits(b.world().medianTerrainCost), bits(b.world().meanTerrainCost));
          },
          1},
         {"diagonal 1.4",
-         {32842},
+         {cmd::kDiagonalCostOnePointFour},
          [](Workbench& b) { EXPECT_EQ(bits(b.world().diagonalCost), 0x3FB33333u); },
          1},
         {"diagonal 1.0 after 1.4",
-         {32842, 32841},
+         {cmd::kDiagonalCostOnePointFour, cmd::kDiagonalCostOne},
          [](Workbench& b) { EXPECT_EQ(b.world().diagonalCost, 1.0f); },
          2},
-        {"select Dijkstra", {32820}, [](Workbench& b) { EXPECT_EQ(b.host().algorithmId(), 8); }, 1},
+        {"select Dijkstra",
+         {cmd::kDijkstra},
+         [](Workbench& b) { EXPECT_EQ(b.host().algorithmId(), 8); },
+         1},
         {"select Development",
-         {32866},
+         {cmd::kDevelopment},
          [](Workbench& b) { EXPECT_EQ(b.host().algorithmId(), 1); },
          1},
         {"grayed item's handler still selects",
-         {32869},
+         {cmd::kAStarComplete},
          [](Workbench& b) { EXPECT_EQ(b.host().algorithmId(), 5); },
          1},
         {"60 fps",
-         {32772},
+         {cmd::kFrameRate60},
          [](Workbench& b) { EXPECT_EQ(b.shell().timerIntervalMs, 17); },
          1,
          {17}},
         {"1 fps",
-         {32776},
+         {cmd::kFrameRate1},
          [](Workbench& b) { EXPECT_EQ(b.shell().timerIntervalMs, 1000); },
          1,
          {1000}},
         {"10 seconds per frame",
-         {32921},
+         {cmd::kTenSecondsPerFrame},
          [](Workbench& b) { EXPECT_EQ(b.shell().timerIntervalMs, 10000); },
          1,
          {10000}},
         {"budget 1 does not repaint",
-         {32800},
+         {cmd::kBudget1},
          [](Workbench& b) { EXPECT_EQ(b.world().iterationsPerStep, 1); },
          0},
         {"budget entire map",
-         {32853},
+         {cmd::kBudgetEntireMap},
          [](Workbench& b) { EXPECT_EQ(b.world().iterationsPerStep, 65536); },
          0},
         {"budget 10000",
-         {32808},
+         {cmd::kBudget10000},
          [](Workbench& b) { EXPECT_EQ(b.world().iterationsPerStep, 10000); },
          0},
-        {"White", {32816}, [](Workbench& b) { EXPECT_EQ(b.world().colourScheme, 0u); }, 1},
-        {"Paper", {32884}, [](Workbench& b) { EXPECT_EQ(b.world().colourScheme, 3u); }, 1},
-        {"zoom", {32836}, [](Workbench& b) { EXPECT_TRUE(b.shell().zoomX2); }, 1},
-        {"zoom twice", {32836, 32836}, [](Workbench& b) { EXPECT_FALSE(b.shell().zoomX2); }, 2},
+        {"White",
+         {cmd::kSchemeWhite},
+         [](Workbench& b) { EXPECT_EQ(b.world().colourScheme, 0u); },
+         1},
+        {"Paper",
+         {cmd::kSchemePaper},
+         [](Workbench& b) { EXPECT_EQ(b.world().colourScheme, 3u); },
+         1},
+        {"zoom", {cmd::kZoom}, [](Workbench& b) { EXPECT_TRUE(b.shell().zoomX2); }, 1},
+        {"zoom twice",
+         {cmd::kZoom, cmd::kZoom},
+         [](Workbench& b) { EXPECT_FALSE(b.shell().zoomX2); },
+         2},
         {"zoom ignored in the routing view",
-         {32934, 32836},
+         {cmd::kRoutingView, cmd::kZoom},
          [](Workbench& b) {
              EXPECT_TRUE(b.host().routingView());
              EXPECT_FALSE(b.shell().zoomX2);
          },
          1},
         {"routing view off, zoom works again",
-         {32934, 32836, 32934, 32836},
+         {cmd::kRoutingView, cmd::kZoom, cmd::kRoutingView, cmd::kZoom},
          [](Workbench& b) {
              EXPECT_FALSE(b.host().routingView());
              EXPECT_TRUE(b.shell().zoomX2);
          },
          3},
-        {"pause", {32824}, [](Workbench& b) { EXPECT_FALSE(b.shell().running); }, 1},
+        {"pause", {cmd::kPause}, [](Workbench& b) { EXPECT_FALSE(b.shell().running); }, 1},
         {"pause and resume",
-         {32824, 32824},
+         {cmd::kPause, cmd::kPause},
          [](Workbench& b) { EXPECT_TRUE(b.shell().running); },
          2},
         {"re-path resumes",
-         {32824, 32882},
+         {cmd::kPause, cmd::kRePath},
          [](Workbench& b) { EXPECT_TRUE(b.shell().running); },
          2},
         {"update and re-path resumes",
-         {32824, 32883},
+         {cmd::kPause, cmd::kUpdateAndRePath},
          [](Workbench& b) { EXPECT_TRUE(b.shell().running); },
          2},
-        {"Game Mode", {32894}, [](Workbench& b) { EXPECT_TRUE(b.host().gameMode()); }, 1},
+        {"Game Mode", {cmd::kGameMode}, [](Workbench& b) { EXPECT_TRUE(b.host().gameMode()); }, 1},
         {"Game Mode off again",
-         {32894, 32894},
+         {cmd::kGameMode, cmd::kGameMode},
          [](Workbench& b) { EXPECT_FALSE(b.host().gameMode()); },
          2},
         {"presearch off",
-         {32922},
+         {cmd::kPresearch},
          [](Workbench& b) { EXPECT_EQ(b.world().presearchEnabled, 0); },
          1},
         {"presearch on again",
-         {32922, 32922},
+         {cmd::kPresearch, cmd::kPresearch},
          [](Workbench& b) { EXPECT_EQ(b.world().presearchEnabled, 1); },
          2},
-        {"presearch view", {32923}, [](Workbench& b) { EXPECT_TRUE(b.shell().presearchView); }, 1},
+        {"presearch view",
+         {cmd::kPresearchView},
+         [](Workbench& b) { EXPECT_TRUE(b.shell().presearchView); },
+         1},
         {"Draw Mode pauses",
-         {32849},
+         {cmd::kDrawMode},
          [](Workbench& b) {
              EXPECT_TRUE(b.shell().drawMode);
              EXPECT_FALSE(b.shell().running);
          },
          1},
         {"leaving Draw Mode resumes",
-         {32849, 32849},
+         {cmd::kDrawMode, cmd::kDrawMode},
          [](Workbench& b) {
              EXPECT_FALSE(b.shell().drawMode);
              EXPECT_TRUE(b.shell().running);
          },
          2},
-        {"Save Settings is inert", {32859}, [](Workbench&) {}, 0},
-        {"2d animated stroll is inert", {32917}, [](Workbench&) {}, 0},
-        {"Ctrl+F's id is inert", {32867}, [](Workbench&) {}, 0},
-        {"PageUp's id is inert", {32892}, [](Workbench&) {}, 0},
+        {"Save Settings is inert", {cmd::kSaveSettings}, [](Workbench&) {}, 0},
+        {"2d animated stroll is inert", {cmd::kStroll2d}, [](Workbench&) {}, 0},
+        {"Ctrl+F's id is inert", {cmd::kCtrlFKey}, [](Workbench&) {}, 0},
+        {"PageUp's id is inert", {cmd::kPageUpKey}, [](Workbench&) {}, 0},
         {"unknown id", {12345}, [](Workbench&) {}, 0},
     };
     return cases;
@@ -267,7 +281,9 @@ TEST_F(WorkbenchTest, InertCommandsChangeNothing) {
     const CellIndex start = world().start;
     const std::int32_t budget = world().iterationsPerStep;
     const auto terrain = terrainOf(world());
-    for (int id : {32859, 32860, 32917, 32918, 32919, 32920, 32867, 32880, 32892, 32893}) {
+    for (int id : {cmd::kSaveSettings, cmd::kLoadSettings, cmd::kStroll2d, cmd::kStroll3d,
+                   cmd::kSingleLayerMap, cmd::kMultiLayerMap, cmd::kCtrlFKey, cmd::kBackslashKey,
+                   cmd::kPageUpKey, cmd::kPageDownKey}) {
         bench->command(id);
     }
     EXPECT_EQ(world().start, start);
@@ -279,10 +295,10 @@ TEST_F(WorkbenchTest, InertCommandsChangeNothing) {
 }
 
 TEST_F(WorkbenchTest, GameModeToggleKeepsTheAgentIndexAndUpdateResetsIt) {
-    bench->command(32894);
+    bench->command(cmd::kGameMode);
     EXPECT_EQ(host().agentIndex(), 0);
-    bench->command(32894);
-    bench->command(32883);
+    bench->command(cmd::kGameMode);
+    bench->command(cmd::kUpdateAndRePath);
     EXPECT_EQ(host().agentIndex(), 0);
     EXPECT_EQ(host().accumulatedTicks(), 0);
 }
@@ -290,34 +306,34 @@ TEST_F(WorkbenchTest, GameModeToggleKeepsTheAgentIndexAndUpdateResetsIt) {
 TEST_F(WorkbenchTest, LeavingDrawModeRestoresTheBorderAndTheLabels) {
     world().fillTerrain(0);
     world().finishMap();
-    bench->command(32849);
+    bench->command(cmd::kDrawMode);
     // A stroke painted the border and split the map in two.
     world().cells[cellIndex(0, 5)].terrain = 3;
     for (int y = 0; y < 256; ++y) {
         world().cells[cellIndex(100, y)].terrain = 15;
     }
-    bench->command(32849);
+    bench->command(cmd::kDrawMode);
     EXPECT_EQ(world().terrainAt(0, 5), 15);
     EXPECT_NE(world().cells[cellIndex(50, 50)].group, world().cells[cellIndex(150, 50)].group);
     EXPECT_EQ(world().groupCount, 3);
 }
 
 TEST_F(WorkbenchTest, ExitAndHelpAndAboutGoToThePlatform) {
-    bench->command(32792);
-    bench->command(32861);
-    bench->command(32862);
+    bench->command(cmd::kHelpContents);
+    bench->command(cmd::kHelpIndex);
+    bench->command(cmd::kHelpFind);
     EXPECT_EQ(platform.help, (std::vector<HelpCommand>{HelpCommand::Contents, HelpCommand::Index,
                                                        HelpCommand::Find}));
-    bench->command(104);
+    bench->command(cmd::kAbout);
     EXPECT_EQ(platform.abouts, 1);
     EXPECT_EQ(platform.quits, 0);
-    bench->command(105);
+    bench->command(cmd::kExit);
     EXPECT_EQ(platform.quits, 1);
 }
 
 TEST_F(WorkbenchTest, CancelledOpenDialogChangesNothing) {
     const auto terrain = terrainOf(world());
-    bench->command(32830);
+    bench->command(cmd::kOpenMap);
     ASSERT_EQ(platform.dialogs.size(), 1u);
     EXPECT_EQ(platform.dialogs[0].kind, FileDialogKind::Open);
     EXPECT_EQ(platform.dialogs[0].title, "Load 256-color 200x200 TGA Map");
@@ -330,8 +346,8 @@ TEST(WorkbenchMapDialogs, OpenInTheCurrentDirectoryWhenItHoldsMaps) {
     const BuiltInMapDirectory directory({"labyrinth.tga"});
     FakeShellPlatform platform;
     Workbench bench(platform);
-    bench.command(32830);
-    bench.command(32848);
+    bench.command(cmd::kOpenMap);
+    bench.command(cmd::kSaveMap);
     ASSERT_EQ(platform.dialogs.size(), 2u);
     for (const FakeShellPlatform::Dialog& dialog : platform.dialogs) {
         EXPECT_TRUE(std::filesystem::equivalent(dialog.folder, std::filesystem::current_path()))
@@ -352,7 +368,7 @@ TEST_F(MapFileTest, SaveWritesTheMapAndOpenLoadsItBack) {
     world().finishMap();
     { std::ofstream(path) << "old"; } // the save dialog accepts only existing files
     platform.fileName = path.string();
-    bench->command(32848);
+    bench->command(cmd::kSaveMap);
     ASSERT_EQ(platform.dialogs.size(), 1u);
     EXPECT_EQ(platform.dialogs[0].kind, FileDialogKind::Save);
     EXPECT_EQ(platform.dialogs[0].title, "Save 256-color 200x200 TGA Map");
@@ -361,8 +377,8 @@ TEST_F(MapFileTest, SaveWritesTheMapAndOpenLoadsItBack) {
 
     world().fillTerrain(0);
     world().finishMap();
-    bench->command(32894); // Game Mode, so the agent index can be seen to reset
-    bench->command(32830);
+    bench->command(cmd::kGameMode); // Game Mode, so the agent index can be seen to reset
+    bench->command(cmd::kOpenMap);
     EXPECT_EQ(world().terrainAt(30, 30), 9);
     EXPECT_EQ(world().terrainAt(50, 50), 0);
     EXPECT_EQ(host().agentIndex(), 0);
@@ -374,8 +390,8 @@ TEST_F(MapFileTest, SaveWritesTheMapAndOpenLoadsItBack) {
 TEST_F(MapFileTest, OpenReadsABenchmarkMapAndIgnoresABadOne) {
     { std::ofstream(path) << "type octile\nheight 2\nwidth 2\nmap\n.@\n..\n"; }
     platform.fileName = path.string();
-    bench->command(32894); // Game Mode, so the agent index can be seen to reset
-    bench->command(32830);
+    bench->command(cmd::kGameMode); // Game Mode, so the agent index can be seen to reset
+    bench->command(cmd::kOpenMap);
     EXPECT_EQ(world().terrainAt(1, 1), 0);
     EXPECT_EQ(world().terrainAt(2, 1), kWall);
     EXPECT_EQ(world().terrainAt(1, 2), 0);
@@ -385,7 +401,7 @@ TEST_F(MapFileTest, OpenReadsABenchmarkMapAndIgnoresABadOne) {
     { std::ofstream(path) << "type octile\nheight 2\nwidth 2\nmap\n..\n"; }
     const auto terrain = terrainOf(world());
     const int repaints = platform.repaints;
-    bench->command(32830);
+    bench->command(cmd::kOpenMap);
     EXPECT_EQ(terrainOf(world()), terrain);
     EXPECT_EQ(platform.repaints, repaints + 1);
 }
@@ -396,11 +412,11 @@ TEST_F(WorkbenchTest, GrayedItemsKeysSendNothing) {
     EXPECT_EQ(host().algorithmId(), 2);
     EXPECT_EQ(platform.repaints, 0);
     // Grayed by the status at run time.
-    bench->setMenuEnabled(32868, false);
+    bench->setMenuEnabled(cmd::kManhattan, false);
     world().distanceMethod = 2;
     EXPECT_TRUE(bench->keyPressed(KeyStroke{asciiKey('M')}));
     EXPECT_EQ(world().distanceMethod, 2);
-    bench->setMenuEnabled(32868, true);
+    bench->setMenuEnabled(cmd::kManhattan, true);
     bench->keyPressed(KeyStroke{asciiKey('M')});
     EXPECT_EQ(world().distanceMethod, 0);
 }

@@ -113,7 +113,10 @@ TEST_P(ComparisonTest, PrintsOneLinePerSolver) {
     EXPECT_NE(table.str().find("3 problems on Random Boxes"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Directions, ComparisonTest, ::testing::Values(4, 8));
+INSTANTIATE_TEST_SUITE_P(Directions, ComparisonTest, ::testing::Values(4, 8),
+                         [](const ::testing::TestParamInfo<int>& directions) {
+                             return directions.param == 4 ? "FourDirections" : "EightDirections";
+                         });
 
 } // namespace
 } // namespace wayscout::bench

@@ -10,6 +10,7 @@
 
 #include "bench/compare/textbook_a_star.h"
 #include "bench/peers/boost_a_star_peer.h"
+#include "tests/case_name.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
@@ -70,6 +71,7 @@ TEST(ReferenceDijkstraTest, HasNoAnswerWithoutAPath) {
 
 // Generated maps with many problems between random cells, some on walls, some cut off.
 struct PeerCase {
+    const char* name;
     const char* map;
     MoveModel model;
 };
@@ -139,12 +141,15 @@ TEST_P(InProcessPeersTest, BoostAStarFindsTheLeastCost) {
 }
 #endif
 
-INSTANTIATE_TEST_SUITE_P(GeneratedMaps, InProcessPeersTest,
-                         ::testing::Values(PeerCase{"Random Boxes", {4, 1.4}},
-                                           PeerCase{"Random Boxes", {8, 1.4}},
-                                           PeerCase{"Pipe Maze", {4, 1.4}},
-                                           PeerCase{"Random", {8, 1.4}},
-                                           PeerCase{"Random", {8, 1.41421356237}}));
+INSTANTIATE_TEST_SUITE_P(
+    GeneratedMaps, InProcessPeersTest,
+    ::testing::Values(PeerCase{"RandomBoxesFourDirections", "Random Boxes", {4, 1.4}},
+                      PeerCase{"RandomBoxesEightDirections", "Random Boxes", {8, 1.4}},
+                      PeerCase{"PipeMazeFourDirections", "Pipe Maze", {4, 1.4}},
+                      PeerCase{"RandomEightDirections", "Random", {8, 1.4}},
+                      PeerCase{
+                          "RandomEightDirectionsRootTwoDiagonal", "Random", {8, 1.41421356237}}),
+    CaseName{});
 
 } // namespace
 } // namespace wayscout::bench

@@ -17,13 +17,13 @@ struct ErrorCase {
 };
 
 // Every failure: status 2, nothing on stdout, one line on stderr that names the problem.
-void expectUsageError(const ErrorCase& c) {
+void expectUsageError(const ErrorCase& c, const CliSetup& setup = {}) {
     std::string joined;
     for (const std::string& arg : c.args) {
         joined += "[" + arg + "] ";
     }
     SCOPED_TRACE(joined);
-    const CliResult result = runCli(c.args);
+    const CliResult result = runCli(c.args, setup);
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.out, "");
     ASSERT_FALSE(result.err.empty());
@@ -80,31 +80,34 @@ TEST(CliErrors, BadArguments) {
     }
 }
 
-TEST(CliErrors, UnreadableMapFiles) {
+// A folder of its own for the map files a case makes, removed with whatever it holds.
+class CliMapErrors : public ::testing::Test {
+protected:
+    CliMapErrors() { std::filesystem::create_directories(directory); }
+    ~CliMapErrors() override { std::filesystem::remove_all(directory); }
+
     const std::filesystem::path directory =
         std::filesystem::temp_directory_path() / ("wayscout_cli_maps_" + std::to_string(getpid()));
-    std::filesystem::create_directories(directory);
+};
+
+TEST_F(CliMapErrors, UnreadableMapFiles) {
     const std::string missing = (directory / "missing.tga").string();
     for (const char* subcommand : {"run", "game"}) {
         expectUsageError({{subcommand, "--map", missing}, "no such file"});
         expectUsageError({{subcommand, "--map", directory.string()}, "it is a directory"});
     }
+    // A file its permission bits forbid reading, read as the bits say even by root.
     const std::string locked = (directory / "locked.tga").string();
     std::ofstream(locked) << "x";
     chmod(locked.c_str(), 0);
-    if (access(locked.c_str(), R_OK) == 0) {
-        std::filesystem::remove_all(directory);
-        GTEST_SKIP() << "running with the right to read any file";
+    for (const char* subcommand : {"run", "game"}) {
+        expectUsageError({{subcommand, "--map", locked}, "Permission denied"},
+                         {.rights = FileRights::ByPermissionBits});
     }
-    expectUsageError({{"run", "--map", locked}, "Permission denied"});
-    std::filesystem::remove_all(directory);
 }
 
 // Whatever is given as a map, even with the right to read every file: one line, status 2.
-TEST(CliErrors, MapsThatAreNotReadableFiles) {
-    const std::filesystem::path directory =
-        std::filesystem::temp_directory_path() / ("wayscout_cli_odd_" + std::to_string(getpid()));
-    std::filesystem::create_directories(directory);
+TEST_F(CliMapErrors, MapsThatAreNotReadableFiles) {
     const std::string file = (directory / "map.tga").string();
     std::ofstream(file) << "x";
     const std::string pipe = (directory / "pipe.tga").string();
@@ -118,18 +121,14 @@ TEST(CliErrors, MapsThatAreNotReadableFiles) {
     for (const ErrorCase& c : cases) {
         expectUsageError(c);
     }
-    std::filesystem::remove_all(directory);
 }
 
 // Files that no reader takes as a map, and malformed scenarios: named with their line where
 // they have one, whichever subcommand reads them.
-TEST(CliErrors, FilesThatAreNoMapOrNoScenario) {
-    const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("wayscout_cli_bad_" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    const auto file = [&dir](const std::string& name, const std::string& bytes) {
-        std::ofstream((dir / name).string(), std::ios::binary) << bytes;
-        return (dir / name).string();
+TEST_F(CliMapErrors, FilesThatAreNoMapOrNoScenario) {
+    const auto file = [this](const std::string& name, const std::string& bytes) {
+        std::ofstream((directory / name).string(), std::ios::binary) << bytes;
+        return (directory / name).string();
     };
     // 18-byte TGA headers without a colour map, then some pixels.
     const auto tga = [](char type, char widthHigh) {
@@ -158,12 +157,12 @@ TEST(CliErrors, FilesThatAreNoMapOrNoScenario) {
         {{"run", "--map", empty},
          "cannot read map file '" + empty + "': not a map: too short for a TGA image"},
         {{"game", "--map", text}, "': not a map: a TGA image of 29812 x 29812 pixels"},
-        {{"render", "--map", type2, "--out", (dir / "x.png").string()},
+        {{"render", "--map", type2, "--out", (directory / "x.png").string()},
          "not a map: TGA image type 2, which is not colour-mapped"},
         {{"run", "--map", narrow}, "a TGA image of 200 x 200 pixels; one side must be 256"},
         {{"run", "--map", shortMap}, "short.map': line 6: the file ends after 1 of 3 rows"},
         {{"bench", "--map", oddCell}, "odd.map': line 5: unknown map character 'x' in column 1"},
-        {{"export", "--map", wide, "--out", (dir / "x.map").string()},
+        {{"export", "--map", wide, "--out", (directory / "x.map").string()},
          "wide.map': line 3: the map is 300 cells wide; the grid holds at most 256"},
         {{"scen", "--map", arena, "--scen", fewFields},
          "cannot read scenario file '" + fewFields + "': line 2: too few fields (7 of 9)"},
@@ -175,8 +174,8 @@ TEST(CliErrors, FilesThatAreNoMapOrNoScenario) {
         {{"scen", "--scen", scenario},
          "the map 'maps/dao/arena.map' is 49 x 49, the map given "
          "256 x 256"},
-        {{"scen", "--map", arena, "--scen", (dir / "missing.scen").string()}, "no such file"},
-        {{"scen", "--map", arena, "--scen", dir.string()}, "it is a directory"},
+        {{"scen", "--map", arena, "--scen", (directory / "missing.scen").string()}, "no such file"},
+        {{"scen", "--map", arena, "--scen", directory.string()}, "it is a directory"},
         {{"scen", "--map", arena}, "--scen FILE is needed"},
         {{"scen", "--map", arena, "--scen", scenario, "--start", "1,1"},
          "unknown option '--start'"},
@@ -184,9 +183,10 @@ TEST(CliErrors, FilesThatAreNoMapOrNoScenario) {
          "one of --json and --csv"},
         {{"run", "--scen", scenario}, "unknown option '--scen'"},
         {{"export", "--map", arena}, "--out OUT.map is needed"},
-        {{"export", "--out", (dir / "no" / "x.map").string()}, "cannot write '"},
-        {{"export", "--out", dir.string()}, "not a regular file"},
-        {{"export", "--out", (dir / "a b.map").string(), "--scen", (dir / "a.scen").string()},
+        {{"export", "--out", (directory / "no" / "x.map").string()}, "cannot write '"},
+        {{"export", "--out", directory.string()}, "not a regular file"},
+        {{"export", "--out", (directory / "a b.map").string(), "--scen",
+          (directory / "a.scen").string()},
          "has a space or tab"},
     };
     for (const ErrorCase& c : cases) {
@@ -196,7 +196,6 @@ TEST(CliErrors, FilesThatAreNoMapOrNoScenario) {
     if (std::filesystem::is_regular_file("/proc/version")) {
         expectUsageError({{"run", "--map", "/proc/version"}, "not a map: too short"});
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(CliHelp, DocumentsEverySubcommandAndOption) {

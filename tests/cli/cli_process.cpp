@@ -1,7 +1,8 @@
 #include "cli_process.h"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <linux/capability.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -78,6 +79,38 @@ int waitForExit(pid_t pid, int timeoutSeconds) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// In the child, between fork and exec: only calls that are safe there. out < 0 leaves
+// standard output closed. Dropping the two capabilities from the bounding set keeps them out
+// of what the program gets at exec, even when it runs as root; without the right to drop
+// them the process has neither anyway.
+[[noreturn]] void execInChild(const char* program, char* const* argv, char* const* envp, int in,
+                              int out, int err, FileRights rights) {
+    if (dup2(in, STDIN_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) {
+        _exit(127);
+    }
+    if (out >= 0 ? dup2(out, STDOUT_FILENO) < 0 : close(STDOUT_FILENO) < 0) {
+        _exit(127);
+    }
+    if (rights == FileRights::ByPermissionBits) {
+        prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
+        prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+    }
+    execve(program, argv, envp);
+    _exit(127);
+}
+
+int openOutput(CliOutput output, const std::string& capturePath) {
+    switch (output) {
+    case CliOutput::Captured:
+        return open(capturePath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    case CliOutput::Full:
+        return open("/dev/full", O_WRONLY | O_CLOEXEC);
+    case CliOutput::Closed:
+        break;
+    }
+    return -1;
+}
+
 } // namespace
 
 CliResult runCli(const std::vector<std::string>& args, const CliSetup& setup) {
@@ -96,30 +129,23 @@ CliResult runCli(const std::vector<std::string>& args, const CliSetup& setup) {
 
     const std::string outPath = temporaryPath();
     const std::string errPath = temporaryPath();
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    switch (setup.output) {
-    case CliOutput::Captured:
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
-                                         O_WRONLY | O_TRUNC, 0);
-        break;
-    case CliOutput::Full:
-        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/full", O_WRONLY, 0);
-        break;
-    case CliOutput::Closed:
-        posix_spawn_file_actions_addclose(&actions, STDOUT_FILENO);
-        break;
-    }
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(), O_WRONLY | O_TRUNC,
-                                     0);
-    pid_t pid = 0;
-    const int spawned =
-        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
+    const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int out = openOutput(setup.output, outPath);
+    const int err = open(errPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     CliResult result;
-    if (spawned == 0) {
-        result.status = waitForExit(pid, setup.timeoutSeconds);
+    if (in >= 0 && err >= 0 && (out >= 0 || setup.output == CliOutput::Closed)) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execInChild(program.c_str(), argv.data(), envp.data(), in, out, err, setup.rights);
+        }
+        if (pid > 0) {
+            result.status = waitForExit(pid, setup.timeoutSeconds);
+        }
+    }
+    for (const int fd : {in, out, err}) {
+        if (fd >= 0) {
+            close(fd);
+        }
     }
     result.out = readAll(outPath);
     result.err = readAll(errPath);

@@ -18,6 +18,8 @@ struct CliResult {
 // that is always full, or nowhere (the descriptor closed).
 enum class CliOutput { Captured, Full, Closed };
 
+enum class FileRights { Inherited, ByPermissionBits };
+
 struct CliSetup {
     CliOutput output = CliOutput::Captured;
     // Variables set for the runner, and variables taken out of its environment.
@@ -25,6 +27,10 @@ struct CliSetup {
     std::vector<std::string> unsetEnvironment{};
     // Seconds after which a runner still going is killed; 0 waits for ever.
     int timeoutSeconds = 0;
+    // The rights the runner reads files with. ByPermissionBits takes away the right to read
+    // any file whatever its permission bits say, which root has, so a file whose bits forbid
+    // reading is unreadable to the runner whoever runs the tests.
+    FileRights rights = FileRights::Inherited;
 };
 
 CliResult runCli(const std::vector<std::string>& args, const CliSetup& setup = {});

@@ -6,12 +6,14 @@
 #include <string>
 
 #include "platform/recording_device_context.h"
+#include "tests/case_name.h"
 #include "world/random_sequence.h"
 
 namespace wayscout {
 namespace {
 
 struct ChoiceCase {
+    const char* name;
     int width;
     int height;
     DisplayFlags flags;
@@ -44,18 +46,23 @@ constexpr DisplayFlags kDrawZoom{true, false, true};
 
 INSTANTIATE_TEST_SUITE_P(
     FlagCombinations, ChooseViewTest,
-    ::testing::Values(ChoiceCase{779, 600, kNone, false, FrameView::TooSmall, false},
-                      ChoiceCase{1000, 527, kAll, true, FrameView::TooSmall, false},
-                      ChoiceCase{700, 500, kZoom, false, FrameView::TooSmall, false},
-                      ChoiceCase{780, 528, kNone, false, FrameView::Host, false},
-                      ChoiceCase{780, 528, kZoom, false, FrameView::Host, true},
-                      ChoiceCase{1000, 600, kZoom, true, FrameView::Host, false},
-                      ChoiceCase{1000, 600, kNone, true, FrameView::Host, false},
-                      ChoiceCase{1000, 600, kDraw, false, FrameView::DrawMode, false},
-                      ChoiceCase{1000, 600, kDrawZoom, false, FrameView::DrawMode, false},
-                      ChoiceCase{1000, 600, kAll, false, FrameView::DrawMode, false},
-                      ChoiceCase{1000, 600, kPresearch, true, FrameView::Presearch, false},
-                      ChoiceCase{1000, 600, kPresearchZoom, false, FrameView::Presearch, false}));
+    ::testing::Values(
+        ChoiceCase{"OneColumnTooNarrow", 779, 600, kNone, false, FrameView::TooSmall, false},
+        ChoiceCase{"OneRowTooShortWithEveryFlag", 1000, 527, kAll, true, FrameView::TooSmall,
+                   false},
+        ChoiceCase{"TooSmallWithZoom", 700, 500, kZoom, false, FrameView::TooSmall, false},
+        ChoiceCase{"SmallestAreaShowsTheSearch", 780, 528, kNone, false, FrameView::Search, false},
+        ChoiceCase{"SmallestAreaZoomed", 780, 528, kZoom, false, FrameView::Search, true},
+        ChoiceCase{"RoutingViewIsNotZoomed", 1000, 600, kZoom, true, FrameView::Routing, false},
+        ChoiceCase{"RoutingView", 1000, 600, kNone, true, FrameView::Routing, false},
+        ChoiceCase{"DrawMode", 1000, 600, kDraw, false, FrameView::DrawMode, false},
+        ChoiceCase{"DrawModeIsNotZoomed", 1000, 600, kDrawZoom, false, FrameView::DrawMode, false},
+        ChoiceCase{"DrawModeWinsOverEveryFlag", 1000, 600, kAll, false, FrameView::DrawMode, false},
+        ChoiceCase{"PresearchWinsOverRouting", 1000, 600, kPresearch, true, FrameView::Presearch,
+                   false},
+        ChoiceCase{"PresearchIsNotZoomed", 1000, 600, kPresearchZoom, false, FrameView::Presearch,
+                   false}),
+    CaseName{});
 
 // A real host, with no search selected so that its own paint leaves the frame alone and the
 // zoom can be traced from pixels set beforehand.

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "platform/recording_device_context.h"
+#include "tests/case_name.h"
 
 namespace wayscout {
 namespace {
 
 struct LabelColour {
+    const char* name;
     std::uint8_t group;
     unsigned red, green, blue;
 };
@@ -23,14 +25,16 @@ TEST_P(PresearchLabelTest, SpreadsTheLabelBitsOverTheComponents) {
     EXPECT_EQ(presearchLabelRgb(c.group), rgbPixel(c.red, c.green, c.blue));
 }
 
-INSTANTIATE_TEST_SUITE_P(Labels, PresearchLabelTest,
-                         ::testing::Values(LabelColour{255, 0, 255, 0}, LabelColour{0, 255, 0, 0},
-                                           LabelColour{1, 128, 0, 0}, LabelColour{2, 0, 128, 0},
-                                           LabelColour{4, 0, 0, 128}, LabelColour{7, 128, 128, 128},
-                                           LabelColour{100, 0, 1, 160},
-                                           LabelColour{253, 160, 33, 160},
-                                           // bit 7 adds nothing
-                                           LabelColour{128 + 1, 128, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Labels, PresearchLabelTest,
+    ::testing::Values(LabelColour{"Unlabelled", 255, 0, 255, 0}, LabelColour{"Wall", 0, 255, 0, 0},
+                      LabelColour{"Area1", 1, 128, 0, 0}, LabelColour{"Area2", 2, 0, 128, 0},
+                      LabelColour{"Area4", 4, 0, 0, 128}, LabelColour{"Area7", 7, 128, 128, 128},
+                      LabelColour{"Area100", 100, 0, 1, 160},
+                      LabelColour{"Area253", 253, 160, 33, 160},
+                      // bit 7 adds nothing
+                      LabelColour{"Area129WhoseBit7AddsNothing", 128 + 1, 128, 0, 0}),
+    CaseName{});
 
 TEST(PresearchView, DrawsTheGroupCountCentredOverTheClientArea) {
     World world;

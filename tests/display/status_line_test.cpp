@@ -7,7 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "display/command_ids.h"
+#include "host/search_host.h"
+#include "tests/case_name.h"
 #include "world/random_sequence.h"
+#include "world/world.h"
 
 namespace wayscout {
 namespace {
@@ -46,17 +50,28 @@ std::vector<int> checkedAmong(const std::map<int, ItemView>& items, const std::v
     return result;
 }
 
-const std::vector<int> kAlgorithmIds{32866, 32819, 32915, 32914, 32869, 32863, 32857,
-                                     32820, 32932, 32931, 32933, 32864, 32910};
-const std::vector<int> kUniformIds{32839, 32797, 32798, 32799, 32810, 32838, 32928, 32927, 32870};
-const std::vector<int> kMedianIds{32871, 32872, 32875, 32874};
-const std::vector<int> kDiagonalIds{32841, 32842};
-const std::vector<int> kDistanceIds{32868, 32786, 32788, 32807};
-const std::vector<int> kDirectionIds{32790, 32791};
+const std::vector<int> kAlgorithmIds{cmd::kDevelopment,        cmd::kAStarHeapIntegerNoClosed,
+                                     cmd::kAStarHeapInteger,   cmd::kAStarHeap,
+                                     cmd::kAStarComplete,      cmd::kAStarLinkedList,
+                                     cmd::kAStarArray,         cmd::kDijkstra,
+                                     cmd::kBreadthFirstSearch, cmd::kBestFirstSearch,
+                                     cmd::kDepthFirstSearch,   cmd::kDStar,
+                                     cmd::kRandHandRule};
+const std::vector<int> kUniformIds{
+    cmd::kUniformCost0,      cmd::kUniformCostHalf, cmd::kUniformCostQuarter,
+    cmd::kUniformCostEighth, cmd::kUniformCost1,    cmd::kUniformCost2,
+    cmd::kUniformCost4,      cmd::kUniformCost8,    cmd::kUniformCost16};
+const std::vector<int> kMedianIds{cmd::kMedianCost1, cmd::kMedianCost8, cmd::kMedianCost16,
+                                  cmd::kMedianCostAuto};
+const std::vector<int> kDiagonalIds{cmd::kDiagonalCostOne, cmd::kDiagonalCostOnePointFour};
+const std::vector<int> kDistanceIds{cmd::kManhattan, cmd::kDiagonalDistance, cmd::kPythagoras,
+                                    cmd::kSimplePythagoras};
+const std::vector<int> kDirectionIds{cmd::kFourDirections, cmd::kEightDirections};
 
 // --- title ---
 
 struct TitleCase {
+    const char* name;
     bool running;
     bool finished;
     std::string ending;
@@ -82,10 +97,12 @@ TEST_P(TitleEndingTest, EndsWithThePauseAndDoneMarks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(States, TitleEndingTest,
-                         ::testing::Values(TitleCase{true, false, "  "},
-                                           TitleCase{false, false, "  [PAUSED]  "},
-                                           TitleCase{true, true, "   [DONE] "},
-                                           TitleCase{false, true, "  [PAUSED]   [DONE] "}));
+                         ::testing::Values(TitleCase{"Running", true, false, "  "},
+                                           TitleCase{"Paused", false, false, "  [PAUSED]  "},
+                                           TitleCase{"Done", true, true, "   [DONE] "},
+                                           TitleCase{"PausedAndDone", false, true,
+                                                     "  [PAUSED]   [DONE] "}),
+                         CaseName{});
 
 TEST(StatusTitle, ShowsTheIterationsAndBothTimesInMilliseconds) {
     World world;
@@ -138,21 +155,87 @@ TEST(StatusMenu, ChangesTheItemsInTheirFixedOrder) {
         ASSERT_EQ(kinds, 1) << entry.commandId;
         order.emplace_back(entry.commandId, entry.checked ? 'c' : entry.enabled ? 'e' : 'l');
     }
-    const std::vector<std::pair<int, char>> expected{
-        {32866, 'c'}, {32819, 'c'}, {32915, 'c'}, {32914, 'c'}, {32869, 'c'}, {32863, 'c'},
-        {32857, 'c'}, {32820, 'c'}, {32932, 'c'}, {32931, 'c'}, {32933, 'c'}, {32864, 'c'},
-        {32910, 'c'}, {32922, 'c'}, {32923, 'c'}, {32824, 'c'}, {32849, 'c'}, {32836, 'c'},
-        {32894, 'c'}, {32934, 'c'}, {32921, 'c'}, {32776, 'c'}, {32775, 'c'}, {32774, 'c'},
-        {32772, 'c'}, {32816, 'c'}, {32817, 'c'}, {32818, 'c'}, {32884, 'c'}, {32871, 'c'},
-        {32872, 'c'}, {32875, 'c'}, {32874, 'c'}, {32874, 'l'}, {32894, 'l'}, {32871, 'e'},
-        {32872, 'e'}, {32875, 'e'}, {32874, 'e'}, {32790, 'c'}, {32791, 'c'}, {32800, 'c'},
-        {32801, 'c'}, {32802, 'c'}, {32803, 'c'}, {32808, 'c'}, {32853, 'c'}, {32839, 'c'},
-        {32797, 'c'}, {32798, 'c'}, {32799, 'c'}, {32810, 'c'}, {32838, 'c'}, {32928, 'c'},
-        {32927, 'c'}, {32870, 'c'}, {32784, 'c'}, {32868, 'c'}, {32786, 'c'}, {32788, 'c'},
-        {32807, 'c'}, {32841, 'c'}, {32842, 'c'}, {32839, 'e'}, {32797, 'e'}, {32798, 'e'},
-        {32799, 'e'}, {32810, 'e'}, {32838, 'e'}, {32928, 'e'}, {32927, 'e'}, {32870, 'e'},
-        {32784, 'e'}, {32841, 'e'}, {32842, 'e'}, {32788, 'e'}, {32786, 'e'}, {32868, 'e'},
-        {32807, 'e'}, {32790, 'e'}, {32791, 'e'}};
+    const std::vector<std::pair<int, char>> expected{{cmd::kDevelopment, 'c'},
+                                                     {cmd::kAStarHeapIntegerNoClosed, 'c'},
+                                                     {cmd::kAStarHeapInteger, 'c'},
+                                                     {cmd::kAStarHeap, 'c'},
+                                                     {cmd::kAStarComplete, 'c'},
+                                                     {cmd::kAStarLinkedList, 'c'},
+                                                     {cmd::kAStarArray, 'c'},
+                                                     {cmd::kDijkstra, 'c'},
+                                                     {cmd::kBreadthFirstSearch, 'c'},
+                                                     {cmd::kBestFirstSearch, 'c'},
+                                                     {cmd::kDepthFirstSearch, 'c'},
+                                                     {cmd::kDStar, 'c'},
+                                                     {cmd::kRandHandRule, 'c'},
+                                                     {cmd::kPresearch, 'c'},
+                                                     {cmd::kPresearchView, 'c'},
+                                                     {cmd::kPause, 'c'},
+                                                     {cmd::kDrawMode, 'c'},
+                                                     {cmd::kZoom, 'c'},
+                                                     {cmd::kGameMode, 'c'},
+                                                     {cmd::kRoutingView, 'c'},
+                                                     {cmd::kTenSecondsPerFrame, 'c'},
+                                                     {cmd::kFrameRate1, 'c'},
+                                                     {cmd::kFrameRate10, 'c'},
+                                                     {cmd::kFrameRate30, 'c'},
+                                                     {cmd::kFrameRate60, 'c'},
+                                                     {cmd::kSchemeWhite, 'c'},
+                                                     {cmd::kSchemeBlack, 'c'},
+                                                     {cmd::kSchemeGray, 'c'},
+                                                     {cmd::kSchemePaper, 'c'},
+                                                     {cmd::kMedianCost1, 'c'},
+                                                     {cmd::kMedianCost8, 'c'},
+                                                     {cmd::kMedianCost16, 'c'},
+                                                     {cmd::kMedianCostAuto, 'c'},
+                                                     {cmd::kMedianCostAuto, 'l'},
+                                                     {cmd::kGameMode, 'l'},
+                                                     {cmd::kMedianCost1, 'e'},
+                                                     {cmd::kMedianCost8, 'e'},
+                                                     {cmd::kMedianCost16, 'e'},
+                                                     {cmd::kMedianCostAuto, 'e'},
+                                                     {cmd::kFourDirections, 'c'},
+                                                     {cmd::kEightDirections, 'c'},
+                                                     {cmd::kBudget1, 'c'},
+                                                     {cmd::kBudget10, 'c'},
+                                                     {cmd::kBudget100, 'c'},
+                                                     {cmd::kBudget1000, 'c'},
+                                                     {cmd::kBudget10000, 'c'},
+                                                     {cmd::kBudgetEntireMap, 'c'},
+                                                     {cmd::kUniformCost0, 'c'},
+                                                     {cmd::kUniformCostHalf, 'c'},
+                                                     {cmd::kUniformCostQuarter, 'c'},
+                                                     {cmd::kUniformCostEighth, 'c'},
+                                                     {cmd::kUniformCost1, 'c'},
+                                                     {cmd::kUniformCost2, 'c'},
+                                                     {cmd::kUniformCost4, 'c'},
+                                                     {cmd::kUniformCost8, 'c'},
+                                                     {cmd::kUniformCost16, 'c'},
+                                                     {cmd::kCostByTerrain, 'c'},
+                                                     {cmd::kManhattan, 'c'},
+                                                     {cmd::kDiagonalDistance, 'c'},
+                                                     {cmd::kPythagoras, 'c'},
+                                                     {cmd::kSimplePythagoras, 'c'},
+                                                     {cmd::kDiagonalCostOne, 'c'},
+                                                     {cmd::kDiagonalCostOnePointFour, 'c'},
+                                                     {cmd::kUniformCost0, 'e'},
+                                                     {cmd::kUniformCostHalf, 'e'},
+                                                     {cmd::kUniformCostQuarter, 'e'},
+                                                     {cmd::kUniformCostEighth, 'e'},
+                                                     {cmd::kUniformCost1, 'e'},
+                                                     {cmd::kUniformCost2, 'e'},
+                                                     {cmd::kUniformCost4, 'e'},
+                                                     {cmd::kUniformCost8, 'e'},
+                                                     {cmd::kUniformCost16, 'e'},
+                                                     {cmd::kCostByTerrain, 'e'},
+                                                     {cmd::kDiagonalCostOne, 'e'},
+                                                     {cmd::kDiagonalCostOnePointFour, 'e'},
+                                                     {cmd::kPythagoras, 'e'},
+                                                     {cmd::kDiagonalDistance, 'e'},
+                                                     {cmd::kManhattan, 'e'},
+                                                     {cmd::kSimplePythagoras, 'e'},
+                                                     {cmd::kFourDirections, 'e'},
+                                                     {cmd::kEightDirections, 'e'}};
     EXPECT_EQ(order, expected);
 }
 
@@ -175,8 +258,8 @@ TEST(StatusMenu, ReplacesTheAutoAndGameModeLabels) {
     World world;
     world.meanTerrainCost = 5.25f;
     const auto items = applied(composeStatus(world, HostStatus{}, ShellFlags{}));
-    EXPECT_EQ(items.at(32874).label, "Auto (5.250000)");
-    EXPECT_EQ(items.at(32894).label, "Game Mode (500 AIs - WARNING)");
+    EXPECT_EQ(items.at(cmd::kMedianCostAuto).label, "Auto (5.250000)");
+    EXPECT_EQ(items.at(cmd::kGameMode).label, "Game Mode (500 AIs - WARNING)");
 }
 
 TEST(StatusMenu, ChecksTheFlagItems) {
@@ -188,13 +271,13 @@ TEST(StatusMenu, ChecksTheFlagItems) {
     shell.presearchView = true;
     shell.zoomX2 = true;
     auto items = applied(composeStatus(world, host, shell));
-    EXPECT_FALSE(*items.at(32922).checked);
-    EXPECT_TRUE(*items.at(32923).checked);
-    EXPECT_FALSE(*items.at(32824).checked);
-    EXPECT_FALSE(*items.at(32849).checked);
-    EXPECT_TRUE(*items.at(32836).checked);
-    EXPECT_TRUE(*items.at(32894).checked);
-    EXPECT_FALSE(*items.at(32934).checked);
+    EXPECT_FALSE(*items.at(cmd::kPresearch).checked);
+    EXPECT_TRUE(*items.at(cmd::kPresearchView).checked);
+    EXPECT_FALSE(*items.at(cmd::kPause).checked);
+    EXPECT_FALSE(*items.at(cmd::kDrawMode).checked);
+    EXPECT_TRUE(*items.at(cmd::kZoom).checked);
+    EXPECT_TRUE(*items.at(cmd::kGameMode).checked);
+    EXPECT_FALSE(*items.at(cmd::kRoutingView).checked);
 
     world.presearchEnabled = 1;
     host = HostStatus{};
@@ -203,13 +286,13 @@ TEST(StatusMenu, ChecksTheFlagItems) {
     shell.running = false;
     shell.drawMode = true;
     items = applied(composeStatus(world, host, shell));
-    EXPECT_TRUE(*items.at(32922).checked);
-    EXPECT_FALSE(*items.at(32923).checked);
-    EXPECT_TRUE(*items.at(32824).checked);
-    EXPECT_TRUE(*items.at(32849).checked);
-    EXPECT_FALSE(*items.at(32836).checked);
-    EXPECT_FALSE(*items.at(32894).checked);
-    EXPECT_TRUE(*items.at(32934).checked);
+    EXPECT_TRUE(*items.at(cmd::kPresearch).checked);
+    EXPECT_FALSE(*items.at(cmd::kPresearchView).checked);
+    EXPECT_TRUE(*items.at(cmd::kPause).checked);
+    EXPECT_TRUE(*items.at(cmd::kDrawMode).checked);
+    EXPECT_FALSE(*items.at(cmd::kZoom).checked);
+    EXPECT_FALSE(*items.at(cmd::kGameMode).checked);
+    EXPECT_TRUE(*items.at(cmd::kRoutingView).checked);
 }
 
 // One setting of a group of exclusive items and the item that carries the check mark.
@@ -234,51 +317,62 @@ TEST_P(CheckGroupTest, ChecksTheItemOfTheCurrentValue) {
     EXPECT_EQ(checkedAmong(applied(composeStatus(world, HostStatus{}, shell)), c.group), c.checked);
 }
 
-const std::vector<int> kTimerIds{32921, 32776, 32775, 32774, 32772};
-const std::vector<int> kSchemeIds{32816, 32817, 32818, 32884};
-const std::vector<int> kBudgetIds{32800, 32801, 32802, 32803, 32808, 32853};
+const std::vector<int> kTimerIds{cmd::kTenSecondsPerFrame, cmd::kFrameRate1, cmd::kFrameRate10,
+                                 cmd::kFrameRate30, cmd::kFrameRate60};
+const std::vector<int> kSchemeIds{cmd::kSchemeWhite, cmd::kSchemeBlack, cmd::kSchemeGray,
+                                  cmd::kSchemePaper};
+const std::vector<int> kBudgetIds{cmd::kBudget1,    cmd::kBudget10,    cmd::kBudget100,
+                                  cmd::kBudget1000, cmd::kBudget10000, cmd::kBudgetEntireMap};
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, CheckGroupTest,
     ::testing::Values(
-        GroupCase{
-            "timer17", [](World&, ShellFlags& s) { s.timerIntervalMs = 17; }, kTimerIds, {32772}},
+        GroupCase{"timer17",
+                  [](World&, ShellFlags& s) { s.timerIntervalMs = 17; },
+                  kTimerIds,
+                  {cmd::kFrameRate60}},
         GroupCase{"timer10000",
                   [](World&, ShellFlags& s) { s.timerIntervalMs = 10000; },
                   kTimerIds,
-                  {32921}},
+                  {cmd::kTenSecondsPerFrame}},
         GroupCase{
             "timerOther", [](World&, ShellFlags& s) { s.timerIntervalMs = 50; }, kTimerIds, {}},
-        GroupCase{
-            "scheme0", [](World& w, ShellFlags&) { w.colourScheme = 0; }, kSchemeIds, {32816}},
-        GroupCase{
-            "scheme3", [](World& w, ShellFlags&) { w.colourScheme = 3; }, kSchemeIds, {32884}},
-        GroupCase{
-            "budget1", [](World& w, ShellFlags&) { w.iterationsPerStep = 1; }, kBudgetIds, {32800}},
+        GroupCase{"scheme0",
+                  [](World& w, ShellFlags&) { w.colourScheme = 0; },
+                  kSchemeIds,
+                  {cmd::kSchemeWhite}},
+        GroupCase{"scheme3",
+                  [](World& w, ShellFlags&) { w.colourScheme = 3; },
+                  kSchemeIds,
+                  {cmd::kSchemePaper}},
+        GroupCase{"budget1",
+                  [](World& w, ShellFlags&) { w.iterationsPerStep = 1; },
+                  kBudgetIds,
+                  {cmd::kBudget1}},
         GroupCase{"budget65536",
                   [](World& w, ShellFlags&) { w.iterationsPerStep = 65536; },
                   kBudgetIds,
-                  {32853}},
+                  {cmd::kBudgetEntireMap}},
         GroupCase{"directions4",
                   [](World& w, ShellFlags&) { w.directionCount = 4; },
                   kDirectionIds,
-                  {32790}},
+                  {cmd::kFourDirections}},
         GroupCase{"directions8",
                   [](World& w, ShellFlags&) { w.directionCount = 8; },
                   kDirectionIds,
-                  {32791}},
+                  {cmd::kEightDirections}},
         GroupCase{"pythagoras",
                   [](World& w, ShellFlags&) { w.distanceMethod = 2; },
                   kDistanceIds,
-                  {32788}},
+                  {cmd::kPythagoras}},
         GroupCase{"simplePythagoras",
                   [](World& w, ShellFlags&) { w.distanceMethod = 3; },
                   kDistanceIds,
-                  {32807}},
+                  {cmd::kSimplePythagoras}},
         GroupCase{"diagonal14",
                   [](World& w, ShellFlags&) { w.diagonalCost = kDiagonalCost14; },
                   kDiagonalIds,
-                  {32842}},
+                  {cmd::kDiagonalCostOnePointFour}},
         GroupCase{"diagonalNear14",
                   [](World& w, ShellFlags&) { w.diagonalCost = 1.4000001f; },
                   kDiagonalIds,
@@ -286,11 +380,11 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"uniformEighth",
                   [](World& w, ShellFlags&) { w.uniformCost = 0.125f; },
                   kUniformIds,
-                  {32799}},
+                  {cmd::kUniformCostEighth}},
         GroupCase{"uniformZero",
                   [](World& w, ShellFlags&) { w.uniformCost = 0.0f; },
                   kUniformIds,
-                  {32839}},
+                  {cmd::kUniformCost0}},
         GroupCase{"uniformUnlisted",
                   [](World& w, ShellFlags&) { w.uniformCost = 3.0f; },
                   kUniformIds,
@@ -309,16 +403,19 @@ INSTANTIATE_TEST_SUITE_P(
                       w.meanTerrainCost = 3.5f;
                   },
                   kMedianIds,
-                  {32872}},
-        GroupCase{"medianAutoAlsoOne", [](World&, ShellFlags&) {}, kMedianIds, {32871, 32874}},
+                  {cmd::kMedianCost8}},
+        GroupCase{"medianAutoAlsoOne",
+                  [](World&, ShellFlags&) {},
+                  kMedianIds,
+                  {cmd::kMedianCost1, cmd::kMedianCostAuto}},
         GroupCase{"medianAutoOnly",
                   [](World& w, ShellFlags&) {
                       w.medianTerrainCost = 3.5f;
                       w.meanTerrainCost = 3.5f;
                   },
                   kMedianIds,
-                  {32874}}),
-    [](const ::testing::TestParamInfo<GroupCase>& testCase) { return testCase.param.name; });
+                  {cmd::kMedianCostAuto}}),
+    CaseName{});
 
 TEST(StatusMenu, EachValueChecksItsOwnItem) {
     using Set = void (*)(World&, ShellFlags&, double);
@@ -331,38 +428,42 @@ TEST(StatusMenu, EachValueChecksItsOwnItem) {
     const Group groups[] = {
         {"timer",
          [](World&, ShellFlags& s, double v) { s.timerIntervalMs = static_cast<int>(v); },
-         {32772, 32774, 32775, 32776, 32921},
+         {cmd::kFrameRate60, cmd::kFrameRate30, cmd::kFrameRate10, cmd::kFrameRate1,
+          cmd::kTenSecondsPerFrame},
          {17, 33, 100, 1000, 10000}},
         {"scheme",
          [](World& w, ShellFlags&, double v) { w.colourScheme = static_cast<unsigned>(v); },
-         {32816, 32817, 32818, 32884},
+         {cmd::kSchemeWhite, cmd::kSchemeBlack, cmd::kSchemeGray, cmd::kSchemePaper},
          {0, 1, 2, 3}},
         {"budget",
          [](World& w, ShellFlags&, double v) { w.iterationsPerStep = static_cast<int>(v); },
-         {32800, 32801, 32802, 32803, 32808, 32853},
+         {cmd::kBudget1, cmd::kBudget10, cmd::kBudget100, cmd::kBudget1000, cmd::kBudget10000,
+          cmd::kBudgetEntireMap},
          {1, 10, 100, 1000, 10000, 65536}},
         {"directions",
          [](World& w, ShellFlags&, double v) { w.directionCount = static_cast<std::uint8_t>(v); },
-         {32790, 32791},
+         {cmd::kFourDirections, cmd::kEightDirections},
          {4, 8}},
         {"distance",
          [](World& w, ShellFlags&, double v) { w.distanceMethod = static_cast<std::uint16_t>(v); },
-         {32868, 32786, 32788, 32807},
+         {cmd::kManhattan, cmd::kDiagonalDistance, cmd::kPythagoras, cmd::kSimplePythagoras},
          {0, 1, 2, 3}},
         {"uniform",
          [](World& w, ShellFlags&, double v) { w.uniformCost = static_cast<float>(v); },
-         {32870, 32927, 32928, 32838, 32810, 32797, 32798, 32799, 32839},
+         {cmd::kUniformCost16, cmd::kUniformCost8, cmd::kUniformCost4, cmd::kUniformCost2,
+          cmd::kUniformCost1, cmd::kUniformCostHalf, cmd::kUniformCostQuarter,
+          cmd::kUniformCostEighth, cmd::kUniformCost0},
          {16, 8, 4, 2, 1, 0.5, 0.25, 0.125, 0}},
         {"median",
          [](World& w, ShellFlags&, double v) {
              w.medianTerrainCost = static_cast<float>(v);
              w.meanTerrainCost = 3.5f;
          },
-         {32871, 32872, 32875},
+         {cmd::kMedianCost1, cmd::kMedianCost8, cmd::kMedianCost16},
          {1, 8, 16}},
         {"diagonal",
          [](World& w, ShellFlags&, double v) { w.diagonalCost = static_cast<float>(v); },
-         {32841, 32842},
+         {cmd::kDiagonalCostOne, cmd::kDiagonalCostOnePointFour},
          {1, kDiagonalCost14}},
     };
     for (const Group& group : groups) {
@@ -381,20 +482,21 @@ TEST(StatusMenu, CostByTerrainChecksItsItemAndEnablesTheMedianItems) {
     World world;
     world.costByTerrain = 1;
     auto items = applied(composeStatus(world, HostStatus{}, ShellFlags{}));
-    EXPECT_TRUE(*items.at(32784).checked);
+    EXPECT_TRUE(*items.at(cmd::kCostByTerrain).checked);
     for (const int id : kMedianIds) {
         EXPECT_TRUE(*items.at(id).enabled) << id;
     }
     world.costByTerrain = 0;
     items = applied(composeStatus(world, HostStatus{}, ShellFlags{}));
-    EXPECT_FALSE(*items.at(32784).checked);
-    EXPECT_EQ(checkedAmong(items, kUniformIds), std::vector<int>{32810});
+    EXPECT_FALSE(*items.at(cmd::kCostByTerrain).checked);
+    EXPECT_EQ(checkedAmong(items, kUniformIds), std::vector<int>{cmd::kUniformCost1});
     for (const int id : kMedianIds) {
         EXPECT_FALSE(*items.at(id).enabled) << id;
     }
 }
 
 struct OptionCase {
+    const char* name;
     std::uint8_t uniformCostApplies;
     std::uint8_t terrainCostApplies;
     std::uint8_t distanceMethodApplies;
@@ -427,7 +529,7 @@ TEST_P(OptionEnableTest, GraysTheChoicesTheAlgorithmDoesNotUse) {
     for (const int id : kUniformIds) {
         EXPECT_EQ(*items.at(id).enabled, c.uniformEnabled) << id;
     }
-    EXPECT_EQ(*items.at(32784).enabled, c.terrainEnabled);
+    EXPECT_EQ(*items.at(cmd::kCostByTerrain).enabled, c.terrainEnabled);
     for (const int id : kDiagonalIds) {
         EXPECT_EQ(*items.at(id).enabled, c.diagonalEnabled) << id;
     }
@@ -443,12 +545,14 @@ INSTANTIATE_TEST_SUITE_P(
     OptionFlags, OptionEnableTest,
     ::testing::Values(
         // The flags Depth-First declares, in force right after start-up.
-        OptionCase{0, 0, 0, 1, 8, false, false, false, false, true},
-        OptionCase{1, 1, 1, 1, 8, true, true, true, true, true},
+        OptionCase{"DepthFirstAtStartUp", 0, 0, 0, 1, 8, false, false, false, false, true},
+        OptionCase{"EveryOptionApplies", 1, 1, 1, 1, 8, true, true, true, true, true},
         // With 4 directions the diagonal cost is grayed whatever the algorithm.
-        OptionCase{1, 1, 1, 1, 4, true, true, false, true, true},
-        OptionCase{0, 1, 0, 0, 8, false, true, true, false, false},
-        OptionCase{1, 0, 1, 0, 8, true, false, true, true, false}));
+        OptionCase{"FourDirectionsGrayTheDiagonalCost", 1, 1, 1, 1, 4, true, true, false, true,
+                   true},
+        OptionCase{"OnlyTerrainCostApplies", 0, 1, 0, 0, 8, false, true, true, false, false},
+        OptionCase{"UniformCostAndDistanceApply", 1, 0, 1, 0, 8, true, false, true, true, false}),
+    CaseName{});
 
 TEST(StatusMenu, StartUpChecksTheIntegerHeapWhileDepthFirstFlagsGrayTheCosts) {
     World world;
@@ -457,33 +561,33 @@ TEST(StatusMenu, StartUpChecksTheIntegerHeapWhileDepthFirstFlagsGrayTheCosts) {
     world.distanceMethodApplies = 0;
     world.directionsApply = 1;
     const auto items = applied(composeStatus(world, HostStatus{}, ShellFlags{}));
-    EXPECT_EQ(checkedAmong(items, kAlgorithmIds), std::vector<int>{32819});
-    EXPECT_FALSE(*items.at(32784).enabled);
-    EXPECT_FALSE(*items.at(32841).enabled);
-    EXPECT_TRUE(*items.at(32791).enabled);
-    EXPECT_TRUE(*items.at(32775).checked); // 10 fps
+    EXPECT_EQ(checkedAmong(items, kAlgorithmIds), std::vector<int>{cmd::kAStarHeapIntegerNoClosed});
+    EXPECT_FALSE(*items.at(cmd::kCostByTerrain).enabled);
+    EXPECT_FALSE(*items.at(cmd::kDiagonalCostOne).enabled);
+    EXPECT_TRUE(*items.at(cmd::kEightDirections).enabled);
+    EXPECT_TRUE(*items.at(cmd::kFrameRate10).checked); // 10 fps
 }
 
-TEST(UpdateStatus, ReadsTheHost) {
+TEST(ReadHostStatus, ReadsTheHost) {
     World world;
     RandomSequence random;
     auto host = std::make_unique<SearchHost>(world, random);
     host->setRoutingView(true);
     host->setGameMode(true);
-    StatusLine status = updateStatus(world, *host, ShellFlags{});
+    StatusLine status = composeStatus(world, readHostStatus(*host), ShellFlags{});
     auto items = applied(status);
-    EXPECT_EQ(checkedAmong(items, kAlgorithmIds), std::vector<int>{32819});
-    EXPECT_TRUE(*items.at(32894).checked);
-    EXPECT_TRUE(*items.at(32934).checked);
+    EXPECT_EQ(checkedAmong(items, kAlgorithmIds), std::vector<int>{cmd::kAStarHeapIntegerNoClosed});
+    EXPECT_TRUE(*items.at(cmd::kGameMode).checked);
+    EXPECT_TRUE(*items.at(cmd::kRoutingView).checked);
     EXPECT_EQ(status.title.substr(status.title.size() - 2), "  ");
 
     // No search answers id 12, so outside Game Mode nothing ever finishes.
     host->setGameMode(false);
     host->selectAlgorithm(12);
-    status = updateStatus(world, *host, ShellFlags{});
+    status = composeStatus(world, readHostStatus(*host), ShellFlags{});
     items = applied(status);
     EXPECT_TRUE(checkedAmong(items, kAlgorithmIds).empty());
-    EXPECT_FALSE(*items.at(32894).checked);
+    EXPECT_FALSE(*items.at(cmd::kGameMode).checked);
     EXPECT_EQ(status.title.substr(status.title.size() - 2), "  ");
 }
 

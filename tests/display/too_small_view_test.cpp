@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/recording_device_context.h"
+#include "tests/case_name.h"
 
 namespace wayscout {
 namespace {
@@ -16,6 +17,7 @@ struct ExpectedLine {
 };
 
 struct TooSmallCase {
+    const char* name;
     int widthShort;
     int heightShort;
     std::vector<ExpectedLine> lines;
@@ -48,14 +50,18 @@ const char* const kNotice = "Window has been resized too small.\n\n";
 INSTANTIATE_TEST_SUITE_P(
     Shorts, TooSmallViewTest,
     ::testing::Values(
-        TooSmallCase{1, -72, {{kNotice, 0}, {"<-- width short by 1 pixels -->", 16}}},
-        TooSmallCase{80,
+        TooSmallCase{
+            "WidthShortOnly", 1, -72, {{kNotice, 0}, {"<-- width short by 1 pixels -->", 16}}},
+        TooSmallCase{"WidthAndHeightShort",
+                     80,
                      28,
                      {{kNotice, 0},
                       {"<-- width short by 80 pixels -->", 16},
                       {">-- height short by 28 pixels --<", 32}}},
         // Without a width line the height line takes the first place under the notice.
-        TooSmallCase{-20, 1, {{kNotice, 0}, {">-- height short by 1 pixels --<", 16}}}));
+        TooSmallCase{
+            "HeightShortOnly", -20, 1, {{kNotice, 0}, {">-- height short by 1 pixels --<", 16}}}),
+    CaseName{});
 
 TEST(TooSmallView, StartsWithTheSchemeBackgroundAndColours) {
     World world;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/workbench.h"
+#include "display/command_ids.h"
 #include "gui/main_window.h"
 #include "gui/paint/qt_device_context.h"
 #include "host/search_host.h"
@@ -79,7 +80,8 @@ protected:
         std::vector<DrawnText> texts;
         paintEverySearch("start-up map", texts);
         // Terrain costs, diagonal moves and a float heuristic give the widest figures.
-        for (int id : {32926, 32784, 32791, 32842, 32788}) {
+        for (int id : {cmd::kMapRandomTerrain, cmd::kCostByTerrain, cmd::kEightDirections,
+                       cmd::kDiagonalCostOnePointFour, cmd::kPythagoras}) {
             bench.command(id);
         }
         paintEverySearch("random terrain, cost by terrain", texts);

@@ -21,6 +21,7 @@
 #include <functional>
 
 #include "app/workbench.h"
+#include "display/command_ids.h"
 #include "gui/about_dialog.h"
 #include "gui/help_window.h"
 #include "gui/main_window.h"
@@ -131,13 +132,13 @@ TEST_F(MainWindowTest, TimerTickStepsAndRepaints) {
 }
 
 TEST_F(MainWindowTest, PaintAppliesTitleMenuAndIcon) {
-    EXPECT_TRUE(window.menuActions().action(32819)->isChecked());
-    EXPECT_FALSE(window.menuActions().action(32868)->isEnabled());
-    EXPECT_EQ(window.menuActions().action(32894)->text(), "Game Mode (500 AIs - WARNING)");
+    EXPECT_TRUE(window.menuActions().action(cmd::kAStarHeapIntegerNoClosed)->isChecked());
+    EXPECT_FALSE(window.menuActions().action(cmd::kManhattan)->isEnabled());
+    EXPECT_EQ(window.menuActions().action(cmd::kGameMode)->text(), "Game Mode (500 AIs - WARNING)");
     EXPECT_EQ(iconCentre(window.windowIcon()), iconCentre(QIcon(":/icons/running.png")));
     press(Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window.windowTitle().contains("[PAUSED]"); }));
-    EXPECT_TRUE(window.menuActions().action(32824)->isChecked());
+    EXPECT_TRUE(window.menuActions().action(cmd::kPause)->isChecked());
     EXPECT_EQ(iconCentre(window.windowIcon()), iconCentre(QIcon(":/icons/paused.png")));
     // A key of an item the status grayed sends nothing.
     press(Qt::Key_M);
@@ -148,7 +149,7 @@ TEST_F(MainWindowTest, PaintAppliesTitleMenuAndIcon) {
 }
 
 TEST_F(MainWindowTest, FrameRateCommandRestartsTheTimer) {
-    window.menuActions().action(32776)->trigger();
+    window.menuActions().action(cmd::kFrameRate1)->trigger();
     EXPECT_EQ(window.frameTimer().interval(), 1000);
     EXPECT_TRUE(window.frameTimer().isActive());
     EXPECT_EQ(shell().timerIntervalMs, 1000);
@@ -255,7 +256,7 @@ TEST_F(MainWindowTest, TheOpenDialogLoadsTheChosenMapAndRestartsTheSearch) {
         dialog.selectFile(path);
         static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept is protected
     });
-    trigger(32830);
+    trigger(cmd::kOpenMap);
     EXPECT_EQ(title, "Load 256-color 200x200 TGA Map");
     EXPECT_EQ(filters, (QStringList{"*.tga", "*.map"}));
     EXPECT_EQ(world().terrainAt(50, 50), 7);
@@ -263,7 +264,7 @@ TEST_F(MainWindowTest, TheOpenDialogLoadsTheChosenMapAndRestartsTheSearch) {
 }
 
 TEST_F(MainWindowTest, TheMapDialogsOpenWhereTheMapsAreWithRoomForTheFileList) {
-    for (int id : {32830, 32848}) {
+    for (int id : {cmd::kOpenMap, cmd::kSaveMap}) {
         SCOPED_TRACE(id);
         QString folder;
         QList<int> splitter;
@@ -292,7 +293,7 @@ TEST_F(MainWindowTest, CancellingEitherDialogChangesNothing) {
     press(Qt::Key_F1);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window.workbench().host().isFound(); }));
     const auto before = terrain();
-    for (int id : {32830, 32848}) {
+    for (int id : {cmd::kOpenMap, cmd::kSaveMap}) {
         SCOPED_TRACE(id);
         onModal<QFileDialog>([&](QFileDialog& dialog) {
             dialog.selectFile(path);
@@ -329,7 +330,7 @@ TEST_F(MainWindowTest, TheSaveDialogTakesOnlyAnExistingFile) {
         dialog.selectFile(existing);
         static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept is protected
     });
-    trigger(32848);
+    trigger(cmd::kSaveMap);
     EXPECT_EQ(title, "Save 256-color 200x200 TGA Map");
     EXPECT_EQ(filters, QStringList{"*.tga"});
     EXPECT_TRUE(refused);
@@ -346,8 +347,9 @@ TEST_F(MainWindowTest, ContentsIndexAndFindOpenTheHelpCentredOnTheMaximisedWindo
         bool searchField;
         bool atTop;
     };
-    for (const HelpCase& c : {HelpCase{32792, false, true}, HelpCase{32862, true, true},
-                              HelpCase{32861, false, false}}) {
+    for (const HelpCase& c :
+         {HelpCase{cmd::kHelpContents, false, true}, HelpCase{cmd::kHelpFind, true, true},
+          HelpCase{cmd::kHelpIndex, false, false}}) {
         SCOPED_TRACE(c.id);
         trigger(c.id);
         ASSERT_NE(window.helpWindow(), nullptr);

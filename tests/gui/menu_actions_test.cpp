@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_table.h"
+#include "display/command_ids.h"
 #include "gui/menu_actions.h"
 
 namespace wayscout {
@@ -56,20 +57,24 @@ TEST(MenuActions, MenuBarFollowsTheTablesPopups) {
     EXPECT_EQ(costItems, (QStringList{"Cost by &Terrain\tT", "&Uniform Cost", "-",
                                       "&Median Terrain Cost", "-", "&Diagonal Cost "}));
     // Items sit in the popup of their table row.
-    EXPECT_EQ(f.menu->action(32810)->associatedObjects().front()->property("title").toString(),
+    EXPECT_EQ(f.menu->action(cmd::kUniformCost1)
+                  ->associatedObjects()
+                  .front()
+                  ->property("title")
+                  .toString(),
               "&Uniform Cost");
 }
 
 TEST(MenuActions, ChoosingAnItemSendsItsIdWithoutTogglingItsCheckMark) {
     MenuFixture f;
-    QAction* pause = f.menu->action(32824);
+    QAction* pause = f.menu->action(cmd::kPause);
     pause->trigger();
     EXPECT_FALSE(pause->isChecked());
-    f.menu->applyStatus({MenuItemState{32824, true, std::nullopt, std::nullopt}});
+    f.menu->applyStatus({MenuItemState{cmd::kPause, true, std::nullopt, std::nullopt}});
     EXPECT_TRUE(pause->isChecked());
     pause->trigger();
     EXPECT_TRUE(pause->isChecked());
-    EXPECT_EQ(f.commands, (std::vector<int>{32824, 32824}));
+    EXPECT_EQ(f.commands, (std::vector<int>{cmd::kPause, cmd::kPause}));
 }
 
 TEST(MenuActions, EachExclusiveChoiceIsOneGroupOfRadioItems) {
@@ -92,54 +97,57 @@ TEST(MenuActions, EachExclusiveChoiceIsOneGroupOfRadioItems) {
             EXPECT_EQ(action->actionGroup(), nullptr) << id;
         }
     }
-    EXPECT_EQ(f.menu->action(32874)->actionGroup(), nullptr);
+    EXPECT_EQ(f.menu->action(cmd::kMedianCostAuto)->actionGroup(), nullptr);
 }
 
 TEST(MenuActions, ChoosingARadioItemLeavesTheMarksTheStatusSet) {
     MenuFixture f;
-    QAction* one = f.menu->action(32800);
-    QAction* ten = f.menu->action(32801);
-    f.menu->applyStatus({MenuItemState{32800, true, std::nullopt, std::nullopt},
-                         MenuItemState{32801, false, std::nullopt, std::nullopt}});
+    QAction* one = f.menu->action(cmd::kBudget1);
+    QAction* ten = f.menu->action(cmd::kBudget10);
+    f.menu->applyStatus({MenuItemState{cmd::kBudget1, true, std::nullopt, std::nullopt},
+                         MenuItemState{cmd::kBudget10, false, std::nullopt, std::nullopt}});
     ten->trigger();
     EXPECT_TRUE(one->isChecked());
     EXPECT_FALSE(ten->isChecked());
     one->trigger();
     EXPECT_TRUE(one->isChecked());
-    EXPECT_EQ(f.commands, (std::vector<int>{32801, 32800}));
+    EXPECT_EQ(f.commands, (std::vector<int>{cmd::kBudget10, cmd::kBudget1}));
     // The next status moves the mark.
-    f.menu->applyStatus({MenuItemState{32800, false, std::nullopt, std::nullopt},
-                         MenuItemState{32801, true, std::nullopt, std::nullopt}});
+    f.menu->applyStatus({MenuItemState{cmd::kBudget1, false, std::nullopt, std::nullopt},
+                         MenuItemState{cmd::kBudget10, true, std::nullopt, std::nullopt}});
     EXPECT_FALSE(one->isChecked());
     EXPECT_TRUE(ten->isChecked());
 }
 
 TEST(MenuActions, TheStatusMayMarkNoItemOfAChoiceAndAutoBesideAMedianValue) {
     MenuFixture f;
-    f.menu->applyStatus({MenuItemState{32810, true, std::nullopt, std::nullopt}});
-    f.menu->applyStatus({MenuItemState{32810, false, std::nullopt, std::nullopt}});
-    for (int id : {32870, 32927, 32928, 32838, 32810, 32797, 32798, 32799, 32839}) {
+    f.menu->applyStatus({MenuItemState{cmd::kUniformCost1, true, std::nullopt, std::nullopt}});
+    f.menu->applyStatus({MenuItemState{cmd::kUniformCost1, false, std::nullopt, std::nullopt}});
+    for (int id : {cmd::kUniformCost16, cmd::kUniformCost8, cmd::kUniformCost4, cmd::kUniformCost2,
+                   cmd::kUniformCost1, cmd::kUniformCostHalf, cmd::kUniformCostQuarter,
+                   cmd::kUniformCostEighth, cmd::kUniformCost0}) {
         EXPECT_FALSE(f.menu->action(id)->isChecked()) << id;
     }
     // A mean of exactly 8: both the value and Auto carry a mark, whatever changes after.
-    f.menu->applyStatus({MenuItemState{32872, true, true, std::nullopt},
-                         MenuItemState{32874, true, true, "Auto (8.000000)"}});
-    f.menu->applyStatus({MenuItemState{32872, std::nullopt, false, std::nullopt},
-                         MenuItemState{32874, std::nullopt, false, "Auto (8.000000)"}});
-    EXPECT_TRUE(f.menu->action(32872)->isChecked());
-    EXPECT_TRUE(f.menu->action(32874)->isChecked());
+    f.menu->applyStatus({MenuItemState{cmd::kMedianCost8, true, true, std::nullopt},
+                         MenuItemState{cmd::kMedianCostAuto, true, true, "Auto (8.000000)"}});
+    f.menu->applyStatus(
+        {MenuItemState{cmd::kMedianCost8, std::nullopt, false, std::nullopt},
+         MenuItemState{cmd::kMedianCostAuto, std::nullopt, false, "Auto (8.000000)"}});
+    EXPECT_TRUE(f.menu->action(cmd::kMedianCost8)->isChecked());
+    EXPECT_TRUE(f.menu->action(cmd::kMedianCostAuto)->isChecked());
 }
 
 TEST(MenuActions, StatusSetsEnabledStatesAndLabels) {
     MenuFixture f;
-    f.menu->applyStatus({MenuItemState{32868, std::nullopt, false, std::nullopt},
-                         MenuItemState{32874, true, std::nullopt, "Auto (0.233459)"},
+    f.menu->applyStatus({MenuItemState{cmd::kManhattan, std::nullopt, false, std::nullopt},
+                         MenuItemState{cmd::kMedianCostAuto, true, std::nullopt, "Auto (0.233459)"},
                          MenuItemState{99999, true, true, "nothing"}});
-    EXPECT_FALSE(f.menu->action(32868)->isEnabled());
-    EXPECT_EQ(f.menu->action(32874)->text(), "Auto (0.233459)");
-    EXPECT_TRUE(f.menu->action(32874)->isChecked());
+    EXPECT_FALSE(f.menu->action(cmd::kManhattan)->isEnabled());
+    EXPECT_EQ(f.menu->action(cmd::kMedianCostAuto)->text(), "Auto (0.233459)");
+    EXPECT_TRUE(f.menu->action(cmd::kMedianCostAuto)->isChecked());
     // A grayed action cannot be chosen.
-    f.menu->action(32868)->trigger();
+    f.menu->action(cmd::kManhattan)->trigger();
     EXPECT_TRUE(f.commands.empty());
 }
 

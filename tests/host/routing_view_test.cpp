@@ -13,8 +13,8 @@ namespace {
 constexpr std::uint32_t kRouteRgb = 0x123456u;
 constexpr std::uint32_t kOtherRgb = 0x00FE00u;
 
-std::array<HostDirection, 9> hostTable() {
-    std::array<HostDirection, 9> table{};
+HostDirectionTable hostTable() {
+    HostDirectionTable table{};
     for (std::size_t i = 0; i < table.size(); ++i) {
         table[i] = HostDirection{kDirectionOffsets[i], kDirectionReverse[i]};
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "host/routing_view.h"
@@ -86,7 +87,7 @@ TEST_F(SearchHostTest, RecordFiveHundredStartsZeroed) {
 }
 
 TEST_F(SearchHostTest, HostDirectionTable) {
-    const std::array<HostDirection, 9> expected{
+    const HostDirectionTable expected{
         {{-256, 2}, {1, 3}, {256, 0}, {-1, 1}, {-255, 6}, {257, 7}, {255, 4}, {-257, 5}, {0, 0}}};
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(host->hostDirections()[i].offset, expected[i].offset) << i;
@@ -139,13 +140,13 @@ TEST_F(SearchHostTest, UnansweredIdsAreNoOperations) {
     }
 }
 
-TEST_F(SearchHostTest, RoutingViewReplacesTheSelectedView) {
+TEST_F(SearchHostTest, RoutingViewPaintsWhateverSearchIsSelected) {
     host->selectAlgorithm(0);
     host->setRoutingView(true);
     EXPECT_TRUE(host->routingView());
     PixelFrame frame(1000, 600);
     RecordingDeviceContext dc(&frame);
-    host->paint(&frame, dc);
+    host->paintRoutingView(&frame, dc);
     ASSERT_FALSE(dc.entries().empty());
     EXPECT_EQ(dc.entries()[0].call, RecordingDeviceContext::Call::FillRect);
     EXPECT_EQ(frame.pixel(244, 44), 0x0F0F0Fu); // the border wall of cell (0, 0)
@@ -442,7 +443,7 @@ TEST_P(LeavingGameModeTest, LaterSearchesWriteTheRecordTheRunStoppedAt) {
     host->setRoutingView(true);
     PixelFrame frame(1000, 600);
     RecordingDeviceContext dc(&frame);
-    host->paint(&frame, dc);
+    host->paintRoutingView(&frame, dc);
     auto block = [&frame](CellIndex cell) {
         return frame.pixel(244 + 2 * cellX(cell), 44 + 2 * cellY(cell));
     };
@@ -450,7 +451,12 @@ TEST_P(LeavingGameModeTest, LaterSearchesWriteTheRecordTheRunStoppedAt) {
     EXPECT_EQ(block(before.start), before.colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(AgentsDone, LeavingGameModeTest, ::testing::Values(3, kAgentCount));
+INSTANTIATE_TEST_SUITE_P(AgentsDone, LeavingGameModeTest, ::testing::Values(3, kAgentCount),
+                         [](const ::testing::TestParamInfo<int>& agents) {
+                             return agents.param == kAgentCount
+                                        ? std::string("RunDone")
+                                        : "After" + std::to_string(agents.param) + "Agents";
+                         });
 
 TEST_F(SearchHostRunTest, RoutingViewShowsRecordZeroOutsideGameMode) {
     world.directionCount = 4;
@@ -462,7 +468,7 @@ TEST_F(SearchHostRunTest, RoutingViewShowsRecordZeroOutsideGameMode) {
     host->setRoutingView(true);
     PixelFrame frame(1000, 600);
     RecordingDeviceContext dc(&frame);
-    host->paint(&frame, dc);
+    host->paintRoutingView(&frame, dc);
     const std::uint32_t colour = host->agents()[0].colour;
     auto block = [&frame](int x, int y) { return frame.pixel(244 + 2 * x, 44 + 2 * y); };
     for (int x = 10; x < 20; ++x) {
@@ -481,7 +487,7 @@ TEST_F(SearchHostRunTest, RoutingViewShowsAllFiveHundredRoutesInGameMode) {
     host->setRoutingView(true);
     PixelFrame frame(1000, 600);
     RecordingDeviceContext dc(&frame);
-    host->paint(&frame, dc);
+    host->paintRoutingView(&frame, dc);
 
     // Later agents paint over earlier ones; goals are not drawn.
     std::vector<std::uint32_t> expected(kCellCount);
@@ -509,7 +515,7 @@ TEST_F(SearchHostRunTest, RoutingViewShowsAllFiveHundredRoutesInGameMode) {
     host->setGameMode(false);
     PixelFrame single(1000, 600);
     RecordingDeviceContext singleDc(&single);
-    host->paint(&single, singleDc);
+    host->paintRoutingView(&single, singleDc);
     const AiAgent& last = host->agents()[kAgentCount - 1];
     const AiAgent& first = host->agents()[0];
     bool lastStartIsOnFirstRoute = false;

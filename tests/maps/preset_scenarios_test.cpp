@@ -11,6 +11,7 @@
 #include "built_in_maps.h"
 #include "host/search_host.h"
 #include "map_flood.h"
+#include "tests/case_name.h"
 #include "world/random_sequence.h"
 
 namespace wayscout {
@@ -97,10 +98,7 @@ TEST_P(PresetScenario, ASearchThroughTheHostAgreesWithTheMap) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Presets, PresetScenario, testing::ValuesIn(kPresets),
-                         [](const testing::TestParamInfo<PresetCase>& testCase) {
-                             return std::string(testCase.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Presets, PresetScenario, testing::ValuesIn(kPresets), CaseName{});
 
 TEST(LabyrinthScene, TheWayToTheCentreGoesRoundEveryCircuit) {
     auto world = std::make_unique<World>();

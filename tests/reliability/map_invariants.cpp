@@ -13,9 +13,6 @@
 namespace wayscout {
 namespace {
 
-constexpr int kLastLabel = 253;
-constexpr std::uint8_t kUnlabelled = 255;
-
 std::string at(const char* what, int x, int y, int value) {
     return std::string(what) + " at (" + std::to_string(x) + ", " + std::to_string(y) +
            "): " + std::to_string(value);
@@ -90,7 +87,7 @@ std::string labelFault(const World& world) {
     for (int i = 0; i < kCellCount; ++i) {
         const Cell& cell = world.cells[static_cast<std::size_t>(i)];
         if (cell.terrain == kWall) {
-            if (cell.group != 0) {
+            if (cell.group != kWallLabel) {
                 return at("wall with a group byte", cellX(static_cast<CellIndex>(i)),
                           cellY(static_cast<CellIndex>(i)), cell.group);
             }
@@ -101,13 +98,13 @@ std::string labelFault(const World& world) {
         }
         ++areas;
         const std::uint8_t label =
-            areas <= kLastLabel ? static_cast<std::uint8_t>(areas) : kUnlabelled;
+            areas <= kLastAreaLabel ? static_cast<std::uint8_t>(areas) : kUnlabelled;
         std::string fault = areaFault(world, static_cast<CellIndex>(i), label, visited, stack);
         if (!fault.empty()) {
             return fault;
         }
     }
-    const int expectedCount = std::min(areas, kLastLabel) + 1;
+    const int expectedCount = std::min(areas, kLastAreaLabel) + 1;
     if (world.groupCount != expectedCount) {
         return "groupCount " + std::to_string(world.groupCount) + " for " + std::to_string(areas) +
                " areas";

@@ -6,6 +6,7 @@
 #include "display/status_line.h"
 #include "platform/perf_counter.h"
 #include "tests/soak/title_check.h"
+#include "world/world.h"
 
 namespace wayscout {
 namespace {

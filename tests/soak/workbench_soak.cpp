@@ -336,10 +336,7 @@ std::string WorkbenchSoak::checkAfter(const SoakEvent& event, const EventEffect&
         fault = checkNewRoute(event, agentBefore);
     }
     if (fault.empty()) {
-        const ShellState& shell = bench_->shell();
-        const ShellFlags flags{shell.running, shell.drawMode, shell.presearchView, shell.zoomX2,
-                               shell.timerIntervalMs};
-        fault = checkTitle(updateStatus(bench_->world(), bench_->host(), flags).title);
+        fault = checkTitle(bench_->composeStatus().title);
     }
     if (fault.empty() && event.kind == SoakEvent::Kind::Paint) {
         fault = checkTitle(lastPaintTitle_);

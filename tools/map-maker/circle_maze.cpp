@@ -18,11 +18,11 @@ namespace wayscout {
 
 namespace {
 
-constexpr double kCentreRadius = 8.0;
+constexpr double kCircleCentreRadius = 8.0;
 constexpr double kRingWidth = 7.0;
 constexpr int kRingCount = 15;
 constexpr int kInnerSectors = 6;
-constexpr double kWallWidth = 2.4;
+constexpr double kCircleWallWidth = 2.4;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 
 class RingLayout {
@@ -48,8 +48,8 @@ public:
     int node(int ring, int sector) const {
         return firstNode_[static_cast<std::size_t>(ring)] + sector;
     }
-    double innerRadius(int ring) const { return kCentreRadius + (ring - 1) * kRingWidth; }
-    double outerRadius() const { return kCentreRadius + kRingCount * kRingWidth; }
+    double innerRadius(int ring) const { return kCircleCentreRadius + (ring - 1) * kRingWidth; }
+    double outerRadius() const { return kCircleCentreRadius + kRingCount * kRingWidth; }
 
     // The sector of `ring` that holds angle `theta` in [0, 2 pi).
     int sectorAt(int ring, double theta) const {
@@ -82,7 +82,7 @@ void buildCircleMaze(World& world) {
     // The way in: the outer sector facing up and to the left.
     const int entrance = layout.sectorAt(kRingCount, 1.25 * std::numbers::pi);
 
-    const double halfWall = kWallWidth / 2.0;
+    const double halfWall = kCircleWallWidth / 2.0;
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
             const Point p = cellCentre(x, y);
@@ -96,10 +96,10 @@ void buildCircleMaze(World& world) {
             bool free = true;
             // The bands half a wall wide on either side of the centre's edge and of the outer
             // edge belong to the innermost and the outermost ring.
-            if (r >= kCentreRadius - halfWall && r < layout.outerRadius() + halfWall) {
-                const int ring =
-                    std::clamp(static_cast<int>(std::floor((r - kCentreRadius) / kRingWidth)) + 1,
-                               1, kRingCount);
+            if (r >= kCircleCentreRadius - halfWall && r < layout.outerRadius() + halfWall) {
+                const int ring = std::clamp(
+                    static_cast<int>(std::floor((r - kCircleCentreRadius) / kRingWidth)) + 1, 1,
+                    kRingCount);
                 const int count = layout.sectors(ring);
                 const int sector = layout.sectorAt(ring, theta);
                 const int here = layout.node(ring, sector);

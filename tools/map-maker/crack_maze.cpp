@@ -48,7 +48,7 @@ public:
 
 private:
     static constexpr double kClearance = 4.0; // the narrowest corridor the cracks leave
-    static constexpr double kStep = 0.5;
+    static constexpr double kCrackStep = 0.5;
     static constexpr double kShortestCrack = 6.0;
 
     void mark(int x, int y, int crack) {
@@ -89,8 +89,8 @@ private:
 
     void tryCrack(int rootX, int rootY) {
         const double angle = random_.between(0.0, 2.0 * std::numbers::pi);
-        const double stepX = std::cos(angle) * kStep;
-        const double stepY = std::sin(angle) * kStep;
+        const double stepX = std::cos(angle) * kCrackStep;
+        const double stepY = std::sin(angle) * kCrackStep;
         const Point root = cellCentre(rootX, rootY);
         // Only from a wall cell whose next cell in that direction is free.
         const int aheadX = static_cast<int>(std::floor(root.x + std::cos(angle) * 1.5));
@@ -106,7 +106,7 @@ private:
         double x = root.x - 0.5;
         double y = root.y - 0.5;
         double grown = 0.0;
-        for (; grown < length; grown += kStep) {
+        for (; grown < length; grown += kCrackStep) {
             const double nextX = x + stepX;
             const double nextY = y + stepY;
             if (!clear(nextX, nextY, crack, parent, root)) {

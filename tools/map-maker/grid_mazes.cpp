@@ -170,8 +170,8 @@ void buildSegmentMaze(World& world) {
 // lies inside the grid form the maze; wall bands are measured across, in cells, so the
 // diagonal walls are as thick as straight ones and stop diagonal steps.
 void buildDiagonalMaze(World& world) {
-    constexpr double kCellSize = 8.0;  // cells of the grid per maze cell, across
-    constexpr double kWallWidth = 2.6; // cells of the grid
+    constexpr double kCellSize = 8.0;              // cells of the grid per maze cell, across
+    constexpr double kDiagonalMazeWallWidth = 2.6; // cells of the grid
     constexpr double kMargin = 3.0;
     const double root2 = std::sqrt(2.0);
     const int span = static_cast<int>(std::ceil(kGridSize * root2 / kCellSize)) + 2;
@@ -214,7 +214,7 @@ void buildDiagonalMaze(World& world) {
     SeededRandom random(0xD1A6);
     carveDepthFirst(graph, nodeOf(span / 2, span / 2), random);
 
-    const double halfWall = kWallWidth / (2.0 * kCellSize);
+    const double halfWall = kDiagonalMazeWallWidth / (2.0 * kCellSize);
     const auto opens = [&](int here, int i, int j) {
         const int there = nodeOf(i, j);
         return there >= 0 && graph.isPassage(here, there);

@@ -16,8 +16,8 @@ namespace wayscout {
 
 namespace {
 
-constexpr double kRadius = 6.0;    // centre to corner
-constexpr double kWallWidth = 2.6; // cells of the grid
+constexpr double kRadius = 6.0;       // centre to corner
+constexpr double kHexWallWidth = 2.6; // cells of the grid
 constexpr double kOriginX = 4.5;
 constexpr double kOriginY = 4.5;
 constexpr double kMazeEdge = 251.5; // hexagon centres up to here belong to the maze
@@ -108,7 +108,7 @@ void buildHexMaze(World& world) {
                 for (const auto& [c, r] : lattice.neighbours(column, row)) {
                     const bool open =
                         lattice.contains(c, r) && graph.isPassage(here, lattice.node(c, r));
-                    if (!open && distance(p, lattice.centre(c, r)) - own < kWallWidth) {
+                    if (!open && distance(p, lattice.centre(c, r)) - own < kHexWallWidth) {
                         free = false;
                         break;
                     }

@@ -31,9 +31,9 @@ constexpr int kRoomsPerSide = 3;
 constexpr double kRoomSpacing = 85.0;
 constexpr double kFirstCentre = 43.5; // on a cell centre, so passages are whole cells wide
 constexpr double kCorridor = 3.0;
-constexpr double kWallWidth = 2.0;
-constexpr double kTurnPitch = 2.0 * (kCorridor + kWallWidth);
-constexpr double kCentreRadius = 5.0;
+constexpr double kSpiralWallWidth = 2.0;
+constexpr double kTurnPitch = 2.0 * (kCorridor + kSpiralWallWidth);
+constexpr double kSpiralCentreRadius = 5.0;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 // The coordinate's limit on one half: a whole number of half turns, so the outermost lane is
 // a full corridor wide. The room reaches out to 3.5 to 4 turns, 35 to 40 cells.
@@ -61,14 +61,14 @@ struct RoomSpiral {
 
     // Inside the room and on one of its corridors (the centre where they meet included).
     bool isFree(double r, double angle) const {
-        if (r < kCentreRadius) {
+        if (r < kSpiralCentreRadius) {
             return true;
         }
         const double coordinate = r / kTurnPitch - turnFraction(angle);
         if (coordinate >= limit(angle)) {
             return false;
         }
-        const double wallShare = kWallWidth / kTurnPitch;
+        const double wallShare = kSpiralWallWidth / kTurnPitch;
         const double place = fraction(coordinate);
         return !(place < wallShare || (place >= 0.5 && place < 0.5 + wallShare));
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/start_up.h"
 #include "host/search_host.h"
 #include "world/world.h"
 
@@ -24,12 +25,12 @@ public:
 constexpr int kUsageExitStatus = 2;
 
 struct SearchOptions {
-    std::string mapFile = "labyrinth.tga";
+    std::string mapFile = kStartUpMap;
     std::string generator; // a Technical Maps item; empty when a map file is used
-    AlgorithmId algorithm = 2;
+    AlgorithmId algorithm = kStartUpAlgorithmId;
     bool allAlgorithms = false;
-    CellIndex start = cellIndex(128, 252);
-    CellIndex goal = cellIndex(128, 138);
+    CellIndex start = kStartUpStart;
+    CellIndex goal = kStartUpGoal;
     std::uint8_t directionCount = 8;
     std::uint16_t distanceMethod = 0;
     bool costByTerrain = false;
@@ -38,7 +39,7 @@ struct SearchOptions {
     bool terrainCostAuto = false; // the map's mean terrain value, as the Auto item
     float diagonalCost = 1.0f;
     bool presearch = true;
-    std::int32_t iterationsPerStep = 65536;
+    std::int32_t iterationsPerStep = kEntireMapBudget;
     std::optional<std::int64_t> steps;
     std::string scenarioFile; // the problems, for a subcommand that runs a scenario
     bool json = false;

@@ -19,10 +19,6 @@ namespace {
 
 constexpr OptionSet kGameOptions{.steps = true, .allAlgorithms = true};
 
-// One agent's search that never ends must not hang the runner: the run stops after this
-// many iterations' worth of steps on one agent and is reported as unfinished.
-constexpr std::int64_t kGuardIterations = std::int64_t{1} << 28;
-
 const char* const kGameHelp =
     "Usage: wayscout-cli game [options]\n"
     "Runs Game Mode: 500 agents search one after another, agent 0 from --start to --goal,\n"
@@ -55,8 +51,8 @@ GameResult runGame(const SearchOptions& options, AlgorithmId id) {
     host.setGameMode(true);
     host.startSearch();
 
-    const std::int64_t guard =
-        std::max<std::int64_t>(1, kGuardIterations / options.iterationsPerStep);
+    // One agent's search that never ends stops the run, reported as unfinished.
+    const std::int64_t guard = guardSteps(options);
     const std::int64_t stepLimit = options.steps.value_or(std::numeric_limits<std::int64_t>::max());
     std::vector<std::int32_t> iterations(kAgentCount, 0);
     std::int64_t stepsOnAgent = 0;

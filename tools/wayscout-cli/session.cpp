@@ -4,6 +4,7 @@
 #include <string>
 
 #include "algorithm_names.h"
+#include "app/start_up.h"
 #include "platform/perf_counter.h"
 #include "world/map_file_loader.h"
 #include "world/map_generators.h"
@@ -14,21 +15,22 @@ namespace wayscout::cli {
 std::unique_ptr<Session> openSession(const SearchOptions& options) {
     auto session = std::make_unique<Session>();
     World& world = session->world;
-    world.setStart(cellY(options.start), cellX(options.start));
-    world.setGoal(cellY(options.goal), cellX(options.goal));
+    StartUpPlan plan{.start = options.start, .goal = options.goal, .loadMap = {}};
     if (options.generator.empty()) {
-        // The window loads what it can and says nothing; the runner names what it refuses.
-        const MapFileLoad load = loadMapFile(world, locateBuiltInMap(options.mapFile));
-        if (!load.accepted) {
-            throw UsageError("cannot read map file '" + options.mapFile +
-                             "': " + load.refusal.text());
-        }
+        plan.loadMap = [&options, &session](World& loaded) {
+            // The window loads what it can and says nothing; the runner names what it refuses.
+            const MapFileLoad load = loadMapFile(loaded, locateBuiltInMap(options.mapFile));
+            if (!load.accepted) {
+                throw UsageError("cannot read map file '" + options.mapFile +
+                                 "': " + load.refusal.text());
+            }
+            session->offset = load.offset;
+            session->mapWidth = load.width;
+            session->mapHeight = load.height;
+        };
         session->mapName = options.mapFile;
-        session->offset = load.offset;
-        session->mapWidth = load.width;
-        session->mapHeight = load.height;
     }
-    session->host = std::make_unique<SearchHost>(world, session->random);
+    session->host = startUp(world, session->random, plan);
     if (!options.generator.empty()) {
         findTechnicalMap(options.generator)->generate(world, session->random);
         session->mapName = options.generator;
@@ -74,10 +76,12 @@ void selectAlgorithm(Session& session, const SearchOptions& options, AlgorithmId
     host.startSearch();
 }
 
+std::int64_t guardSteps(const SearchOptions& options) {
+    return std::max<std::int64_t>(1, kGuardIterations / options.iterationsPerStep);
+}
+
 std::int64_t stepSearch(Session& session, const SearchOptions& options) {
-    constexpr std::int64_t kGuardIterations = std::int64_t{1} << 28;
-    const std::int64_t limit = options.steps.value_or(
-        std::max<std::int64_t>(1, kGuardIterations / options.iterationsPerStep));
+    const std::int64_t limit = options.steps.value_or(guardSteps(options));
     SearchHost& host = *session.host;
     std::int64_t steps = 0;
     while (!host.isFinished() && steps < limit) {

@@ -1,5 +1,5 @@
-// One World with its host, set up from the options the way the workbench gets there:
-// start and goal, the map file loaded before the host is built (as at start-up), or the
+// One World with its host, set up from the options the way the workbench gets there: the
+// workbench's start-up with the options' start, goal and map file, or with no map and the
 // generator run after the host has drawn its agents (as the menu does), then the settings
 // written to the World and applied through the host.
 #pragma once
@@ -43,9 +43,15 @@ std::vector<AlgorithmId> chosenAlgorithms(const SearchHost& host, const SearchOp
 // command does: the selection chain, then a re-path.
 void selectAlgorithm(Session& session, const SearchOptions& options, AlgorithmId id);
 
+// A search that never ends must not hang the runner: it is given up, still running, after
+// this many iterations' worth of steps.
+constexpr std::int64_t kGuardIterations = std::int64_t{1} << 28;
+
+// The steps that make up kGuardIterations at the options' budget, at least one.
+std::int64_t guardSteps(const SearchOptions& options);
+
 // Steps the selected search as the frame timer would, until it finishes, or for --steps
-// steps when given; returns the steps taken. A search that never ends must not hang the
-// runner: without --steps it stops after 2^28 iterations' worth of steps, still running.
+// steps when given; returns the steps taken. Without --steps it stops after guardSteps.
 std::int64_t stepSearch(Session& session, const SearchOptions& options);
 
 // "found", "no path" or "running".

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "search/common/route_writer.h"
+#include "tests/case_name.h"
 
 namespace wayscout {
 namespace {
@@ -31,6 +32,7 @@ struct StraightPath {
 };
 
 struct WrapCase {
+    const char* name;
     int moves;
     int routeStart;
     int routeLength;
@@ -72,9 +74,13 @@ TEST_P(RouteWriterWrap, KeepsTheFirstMovesModulo2048) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, RouteWriterWrap,
-                         ::testing::Values(WrapCase{0, 2048, 0}, WrapCase{3, 2045, 3},
-                                           WrapCase{5, 2043, 5}, WrapCase{2047, 1, 2047},
-                                           WrapCase{2048, 2048, 0}, WrapCase{2050, 2046, 2}));
+                         ::testing::Values(WrapCase{"no moves", 0, 2048, 0},
+                                           WrapCase{"three moves", 3, 2045, 3},
+                                           WrapCase{"five moves", 5, 2043, 5},
+                                           WrapCase{"one short of a full record", 2047, 1, 2047},
+                                           WrapCase{"a full record", 2048, 2048, 0},
+                                           WrapCase{"two past a full record", 2050, 2046, 2}),
+                         CaseName{});
 
 TEST(RouteWriter, RightRightDownFillsTheLastThreeBytes) {
     StraightPath path{cellIndex(10, 10), {1, 1, 2}};

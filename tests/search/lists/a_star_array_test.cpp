@@ -5,6 +5,7 @@
 
 #include "float_a_star_test_support.h"
 #include "search/lists/a_star_array.h"
+#include "tests/case_name.h"
 
 namespace wayscout {
 namespace {
@@ -177,7 +178,7 @@ TEST_P(AStarArrayNoPath, EndsWithoutACurrentNodeAndStillPaints) {
 INSTANTIATE_TEST_SUITE_P(Cases, AStarArrayNoPath,
                          ::testing::Values(EndCase{"open array exhausted", true, 1.0f, 49},
                                            EndCase{"every f above 2^20", false, 2.0e6f, 2}),
-                         [](const auto& testCase) { return std::to_string(testCase.index); });
+                         CaseName{});
 
 TEST(AStarArray, SentinelKeepsOpenNodesAbove2To20FromTheScan) {
     // The start's f, 10 x 2e6, lets its best child through; that child's children, at f
@@ -234,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CostCase{"terrain straight", 1, 1.0f, 16.0f, 3, 1, 48.0f, 9.0f, 57.0f},
                       CostCase{"terrain diagonal", 1, 1.0f, 16.0f, 3, 5, 67.2f, 10.0f, 77.2f},
                       CostCase{"terrain 0 is free", 1, 1.0f, 16.0f, 0, 1, 0.0f, 9.0f, 9.0f}),
-    [](const auto& testCase) { return std::to_string(testCase.index); });
+    CaseName{});
 
 TEST(AStarArray, StartSearchClearsEveryRecordOfTheLastSearch) {
     auto world = diagonalWorld();

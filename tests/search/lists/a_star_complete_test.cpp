@@ -7,6 +7,7 @@
 
 #include "float_a_star_test_support.h"
 #include "search/lists/a_star_complete.h"
+#include "tests/case_name.h"
 
 namespace wayscout {
 namespace {
@@ -224,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CostCase{"terrain straight", 1, 1.0f, 3, 1, 160.0f, 48.0f, 57.0f},
                       CostCase{"terrain diagonal", 1, 1.0f, 3, 5, 160.0f, 67.2f, 77.2f},
                       CostCase{"terrain 0 is free", 1, 1.0f, 0, 1, 160.0f, 0.0f, 9.0f}),
-    [](const auto& testCase) { return std::to_string(testCase.index); });
+    CaseName{});
 
 TEST(AStarComplete, TerrainEditInMidSearchKeepsBothListsWhole) {
     // Each terrain copy drops the open and closed marks, so cells are reached again and get

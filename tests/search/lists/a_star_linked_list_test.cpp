@@ -4,6 +4,7 @@
 
 #include "float_a_star_test_support.h"
 #include "search/lists/a_star_linked_list.h"
+#include "tests/case_name.h"
 
 namespace wayscout {
 namespace {
@@ -120,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CostCase{"terrain straight", 1, 3, 1, 224.0f, 3.0f, 147.0f},
                       CostCase{"terrain diagonal", 1, 3, 5, 224.0f, 3.0f, 227.0f},
                       CostCase{"terrain 0 is free", 1, 0, 1, 224.0f, 0.0f, 144.0f}),
-    [](const auto& testCase) { return std::to_string(testCase.index); });
+    CaseName{});
 
 TEST(AStarLinkedList, PanelsShowValuesStatesAndArrivals) {
     auto world = diagonalWorld();

@@ -11,6 +11,7 @@
 #include "search/lists/a_star_array.h"
 #include "search/lists/a_star_complete.h"
 #include "search/lists/a_star_linked_list.h"
+#include "tests/case_name.h"
 
 namespace wayscout {
 namespace {
@@ -105,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatAStarBlocked,
                                                        cellIndex(10, 10), false},
                                            BlockedCase{"goal on a wall", true, cellIndex(30, 10),
                                                        false}),
-                         [](const auto& testCase) { return std::to_string(testCase.index); });
+                         CaseName{});
 
 std::int64_t scriptedCounter() {
     static std::int64_t now = 0;

@@ -9,6 +9,7 @@
 
 #include "no_closed_heap_test_support.h"
 #include "platform/recording_device_context.h"
+#include "tests/case_name.h"
 
 namespace wayscout {
 namespace {
@@ -44,6 +45,7 @@ int manhattan(CellIndex a, CellIndex b) {
 // ---- move costs and the start entry ----
 
 struct CostCase {
+    const char* name;
     std::uint8_t costByTerrain;
     float uniform;
     float median;
@@ -72,20 +74,24 @@ TEST_P(MoveCosts, AreTruncatedFromTheDoubleProduct) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Settings, MoveCosts,
-                         ::testing::Values(CostCase{0, 1.0f, 1.0f, kDiagonalCost14, 8, 1, 1},
-                                           CostCase{0, 16.0f, 1.0f, kDiagonalCost14, 8, 16, 22},
-                                           CostCase{1, 16.0f, 8.0f, kDiagonalCost14, 8, 8, 11},
-                                           CostCase{0, 0.5f, 1.0f, kDiagonalCost14, 8, 0, 0},
-                                           CostCase{0, 0.25f, 1.0f, kDiagonalCost14, 8, 0, 0},
-                                           CostCase{0, 0.125f, 1.0f, kDiagonalCost14, 8, 0, 0},
-                                           CostCase{0, 0.0f, 1.0f, kDiagonalCost14, 8, 0, 0},
-                                           // 5 x 1.39999997615814 is just below 7 in double.
-                                           CostCase{0, 5.0f, 1.0f, kDiagonalCost14, 8, 5, 6},
-                                           // The diagonal costs are loaded with 4 directions too.
-                                           CostCase{0, 16.0f, 1.0f, kDiagonalCost14, 4, 16, 22}));
+INSTANTIATE_TEST_SUITE_P(
+    Settings, MoveCosts,
+    ::testing::Values(
+        CostCase{"uniform 1", 0, 1.0f, 1.0f, kDiagonalCost14, 8, 1, 1},
+        CostCase{"uniform 16", 0, 16.0f, 1.0f, kDiagonalCost14, 8, 16, 22},
+        CostCase{"terrain median 8", 1, 16.0f, 8.0f, kDiagonalCost14, 8, 8, 11},
+        CostCase{"uniform half", 0, 0.5f, 1.0f, kDiagonalCost14, 8, 0, 0},
+        CostCase{"uniform quarter", 0, 0.25f, 1.0f, kDiagonalCost14, 8, 0, 0},
+        CostCase{"uniform eighth", 0, 0.125f, 1.0f, kDiagonalCost14, 8, 0, 0},
+        CostCase{"uniform 0", 0, 0.0f, 1.0f, kDiagonalCost14, 8, 0, 0},
+        // 5 x 1.39999997615814 is just below 7 in double.
+        CostCase{"uniform 5 diagonal just below 7", 0, 5.0f, 1.0f, kDiagonalCost14, 8, 5, 6},
+        // The diagonal costs are loaded with 4 directions too.
+        CostCase{"uniform 16 four directions", 0, 16.0f, 1.0f, kDiagonalCost14, 4, 16, 22}),
+    CaseName{});
 
 struct StartEntryCase {
+    const char* name;
     float uniform;
     float diagonal;
     CellIndex start;
@@ -110,12 +116,16 @@ TEST_P(StartEntry, CarriesTheDistanceScaledByTheDiagonalCost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, StartEntry,
-    ::testing::Values(
-        StartEntryCase{1.0f, kDiagonalCost14, cellIndex(10, 10), cellIndex(13, 14), 7},
-        StartEntryCase{16.0f, kDiagonalCost14, cellIndex(10, 10), cellIndex(13, 14), 154},
-        StartEntryCase{0.5f, kDiagonalCost14, cellIndex(10, 10), cellIndex(13, 14), 0},
-        // 200 x 400 = 80000 wraps to 14464.
-        StartEntryCase{400.0f, 1.0f, cellIndex(10, 10), cellIndex(110, 110), 14464}));
+    ::testing::Values(StartEntryCase{"uniform 1", 1.0f, kDiagonalCost14, cellIndex(10, 10),
+                                     cellIndex(13, 14), 7},
+                      StartEntryCase{"uniform 16", 16.0f, kDiagonalCost14, cellIndex(10, 10),
+                                     cellIndex(13, 14), 154},
+                      StartEntryCase{"uniform half", 0.5f, kDiagonalCost14, cellIndex(10, 10),
+                                     cellIndex(13, 14), 0},
+                      // 200 x 400 = 80000 wraps to 14464.
+                      StartEntryCase{"product wraps", 400.0f, 1.0f, cellIndex(10, 10),
+                                     cellIndex(110, 110), 14464}),
+    CaseName{});
 
 // ---- the cost of the first moves ----
 
@@ -167,7 +177,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstMovesCase{"GWraps", 0, 65535.0f, 1.0f, 1.0f, 0, 65535, 65535},
                       FirstMovesCase{"TerrainProductWraps", 1, 1.0f, 40000.0f, 1.0f, 2, 14464,
                                      14464}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName{});
 
 TEST(AStarHeapIntegerNoClosed, HalfCostSearchesGreedilyOnH) {
     auto world = openWorld(cellIndex(10, 10), cellIndex(30, 25));
@@ -260,7 +270,10 @@ TEST_P(IterationCounting, CountsFullBudgetsButNotTheGoalPop) {
 
 INSTANTIATE_TEST_SUITE_P(Budgets, IterationCounting,
                          ::testing::Values(BudgetCase{1, {1, 2, 3, 3}}, BudgetCase{2, {2, 3}},
-                                           BudgetCase{3, {3, 3}}, BudgetCase{100, {3}}));
+                                           BudgetCase{3, {3, 3}}, BudgetCase{100, {3}}),
+                         [](const ::testing::TestParamInfo<BudgetCase>& budget) {
+                             return "Budget" + std::to_string(budget.param.iterationsPerStep);
+                         });
 
 TEST(AStarHeapIntegerNoClosed, StartOnTheGoalIsFoundAtTheFirstPop) {
     auto world = openWorld(cellIndex(40, 40), cellIndex(40, 40));
@@ -343,7 +356,10 @@ TEST_P(DirectionCount, TriesOnlyItsMovesInIndexOrder) {
 INSTANTIATE_TEST_SUITE_P(Counts, DirectionCount,
                          ::testing::Values(DirectionCase{4, 4}, DirectionCase{8, 8},
                                            // a count no command sets is taken as 8
-                                           DirectionCase{255, 8}));
+                                           DirectionCase{255, 8}),
+                         [](const ::testing::TestParamInfo<DirectionCase>& count) {
+                             return "Count" + std::to_string(count.param.directionCount);
+                         });
 
 TEST(AStarHeapIntegerNoClosed, FullHeapOverwritesTheLastSlot) {
     auto world = testing_support::checkerboardWorld(cellIndex(128, 128), cellIndex(250, 249), 14);
@@ -433,7 +449,7 @@ TEST_P(ShortCut, EndsWithNoPathUntimed) {
 INSTANTIATE_TEST_SUITE_P(Cases, ShortCut,
                          ::testing::Values(ShortCutCase{"DifferentAreas", true, 1, false},
                                            ShortCutCase{"StartOnWall", false, 0, true}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName{});
 
 TEST(AStarHeapIntegerNoClosed, SyncTerrainKeepsTheSearchMarksAndStartSearchClearsThem) {
     auto world = openWorld(cellIndex(10, 10), cellIndex(100, 10));

@@ -10,6 +10,7 @@
 #include "no_closed_heap_test_support.h"
 #include "platform/recording_device_context.h"
 #include "search/no_closed/a_star_heap_integer_no_closed.h"
+#include "tests/case_name.h"
 
 namespace wayscout {
 namespace {
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, DeclaredOptions,
                          ::testing::Values(OptionCase{"Development", kDevelopment, 1},
                                            OptionCase{"HeapIntegerNoClosed", kHeapIntegerNoClosed,
                                                       0}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName{});
 
 TEST(DevelopmentSearch, LoadsDiagonalCostsOnlyWithEightDirections) {
     struct Setting {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/recording_device_context.h"
+#include "tests/case_name.h"
 #include "uninformed_search_fixture.h"
 
 namespace wayscout {
@@ -25,6 +26,7 @@ TEST(BreadthFirstSearch, StartOnTheGoalKeepsItAtTheHeadOfTheQueue) {
 }
 
 struct OrderCase {
+    const char* name;
     int directions;
     std::vector<CellIndex> queued; // positions 2.. after the first iteration
 };
@@ -56,16 +58,22 @@ TEST_P(BreadthFirstNeighbourOrder, QueuesTheNeighboursInDirectionOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Directions, BreadthFirstNeighbourOrder,
     ::testing::Values(
-        OrderCase{4, {cellIndex(20, 19), cellIndex(21, 20), cellIndex(20, 21), cellIndex(19, 20)}},
-        OrderCase{8,
+        OrderCase{"four directions",
+                  4,
+                  {cellIndex(20, 19), cellIndex(21, 20), cellIndex(20, 21), cellIndex(19, 20)}},
+        OrderCase{"eight directions",
+                  8,
                   {cellIndex(20, 19), cellIndex(21, 20), cellIndex(20, 21), cellIndex(19, 20),
                    cellIndex(21, 19), cellIndex(21, 21), cellIndex(19, 21), cellIndex(19, 19)}},
         // A count no command sets is taken as 8.
-        OrderCase{200,
+        OrderCase{"a count taken as eight",
+                  200,
                   {cellIndex(20, 19), cellIndex(21, 20), cellIndex(20, 21), cellIndex(19, 20),
-                   cellIndex(21, 19), cellIndex(21, 21), cellIndex(19, 21), cellIndex(19, 19)}}));
+                   cellIndex(21, 19), cellIndex(21, 21), cellIndex(19, 21), cellIndex(19, 19)}}),
+    CaseName{});
 
 struct PathCase {
+    const char* name;
     int directions;
     std::uint8_t terrain;
     CellIndex goal;
@@ -87,14 +95,17 @@ TEST_P(BreadthFirstPath, FindsTheFewestMovesInDirectionOrderWhateverTheTerrain) 
     EXPECT_EQ(agent.routeStart + agent.routeLength, 2048);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BreadthFirstPath,
-                         ::testing::Values(PathCase{4, 0, cellIndex(12, 11), {1, 1, 2}},
-                                           PathCase{4, 9, cellIndex(12, 11), {1, 1, 2}},
-                                           PathCase{4, 14, cellIndex(12, 11), {1, 1, 2}},
-                                           PathCase{8, 0, cellIndex(12, 11), {1, 5}},
-                                           PathCase{8, 7, cellIndex(12, 11), {1, 5}},
-                                           // A diagonal move counts as one move.
-                                           PathCase{8, 3, cellIndex(15, 15), {5, 5, 5, 5, 5}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BreadthFirstPath,
+    ::testing::Values(
+        PathCase{"four directions open", 4, 0, cellIndex(12, 11), {1, 1, 2}},
+        PathCase{"four directions terrain 9", 4, 9, cellIndex(12, 11), {1, 1, 2}},
+        PathCase{"four directions terrain 14", 4, 14, cellIndex(12, 11), {1, 1, 2}},
+        PathCase{"eight directions open", 8, 0, cellIndex(12, 11), {1, 5}},
+        PathCase{"eight directions terrain 7", 8, 7, cellIndex(12, 11), {1, 5}},
+        // A diagonal move counts as one move.
+        PathCase{"a diagonal counts as one move", 8, 3, cellIndex(15, 15), {5, 5, 5, 5, 5}}),
+    CaseName{});
 
 TEST(BreadthFirstSearch, ReportsTheQueueBeforeTheFirstStepAndAfterTheSearch) {
     auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), 4);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/recording_device_context.h"
+#include "tests/case_name.h"
 #include "uninformed_search_fixture.h"
 
 namespace wayscout {
@@ -31,6 +32,7 @@ TEST(DepthFirstSearch, StartOnTheGoalStillPushesItsNeighbours) {
 }
 
 struct CorridorCase {
+    const char* name;
     int directions;
     std::uint8_t terrain;
 };
@@ -59,10 +61,13 @@ TEST_P(DepthFirstCorridor, WalksAlongOneCellPerIterationWithOneOpenEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DepthFirstCorridor,
-                         ::testing::Values(CorridorCase{4, 0}, CorridorCase{8, 0},
-                                           CorridorCase{8, 12}));
+                         ::testing::Values(CorridorCase{"four directions", 4, 0},
+                                           CorridorCase{"eight directions", 8, 0},
+                                           CorridorCase{"eight directions terrain 12", 8, 12}),
+                         CaseName{});
 
 struct LeftRunCase {
+    const char* name;
     std::uint8_t terrain;
     float uniformCost;
     std::uint8_t costByTerrain;
@@ -92,8 +97,10 @@ TEST_P(DepthFirstLeftRun, ExpandsTheLastPushedNeighbourLeftUntilTheWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DepthFirstLeftRun,
-                         ::testing::Values(LeftRunCase{0, 1.0f, 0}, LeftRunCase{13, 16.0f, 0},
-                                           LeftRunCase{6, 0.0f, 1}));
+                         ::testing::Values(LeftRunCase{"open uniform 1", 0, 1.0f, 0},
+                                           LeftRunCase{"terrain 13 uniform 16", 13, 16.0f, 0},
+                                           LeftRunCase{"terrain 6 cost by terrain", 6, 0.0f, 1}),
+                         CaseName{});
 
 TEST(DepthFirstSearch, ReportAndStateViewBeforeTheFirstStep) {
     auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 8);

@@ -7,6 +7,7 @@
 
 #include "platform/recording_device_context.h"
 #include "search/uninformed/breadth_first_search.h"
+#include "tests/case_name.h"
 #include "uninformed_search_fixture.h"
 
 namespace wayscout {
@@ -177,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DijkstraListOrder,
                                                       {cellIndex(20, 21), 2.0f},
                                                       {cellIndex(19, 21), kDiagonalTimesThree},
                                                       {cellIndex(20, 19), 5.0f}}}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName{});
 
 struct CostModeCase {
     const char* name;
@@ -213,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CostModeCase{"Terrain", 1, 1.0f, 1.0f, {0, 1, 1, 1, 1, 2}, 6.0f},
                       CostModeCase{
                           "TerrainMedianIgnored", 1, 16.0f, 16.0f, {0, 1, 1, 1, 1, 2}, 6.0f}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName{});
 
 struct FreeMovesCase {
     const char* name;
@@ -255,7 +256,7 @@ TEST_P(DijkstraFreeMoves, WithEveryMoveFreeTheListIsTheBreadthFirstQueue) {
 INSTANTIATE_TEST_SUITE_P(Cases, DijkstraFreeMoves,
                          ::testing::Values(FreeMovesCase{"UniformZero", 0, 0.0f, 6},
                                            FreeMovesCase{"TerrainZero", 1, 3.0f, 0}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+                         CaseName{});
 
 class DijkstraGoalPlaced : public ::testing::TestWithParam<std::uint8_t> {};
 
@@ -284,7 +285,10 @@ TEST_P(DijkstraGoalPlaced, DecidesWhetherTheFoundPathIsDrawnAndCounted) {
     EXPECT_EQ(panelPixel(frame, kTopLeft, 10, 13), 0xFFFFFFu);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnOff, DijkstraGoalPlaced, ::testing::Values(1, 0));
+INSTANTIATE_TEST_SUITE_P(OnOff, DijkstraGoalPlaced, ::testing::Values(1, 0),
+                         [](const ::testing::TestParamInfo<std::uint8_t>& goalPlaced) {
+                             return goalPlaced.param == 1 ? "GoalPlaced" : "GoalNotPlaced";
+                         });
 
 TEST(DijkstraSearch, CountsNoLengthBeforeTheGoalIsClosed) {
     auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), 4);

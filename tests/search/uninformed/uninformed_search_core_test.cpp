@@ -9,6 +9,7 @@
 #include "search/uninformed/breadth_first_search.h"
 #include "search/uninformed/depth_first_search.h"
 #include "search/uninformed/dijkstra_search.h"
+#include "tests/case_name.h"
 #include "uninformed_search_fixture.h"
 
 namespace wayscout {
@@ -108,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShortCutCase{"StartOnWallWithPresearch", true, false, true, false},
                       ShortCutCase{"StartOnWallWithoutPresearch", false, false, true, false},
                       ShortCutCase{"GoalOnWallWithoutPresearch", false, false, false, true}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    CaseName{});
 
 TYPED_TEST(UninformedSearchContract, AWalledInGoalExhaustsTheOpenSetAndKeepsTheOldRoute) {
     // A corridor of four cells.
