@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "search/common/node_limits.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -46,7 +47,7 @@ constexpr CellIndex parentCell(CellIndex cell, int arrivalDirection) {
     return stepCell(cell, kDirectionOffsets[kDirectionReverse[arrivalDirection & 7]]);
 }
 
-inline constexpr int kMaxViewWalk = 65537;
+inline constexpr int kMaxViewWalk = static_cast<int>(kNodeRecordCount);
 
 // The parent walk of the views: from a cell back towards the seed, calling visit(cell) on
 // each cell before stepping to its parent, arrivalOf(cell) giving the cell's arrival

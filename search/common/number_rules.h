@@ -34,10 +34,6 @@ inline std::uint16_t truncToU16(double value) {
     return static_cast<std::uint16_t>(static_cast<std::uint64_t>(truncToInt64(value)));
 }
 
-inline std::int32_t truncToI32(double value) {
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(truncToInt64(value)));
-}
-
 constexpr std::uint16_t add16(std::uint32_t a, std::uint32_t b) {
     return static_cast<std::uint16_t>(a + b);
 }

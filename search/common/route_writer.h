@@ -12,7 +12,7 @@
 
 namespace wayscout {
 
-constexpr int kMaxParentWalk = 65536;
+constexpr int kMaxParentWalk = kCellCount;
 
 class RouteWriter {
 public:

@@ -11,7 +11,7 @@ namespace wayscout {
 
 namespace {
 
-constexpr int kNodeBytes = 12; // per record
+constexpr int kBytesPerNode = 12;
 
 float hOf(const HeapNode& node) {
     return roundToFloat(static_cast<double>(node.f) - static_cast<double>(node.g));
@@ -97,7 +97,7 @@ void AStarHeap::paint(PixelFrame* pixels, DeviceContext& dc) {
                           "Best Node\n%4d\nf %f\ng %f\nh %f\nClosed Node\n%4d\nf %f\ng %f\nh %f\n\n"
                           "path found? %s\nlength= %d\n\nstart -> current\n"
                           "f %f -> %f\ng %f -> %f\nh %f -> %f\n%s\n",
-                          kNodeBytes, ranges, hOf)
+                          kBytesPerNode, ranges, hOf)
             .c_str());
 
     const FloatShade byF{1.0 / ranges.f.maximum};

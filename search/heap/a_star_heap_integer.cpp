@@ -11,7 +11,7 @@ namespace wayscout {
 
 namespace {
 
-constexpr int kNodeBytes = 6; // per record
+constexpr int kBytesPerNode = 6;
 
 std::uint16_t hOf(const IntNode& node) {
     return sub16(node.f, node.g);
@@ -89,7 +89,7 @@ void AStarHeapInteger::paint(PixelFrame* pixels, DeviceContext& dc) {
                           "Best Node\n%4d\nf %d\ng %d\nh %d\nClosed Node\n%4d\nf %d\ng %d\nh %d\n\n"
                           "path found? %s\nlength= %d\n\nstart -> current\n"
                           "f %d -> %d\ng %d -> %d\nh %d -> %d\n%s\n",
-                          kNodeBytes, ranges, hOf)
+                          kBytesPerNode, ranges, hOf)
             .c_str());
 
     paintPanels(

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "search/common/node_limits.h"
 #include "search/common/number_rules.h"
 #include "search/common/option_flags.h"
 #include "search/common/value_range.h"
@@ -11,7 +12,7 @@ namespace wayscout {
 namespace {
 
 constexpr int kBytesPerNode = 8;
-constexpr int kNodeBytes = nodeReportBytes(kBytesPerNode);
+constexpr int kNodeRecordBytes = nodeReportBytes(kBytesPerNode);
 
 constexpr OptionFlags kBestFirstOptions{0, 0, 1, 1};
 
@@ -60,10 +61,10 @@ void BestFirstSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
                   "(heap %d B)\n(world %d B)\n[used node %d B]\n[used heap %d B]\n\n"
                   "MAX NODES %d\nBest Node %4d\nh %f\nClosed Node %4d\nh %f\n\n"
                   "path found? %s\nlength= %d\n\nstart -> current\nh %f -> %f\n",
-                  h.minimum, h.maximum, kNodeBytes + kHeapReportBytes + kGridReportBytes,
-                  kNodeBytes, kHeapReportBytes, kGridReportBytes, nodeCount() * kBytesPerNode,
-                  heapCount() * 2, 65536, currentNode(), best.h, lastClosedNode(), closed.h,
-                  verdict(), pathLength(), node(1).h, closed.h);
+                  h.minimum, h.maximum, kNodeRecordBytes + kHeapReportBytes + kGridReportBytes,
+                  kNodeRecordBytes, kHeapReportBytes, kGridReportBytes, nodeCount() * kBytesPerNode,
+                  heapCount() * 2, kReportedMaxNodes, currentNode(), best.h, lastClosedNode(),
+                  closed.h, verdict(), pathLength(), node(1).h, closed.h);
     drawReport(*pixels, dc, report);
 
     const double reciprocal = 1.0 / h.maximum;

@@ -40,7 +40,7 @@ namespace wayscout {
 // The byte sizes the reports give: 65537 node records, 4096 heap positions of 2 bytes and
 // 65536 grid entries of 2 bytes.
 inline constexpr int kHeapReportBytes = 4096 * 2;
-inline constexpr int kGridReportBytes = 65536 * 2;
+inline constexpr int kGridReportBytes = kCellCount * 2;
 constexpr int nodeReportBytes(int bytesPerNode) {
     return static_cast<int>(kNodeRecordCount) * bytesPerNode;
 }
@@ -171,10 +171,10 @@ protected:
         std::snprintf(report, sizeof report, format, ranges.f.minimum, ranges.f.maximum,
                       ranges.g.minimum, ranges.g.maximum, ranges.h.minimum, ranges.h.maximum,
                       nodeBytes + kHeapReportBytes + kGridReportBytes, nodeBytes, kHeapReportBytes,
-                      kGridReportBytes, nodeCount_ * bytesPerNode, heap_.count() * 2, 65536,
-                      currentNode_, best.f, best.g, hOf(best), lastClosedNode_, closed.f, closed.g,
-                      hOf(closed), verdict(), pathLength(), first.f, closed.f, first.g, closed.g,
-                      hOf(first), hOf(closed),
+                      kGridReportBytes, nodeCount_ * bytesPerNode, heap_.count() * 2,
+                      kReportedMaxNodes, currentNode_, best.f, best.g, hOf(best), lastClosedNode_,
+                      closed.f, closed.g, hOf(closed), verdict(), pathLength(), first.f, closed.f,
+                      first.g, closed.g, hOf(first), hOf(closed),
                       closed.f <= first.f ? "ADMISSIBLE" : "not admissible");
         return report;
     }

@@ -213,11 +213,11 @@ void AStarArray::paint(PixelFrame* pixels, DeviceContext& dc) {
                   static_cast<double>(figures.f.minimum), static_cast<double>(figures.f.maximum),
                   static_cast<double>(figures.g.minimum), static_cast<double>(figures.g.maximum),
                   static_cast<double>(figures.h.minimum), static_cast<double>(figures.h.maximum),
-                  nodeCount_, 65536, currentNode_, openCount_, openListCount_, core_.verdict(),
-                  figures.length, static_cast<double>(first.f), static_cast<double>(current.f),
-                  static_cast<double>(first.g), static_cast<double>(current.g),
-                  static_cast<double>(first.h), static_cast<double>(current.h),
-                  admissibilityText(current.f <= first.f));
+                  nodeCount_, kReportedMaxNodes, currentNode_, openCount_, openListCount_,
+                  core_.verdict(), figures.length, static_cast<double>(first.f),
+                  static_cast<double>(current.f), static_cast<double>(first.g),
+                  static_cast<double>(current.g), static_cast<double>(first.h),
+                  static_cast<double>(current.h), admissibilityText(current.f <= first.f));
     drawReport(frame, dc, text);
 
     const float maxF = figures.f.maximum;

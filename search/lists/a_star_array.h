@@ -18,6 +18,7 @@
 #include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
+#include "search/common/node_limits.h"
 #include "search/lists/float_search_core.h"
 #include "world/world.h"
 
@@ -84,9 +85,9 @@ private:
     std::uint16_t closedCount_ = 0;
     DirectionTable<float> directions_{};
     std::array<GridEntry, kCellCount> grid_{};
-    std::array<ArrayNode, 65537> nodes_{};
+    std::array<ArrayNode, kNodeRecordCount> nodes_{};
     std::uint16_t openListCount_ = 0;
-    std::array<std::uint16_t, 65536> openList_{};
+    std::array<std::uint16_t, kCellCount> openList_{};
 };
 
 } // namespace wayscout

@@ -12,7 +12,7 @@ namespace wayscout {
 
 namespace {
 
-constexpr ListViewStyle kStyle{"-- A* Complete (v2c) --", 262144, 32, kMaxListWalk, kMaxListWalk,
+constexpr ListViewStyle kStyle{"-- A* Complete (v2c) --", 262144, 32, kMaxViewWalk, kMaxViewWalk,
                                Shading::Reciprocal};
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "search/common/move_costs.h"
+#include "search/common/node_limits.h"
 #include "search/common/number_rules.h"
 #include "search/common/option_flags.h"
 #include "search/common/panel_painter.h"
@@ -15,7 +16,7 @@ namespace wayscout {
 namespace {
 
 constexpr ListViewStyle kStyle{
-    "-- A* Linked List (v2) --", 131072, 36, 65536, 65536, Shading::Division};
+    "-- A* Linked List (v2) --", 131072, 36, kCellCount, kCellCount, Shading::Division};
 
 // Green and blue of a cell by the direction it was reached with; the start's "none" (8)
 // leaves the pixel as it is.

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "search/common/node_limits.h"
 #include "search/common/number_rules.h"
 
 namespace wayscout {
@@ -23,8 +24,8 @@ ListSearchFigures gatherListFigures(const SortedNodeLists& lists) {
         ++figures.visited;
     };
     lists.walkOpenBackward(take);
-    lists.walkClosed(kMaxListWalk, take);
-    lists.walkParentChain(lists.lastClosedNode(), kMaxListWalk,
+    lists.walkClosed(kMaxViewWalk, take);
+    lists.walkParentChain(lists.lastClosedNode(), kMaxViewWalk,
                           [&](std::uint16_t) { ++figures.length; });
     return figures;
 }
@@ -48,9 +49,9 @@ std::string formatListReport(const ListViewStyle& style, const SortedNodeLists& 
         static_cast<double>(figures.f.maximum), static_cast<double>(figures.g.minimum),
         static_cast<double>(figures.g.maximum), static_cast<double>(figures.h.minimum),
         static_cast<double>(figures.h.maximum), style.gridBytes + nodesBytes, style.gridBytes,
-        nodesBytes, figures.visited * style.bytesPerNode, 65536, bestLink.next, best, bestLink.prev,
-        static_cast<double>(bestLink.f), static_cast<double>(lists.node(best).g), 0.0,
-        closedLink.next, closed, closedLink.prev, static_cast<double>(closedLink.f),
+        nodesBytes, figures.visited * style.bytesPerNode, kReportedMaxNodes, bestLink.next, best,
+        bestLink.prev, static_cast<double>(bestLink.f), static_cast<double>(lists.node(best).g),
+        0.0, closedLink.next, closed, closedLink.prev, static_cast<double>(closedLink.f),
         static_cast<double>(lists.node(closed).g), 0.0, verdict, figures.length,
         static_cast<double>(firstLink.f), static_cast<double>(closedLink.f),
         static_cast<double>(lists.node(1).g), static_cast<double>(lists.node(closed).g),

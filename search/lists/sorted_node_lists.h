@@ -20,7 +20,6 @@
 namespace wayscout {
 
 // Every walk over the lists or a parent chain visits at most this many nodes.
-inline constexpr int kMaxListWalk = 65537;
 
 struct LinkRecord {
     std::uint16_t next = 0;
@@ -114,7 +113,7 @@ private:
             return;
         }
         std::uint16_t n = currentNode_;
-        for (int visited = 0; visited < kMaxListWalk; ++visited) {
+        for (int visited = 0; visited < kMaxViewWalk; ++visited) {
             visit(n);
             n = links_[n].*step;
             if (n == currentNode_ || n == 0) {

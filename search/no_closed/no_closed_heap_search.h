@@ -42,7 +42,6 @@ public:
     };
 
     static constexpr int kHeapSlots = 4096;
-    static constexpr int kHeapCapacity = wayscout::kHeapCapacity; // slot 0 holds no entry
 
     virtual ~NoClosedHeapSearch();
 

@@ -9,10 +9,10 @@ namespace wayscout {
 namespace {
 
 // The capacity the report names, one more than the ring holds.
-constexpr int kMaxOpenNodes = 4096;
+constexpr int kQueueSlots = 4096;
 
 std::uint16_t nextRingPosition(std::uint16_t position) {
-    return ringPositionAfter(position, BreadthFirstSearch::kLastRingPosition);
+    return ringPositionAfter(position, BreadthFirstSearch::kLastQueuePosition);
 }
 
 } // namespace
@@ -71,7 +71,7 @@ template <class Visit> void BreadthFirstSearch::forEachPending(Visit visit) cons
         }
         return;
     }
-    for (int position = firstPosition_; position <= kLastRingPosition; ++position) {
+    for (int position = firstPosition_; position <= kLastQueuePosition; ++position) {
         visit(queue_[static_cast<std::size_t>(position)]);
     }
     for (int position = 1; position <= lastPosition_; ++position) {
@@ -89,7 +89,7 @@ void BreadthFirstSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
     std::snprintf(report, sizeof report,
                   "-- Breadth-First --\nMAX_OPEN_NODES %d\nfirst node %d\nlast node %d\nspan "
                   "%d\n\npath found? %s\nlength= %d\n",
-                  kMaxOpenNodes, firstPosition_, lastPosition_, span, core_.verdict(),
+                  kQueueSlots, firstPosition_, lastPosition_, span, core_.verdict(),
                   core_.pathLength());
     drawReport(frame, dc, report);
     const auto pending = [this](auto visit) { forEachPending(visit); };

@@ -22,7 +22,7 @@ class BreadthFirstSearch : public UninformedSearch<BreadthFirstSearch> {
 public:
     // Positions 1..4095 form the ring; 0 and 4096 never hold an entry.
     static constexpr int kQueuePositions = 4097;
-    static constexpr int kLastRingPosition = 4095;
+    static constexpr int kLastQueuePosition = 4095;
 
     BreadthFirstSearch(World& world, AiAgent& route);
     virtual ~BreadthFirstSearch();

@@ -9,14 +9,14 @@ namespace wayscout {
 namespace {
 
 // The capacity the report names, one more than the ring holds.
-constexpr int kMaxOpenNodes = 2048;
+constexpr int kStackSlots = 2048;
 
 std::uint16_t pushedPosition(std::uint16_t top) {
-    return ringPositionAfter(top, DepthFirstSearch::kLastRingPosition);
+    return ringPositionAfter(top, DepthFirstSearch::kLastStackPosition);
 }
 
 std::uint16_t poppedPosition(std::uint16_t top) {
-    return ringPositionBefore(top, DepthFirstSearch::kLastRingPosition);
+    return ringPositionBefore(top, DepthFirstSearch::kLastStackPosition);
 }
 
 } // namespace
@@ -92,7 +92,7 @@ void DepthFirstSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
     std::snprintf(report, sizeof report,
                   "-- Depth-First --\nMAX_OPEN_NODES %d\nlast node %d\n\npath found? "
                   "%s\nlength= %d\n",
-                  kMaxOpenNodes, topPosition_, core_.verdict(), core_.pathLength());
+                  kStackSlots, topPosition_, core_.verdict(), core_.pathLength());
     drawReport(frame, dc, report);
     const auto stacked = [this](auto visit) { forEachStacked(visit); };
     core_.paintShortestPath(frame, dc, true, stacked);

@@ -24,7 +24,7 @@ class DepthFirstSearch : public UninformedSearch<DepthFirstSearch> {
 public:
     // Positions 1..2047 form the ring; 0 and 2048 never hold an entry.
     static constexpr int kStackPositions = 2049;
-    static constexpr int kLastRingPosition = 2047;
+    static constexpr int kLastStackPosition = 2047;
 
     DepthFirstSearch(World& world, AiAgent& route);
     virtual ~DepthFirstSearch();

@@ -9,7 +9,7 @@ namespace wayscout {
 namespace {
 
 // The capacity the report names.
-constexpr int kMaxOpenNodes = 65536;
+constexpr int kRecordSlots = 65536;
 constexpr int kFirstDiagonal = 4;
 
 } // namespace
@@ -187,7 +187,7 @@ void DijkstraSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
     std::snprintf(report, sizeof report,
                   "-- Dijkstra --\nMAX_OPEN_NODES %d\nbest node %d ( %d ) %d)\n\npath found? "
                   "%s\nlength= %d\n",
-                  kMaxOpenNodes, head.prev, currentNode_, head.next, core_.verdict(), pathLength());
+                  kRecordSlots, head.prev, currentNode_, head.next, core_.verdict(), pathLength());
     drawReport(frame, dc, report);
     const auto listed = [this](auto visit) { forEachListed(visit); };
     core_.paintShortestPath(frame, dc, showsPath(), listed);

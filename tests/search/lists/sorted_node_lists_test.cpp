@@ -18,7 +18,7 @@ std::vector<std::uint16_t> openOrder(const SortedNodeLists& lists) {
 
 std::vector<std::uint16_t> closedOrder(const SortedNodeLists& lists) {
     std::vector<std::uint16_t> order;
-    lists.walkClosed(kMaxListWalk, [&](std::uint16_t n) { order.push_back(n); });
+    lists.walkClosed(kMaxViewWalk, [&](std::uint16_t n) { order.push_back(n); });
     return order;
 }
 
@@ -94,13 +94,13 @@ TEST(SortedNodeLists, ParentChainWalkIsBounded) {
     auto lists = twoClosed();
     lists->reopen(1, 3, 0, 0.0f, 2.0f); // 1 under 3, and 3 under 1
     int visited = 0;
-    lists->walkParentChain(3, kMaxListWalk, [&](std::uint16_t) { ++visited; });
-    EXPECT_EQ(visited, kMaxListWalk);
+    lists->walkParentChain(3, kMaxViewWalk, [&](std::uint16_t) { ++visited; });
+    EXPECT_EQ(visited, kMaxViewWalk);
     visited = 0;
     lists->walkParentChain(2, 10, [&](std::uint16_t) { ++visited; });
     EXPECT_EQ(visited, 10);
     visited = 0;
-    lists->walkParentChain(0, kMaxListWalk, [&](std::uint16_t) { ++visited; });
+    lists->walkParentChain(0, kMaxViewWalk, [&](std::uint16_t) { ++visited; });
     EXPECT_EQ(visited, 1); // node 0 has no parent
 }
 

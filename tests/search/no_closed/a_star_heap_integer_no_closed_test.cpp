@@ -366,7 +366,7 @@ TEST(AStarHeapIntegerNoClosed, FullHeapOverwritesTheLastSlot) {
     Search s(std::move(world));
     const auto iteration = findOverfullIteration(*s.search);
     ASSERT_GE(iteration.pushed.size(), 2u);
-    EXPECT_EQ(iteration.heapCountAfter, NoClosedHeapSearch::kHeapCapacity);
+    EXPECT_EQ(iteration.heapCountAfter, kHeapCapacity);
     // The newest entry always gets in; each push after the first replaced an entry.
     EXPECT_TRUE(holds(iteration.heldAfter, iteration.pushed.back()));
     std::vector<CellIndex> lost;
@@ -381,7 +381,7 @@ TEST(AStarHeapIntegerNoClosed, FullHeapOverwritesTheLastSlot) {
     // A lost cell stays reached and is never pushed again.
     for (int i = 0; i < 500 && !s.search->isNoPath() && !s.search->isFound(); ++i) {
         s.search->step();
-        ASSERT_LE(s.search->heapCount(), NoClosedHeapSearch::kHeapCapacity);
+        ASSERT_LE(s.search->heapCount(), kHeapCapacity);
         const std::vector<CellIndex> held = heapCells(*s.search);
         for (CellIndex cell : lost) {
             ASSERT_TRUE(isReached(*s.search, cell));

@@ -106,7 +106,7 @@ TEST(DevelopmentSearch, FullHeapDropsNewcomers) {
     DevelopmentSearch search(*world, record);
     const auto iteration = findOverfullIteration(search);
     ASSERT_GE(iteration.pushed.size(), 2u);
-    EXPECT_EQ(iteration.heapCountAfter, NoClosedHeapSearch::kHeapCapacity);
+    EXPECT_EQ(iteration.heapCountAfter, kHeapCapacity);
     for (CellIndex cell : iteration.heldBefore) {
         EXPECT_TRUE(holds(iteration.heldAfter, cell)) << cell;
     }

@@ -77,7 +77,7 @@ struct OverfullIteration {
 inline OverfullIteration findOverfullIteration(NoClosedHeapSearch& search) {
     OverfullIteration result;
     for (int guard = 0; guard < 200000 && !search.isFound() && !search.isNoPath(); ++guard) {
-        if (search.heapCount() < NoClosedHeapSearch::kHeapCapacity) {
+        if (search.heapCount() < kHeapCapacity) {
             search.step();
             continue;
         }
