@@ -55,13 +55,13 @@ void drawModeViewPaint(const World& world, PixelFrame& frame, DeviceContext& dc,
     CellBlockPainter map(frame, kDrawModeMap.left, kDrawModeMap.top);
     for (int cell = 0; cell < kCellCount; ++cell) {
         const auto index = static_cast<CellIndex>(cell);
-        map.set(index, grey(255u - 16u * world.cells[index].terrain));
+        map.set(index, terrainGreyRgb(world.cells[index].terrain));
     }
 
     for (int k = 0; k < kPaletteBands; ++k) {
         const int top = kPalette.top + k * kPaletteBandHeight;
         fill(frame, Rect{kPalette.left, top, kPalette.right, top + kPaletteBandHeight},
-             grey(255u - 16u * static_cast<std::uint32_t>(k)));
+             terrainGreyRgb(k));
     }
 
     fill(frame, kBrushSwatch, grey(brushSwatchGrey(brush.brushValue)));

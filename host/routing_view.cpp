@@ -40,8 +40,7 @@ void routingViewPaint(const World& world, std::span<const AiAgent> records,
     CellBlockPainter blocks(frame, frame.width() / 2 - kGridSize, frame.height() / 2 - kGridSize);
     for (int cell = 0; cell < kCellCount; ++cell) {
         const auto index = static_cast<CellIndex>(cell);
-        const auto grey = static_cast<std::uint32_t>((255 - 16 * world.cells[index].terrain) & 255);
-        blocks.set(index, grey * 0x010101u);
+        blocks.set(index, terrainGreyRgb(world.cells[index].terrain));
     }
     for (const AiAgent& record : records) {
         if (record.routeLength > 0) {

@@ -39,6 +39,11 @@ void drawReport(PixelFrame& frame, DeviceContext& dc, const char* text);
 void drawCaption(PixelFrame& frame, DeviceContext& dc, PanelSlot slot, const char* line,
                  const char* secondLine = nullptr);
 
+// How every view shows a terrain value 0..15: the grey 255 - 16 x terrain.
+constexpr std::uint32_t terrainGreyRgb(int terrain) {
+    return (static_cast<std::uint32_t>(255 - 16 * terrain) & 0xFFu) * 0x010101u;
+}
+
 class PanelPainter {
 public:
     PanelPainter(PixelFrame& frame, PanelSlot slot) : frame_(frame), slot_(slot) {}
@@ -66,12 +71,11 @@ public:
     // A 3 x 3 square centred on the cell, clipped to the panel.
     void mark(CellIndex cell, std::uint32_t rgb);
 
-    // The grey 255 - 16 x terrain of every cell; terrainOf(cell) yields 0..15.
+    // The terrain grey of every cell; terrainOf(cell) yields 0..15.
     template <class TerrainOf> void fillTerrain(TerrainOf terrainOf) {
         for (int cell = 0; cell < kCellCount; ++cell) {
-            const auto grey = static_cast<std::uint32_t>(
-                (255 - 16 * terrainOf(static_cast<CellIndex>(cell))) & 0xFF);
-            set(static_cast<CellIndex>(cell), grey * 0x010101u);
+            set(static_cast<CellIndex>(cell),
+                terrainGreyRgb(terrainOf(static_cast<CellIndex>(cell))));
         }
     }
 
