@@ -8,11 +8,8 @@
 // The map is set up as the other subcommands do (openSession: a file loaded before the host
 // draws its agents, a generator run after), so the problems are the ones the workbench's
 // Game Mode meets.
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +18,7 @@
 #include "bench/compare/comparison_table.h"
 #include "cli_options.h"
 #include "json_writer.h"
+#include "progress_line.h"
 #include "scenario_problems.h"
 #include "session.h"
 #include "subcommands.h"
@@ -231,17 +229,11 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
             problems.push_back({p.start, p.goal});
         }
     }
-    // A progress line that rewrites itself, only where someone watches the terminal.
-    bench::ProgressReport progress;
-    if (isatty(STDERR_FILENO) != 0) {
-        progress = [](const std::string& what) {
-            std::cerr << "\r\033[Kbench: " << what << std::flush;
-        };
-    }
-    bench::ComparisonReport report =
-        bench::runComparison(session->world, problems, options.comparison, progress);
-    if (progress) {
-        std::cerr << "\r\033[K" << std::flush;
+    bench::ComparisonReport report;
+    {
+        ProgressLine line("bench");
+        report = bench::runComparison(session->world, problems, options.comparison,
+                                      [&line](const std::string& what) { line.update(what); });
     }
     for (bench::SolverRow& row : report.rows) {
         if (row.kind == bench::SolverKind::Workbench) {

@@ -1,16 +1,15 @@
 // `render`: the frame the workbench window shows for a client area of the given size,
 // written as a PNG. The search runs as `run` runs it (or for --steps steps), then one paint
 // composes the chosen view exactly as the window's paint does, texts drawn with Qt on the
-// frame's memory, and the frame is saved as it is. A build without the Qt layer has no text
-// drawing, so there the subcommand only says so.
+// frame's memory, and the frame is saved as it is. With --animate the same paint is made
+// at many points of the search and the frames become an animation. A build without the Qt
+// layer has no text drawing, so there the subcommand only says so.
 #if WAYSCOUT_WITH_QT
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
-#include <QLoggingCategory>
+#include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -18,11 +17,12 @@
 #include <vector>
 
 #include "cli_options.h"
-#include "display/frame_composer.h"
-#include "gui/paint/qt_device_context.h"
+#include "frame_painter.h"
 #include "json_writer.h"
+#include "offscreen_qt.h"
 #include "option_reader.h"
 #include "platform/safe_file_writer.h"
+#include "search_animation.h"
 #include "session.h"
 #include "standard_output.h"
 #include "subcommands.h"
@@ -35,26 +35,37 @@ constexpr int kMaxSide = 8192;
 
 const char* const kRenderHelp =
     "Usage: wayscout-cli render --out FILE.png [options]\n"
+    "       wayscout-cli render --animate FILE.webp|FILE.gif [options]\n"
     "Runs one search as 'run' does (to its end, or for --steps steps), then writes the\n"
     "frame the workbench window shows for a client area of --size as a PNG: the\n"
     "algorithm's own view, the presearch view or the routing view, optionally with the\n"
     "first panel zoomed x2. A client area under 780 x 528 shows the too-small screen.\n"
+    "With --animate it writes the search as an animation instead: the frames the window\n"
+    "shows at evenly spaced iteration counts from the start to the end, whatever the\n"
+    "budget, the last frame the end and held for 2 seconds more; it loops forever.\n"
     "Picture:\n"
     "  --out FILE           the PNG file to write (required); '-' or /dev/stdout writes\n"
     "                       it to standard output and the report to standard error\n"
     "  --size WxH           client area in pixels, 1..8192 each (default 1000x600)\n"
     "  --view algorithm|presearch|routing\n"
     "                       the view to show (default algorithm)\n"
-    "  --zoom               enlarge the first panel x2 (not in the routing view)\n";
-
-enum class RenderView { Algorithm, Presearch, Routing };
+    "  --zoom               enlarge the first panel x2 (not in the routing view)\n"
+    "Animation:\n"
+    "  --animate FILE       the animation to write: lossless WebP, every colour kept, or GIF\n"
+    "                       where the name ends in .gif: a frame of more than 256 colours\n"
+    "                       is cut to 256 by median cut (5 bits a channel, no dithering)\n"
+    "  --frames N           N time slots from start to end, 1..10000 (default 100); slots\n"
+    "                       that fall on the same iteration count make one longer frame\n"
+    "  --every K            instead, a frame every K iterations, and the end\n"
+    "  --fps F              time slots a second, 1..50 (default 10)\n";
 
 struct RenderOptions {
     std::string outFile;
-    int width = 1000;
-    int height = 600;
-    RenderView view = RenderView::Algorithm;
-    bool zoom = false;
+    PictureOptions picture;
+    std::optional<AnimationOptions> animation;
+    std::optional<int> frames;
+    std::optional<std::int64_t> every;
+    std::optional<int> framesPerSecond;
     std::vector<std::string_view> searchArgs; // everything else, for the shared parser
 };
 
@@ -69,7 +80,7 @@ int sideOf(std::string_view text) {
     return text.empty() || side > kMaxSide ? 0 : side;
 }
 
-void parseSize(std::string_view text, RenderOptions& options) {
+void parseSize(std::string_view text, PictureOptions& picture) {
     const std::size_t x = text.find('x');
     const int width = x == std::string_view::npos ? 0 : sideOf(text.substr(0, x));
     const int height = x == std::string_view::npos ? 0 : sideOf(text.substr(x + 1));
@@ -77,8 +88,8 @@ void parseSize(std::string_view text, RenderOptions& options) {
         throw UsageError("--size needs WxH with each side 1..8192, not '" + std::string(text) +
                          "'");
     }
-    options.width = width;
-    options.height = height;
+    picture.width = width;
+    picture.height = height;
 }
 
 RenderView parseView(std::string_view text) {
@@ -95,6 +106,40 @@ RenderView parseView(std::string_view text) {
                      "'");
 }
 
+std::int64_t wholeInRange(std::string_view option, std::string_view text, std::int64_t high) {
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < 1 ||
+        number > high) {
+        throw UsageError(std::string(option) + " needs a whole number from 1 to " +
+                         std::to_string(high) + ", not '" + std::string(text) + "'");
+    }
+    return number;
+}
+
+// The animation's options go with --animate; alone they have nothing to shape.
+void settleAnimation(RenderOptions& options) {
+    if (!options.animation) {
+        if (options.frames || options.every || options.framesPerSecond) {
+            throw UsageError(std::string(options.frames  ? "--frames"
+                                         : options.every ? "--every"
+                                                         : "--fps") +
+                             " needs --animate FILE");
+        }
+        return;
+    }
+    if (!options.outFile.empty()) {
+        throw UsageError("give one of --out and --animate");
+    }
+    if (options.frames && options.every) {
+        throw UsageError("give one of --frames and --every");
+    }
+    AnimationOptions& animation = *options.animation;
+    animation.timeSlots = options.frames.value_or(kDefaultAnimationSlots);
+    animation.every = options.every;
+    animation.framesPerSecond = options.framesPerSecond.value_or(kDefaultFramesPerSecond);
+}
+
 // Takes out the picture options; the search options are left for the shared parser.
 RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
     RenderOptions options;
@@ -106,13 +151,27 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
             if (options.outFile.empty()) {
                 throw UsageError("--out needs a file name");
             }
+        } else if (option == "--animate") {
+            options.animation.emplace().file = std::string(reader.value());
+            if (options.animation->file.empty()) {
+                throw UsageError("--animate needs a file name");
+            }
+        } else if (option == "--frames") {
+            options.frames =
+                static_cast<int>(wholeInRange(option, reader.value(), kMaxAnimationFrames));
+        } else if (option == "--every") {
+            options.every =
+                wholeInRange(option, reader.value(), std::numeric_limits<std::int32_t>::max());
+        } else if (option == "--fps") {
+            options.framesPerSecond =
+                static_cast<int>(wholeInRange(option, reader.value(), kMaxFramesPerSecond));
         } else if (option == "--size") {
-            parseSize(reader.value(), options);
+            parseSize(reader.value(), options.picture);
         } else if (option == "--view") {
-            options.view = parseView(reader.value());
+            options.picture.view = parseView(reader.value());
         } else if (option == "--zoom") {
             reader.takesNoValue();
-            options.zoom = true;
+            options.picture.zoom = true;
         } else {
             options.searchArgs.push_back(reader.argument());
             // A search option's separate value goes with it, so a value such as a file
@@ -123,61 +182,24 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
             }
         }
     }
+    settleAnimation(options);
     return options;
 }
 
-// Text drawing needs a GUI application. It always runs on the offscreen platform, whatever
-// the environment names: the runner never needs a display, and a platform that cannot start
-// (xcb without a display) would abort the program. It lives for the one paint, so its fonts
-// are released before the program exits.
-class GuiForText {
-public:
-    GuiForText() {
-        if (QGuiApplication::instance() != nullptr) {
-            return;
-        }
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        // Qt's uncategorised start-up warnings (such as a missing runtime directory) are
-        // no concern of the picture; the runner's own messages stay the only ones.
-        QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
-        app_.emplace(argc_, argv_);
+// Through the safe writer: a failed write leaves whatever file was there.
+void writeSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
+    const FileWriteResult written = writeFileSafely(path, bytes);
+    if (!written.written) {
+        throw UsageError("cannot write '" + path + "': " + written.failure);
     }
-
-private:
-    int argc_ = 1;
-    char name_[13] = "wayscout-cli";
-    char* argv_[2] = {name_, nullptr};
-    std::optional<QGuiApplication> app_;
-};
-
-const char* viewName(RenderView view) {
-    switch (view) {
-    case RenderView::Presearch:
-        return "presearch";
-    case RenderView::Routing:
-        return "routing";
-    case RenderView::Algorithm:
-        break;
-    }
-    return "algorithm";
 }
 
-// The picture goes to standard output or, through the safe writer, to its file: a failed
-// write leaves whatever file was there.
+// The picture goes to standard output or, through the safe writer, to its file.
 void writePng(Session& session, const RenderOptions& options, bool toStandardOutput,
               std::ostream& out) {
-    const GuiForText gui;
-    SearchHost& host = *session.host;
-    host.setRoutingView(options.view == RenderView::Routing);
-    DisplayFlags flags;
-    flags.presearchView = options.view == RenderView::Presearch;
-    flags.zoomX2 = options.zoom;
-
-    PixelFrame frame(options.width, options.height);
-    {
-        QtDeviceContext dc(frame);
-        composeFrame(frame, dc, session.world, host, flags, DrawModeBrush{});
-    }
+    const OffscreenQt qt;
+    FramePainter painter(session, options.picture);
+    const PixelFrame& frame = painter.paint();
     const QImage image(reinterpret_cast<const uchar*>(frame.pixels()), frame.width(),
                        frame.height(), static_cast<qsizetype>(frame.width()) * 4,
                        QImage::Format_RGB32);
@@ -193,12 +215,49 @@ void writePng(Session& session, const RenderOptions& options, bool toStandardOut
         }
         return;
     }
-    const FileWriteResult written = writeFileSafely(
-        options.outFile, std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
-                                   static_cast<std::size_t>(png.size())));
-    if (!written.written) {
-        throw UsageError("cannot write '" + options.outFile + "': " + written.failure);
+    writeSafely(options.outFile, std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                                           static_cast<std::size_t>(png.size())));
+}
+
+void writePicture(JsonWriter& json, const std::string& file, const PictureOptions& picture) {
+    json.key("file").value(file);
+    json.key("width").value(picture.width).key("height").value(picture.height);
+    json.key("view").value(viewName(picture.view)).key("zoom").value(picture.zoom);
+}
+
+std::string pictureText(const std::string& file, const PictureOptions& picture) {
+    return "wrote " + file + ": " + std::to_string(picture.width) + " x " +
+           std::to_string(picture.height) + ", " + viewName(picture.view) + " view" +
+           (picture.zoom ? " zoomed x2" : "");
+}
+
+int renderAnimation(const RenderOptions& render, const SearchOptions& options, std::ostream& out) {
+    const AnimationOptions& animation = *render.animation;
+    const AnimationResult result = recordAnimation(options, render.picture, animation);
+    writeSafely(animation.file, result.bytes);
+    if (options.json) {
+        JsonWriter json(out);
+        json.beginObject();
+        writePicture(json, animation.file, render.picture);
+        json.key("state").value(result.state).key("steps").value(result.steps);
+        json.key("iterations").value(result.iterations);
+        json.key("frames").value(result.frames).key("slots").value(result.timeSlots);
+        json.key("framesPerSecond").value(animation.framesPerSecond);
+        json.key("milliseconds").value(result.durationMs);
+        json.key("colours").value(result.colours);
+        json.key("quantisedFrames").value(result.quantisedFrames);
+        json.endObject();
+        out << '\n';
+    } else {
+        out << pictureText(animation.file, render.picture) << ", " << result.frames
+            << " frames over " << result.timeSlots << " slots at " << animation.framesPerSecond
+            << " a second (" << result.colours;
+        if (result.quantisedFrames > 0) {
+            out << ", " << result.quantisedFrames << " frames quantised";
+        }
+        out << "), search " << result.state << " after " << result.steps << " steps\n";
     }
+    return 0;
 }
 
 } // namespace
@@ -209,6 +268,9 @@ int renderCommand(std::span<const std::string_view> args, std::ostream& out) {
     if (options.help) {
         out << kRenderHelp << sharedOptionsHelp(kRenderOptions);
         return 0;
+    }
+    if (render.animation) {
+        return renderAnimation(render, options, out);
     }
     if (render.outFile.empty()) {
         throw UsageError("render needs --out FILE.png");
@@ -226,16 +288,13 @@ int renderCommand(std::span<const std::string_view> args, std::ostream& out) {
     if (options.json) {
         JsonWriter json(report);
         json.beginObject();
-        json.key("file").value(render.outFile);
-        json.key("width").value(render.width).key("height").value(render.height);
-        json.key("view").value(viewName(render.view)).key("zoom").value(render.zoom);
+        writePicture(json, render.outFile, render.picture);
         json.key("state").value(state).key("steps").value(steps);
         json.endObject();
         report << '\n';
     } else {
-        report << "wrote " << render.outFile << ": " << render.width << " x " << render.height
-               << ", " << viewName(render.view) << " view" << (render.zoom ? " zoomed x2" : "")
-               << ", search " << state << " after " << steps << " steps\n";
+        report << pictureText(render.outFile, render.picture) << ", search " << state << " after "
+               << steps << " steps\n";
     }
     return 0;
 }
