@@ -1,9 +1,7 @@
 #include "animation_encoder.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "gif_animation_encoder.h"
+#include "output_file.h"
 #include "webp_animation_encoder.h"
 
 namespace wayscout::cli {

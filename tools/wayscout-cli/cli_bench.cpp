@@ -14,10 +14,15 @@
 #include <vector>
 
 #include "algorithm_names.h"
+#if WAYSCOUT_WITH_QT
+#include "bench_plot.h"
+#include "offscreen_qt.h"
+#endif
 #include "bench/compare/comparison.h"
 #include "bench/compare/comparison_table.h"
 #include "cli_options.h"
 #include "json_writer.h"
+#include "output_file.h"
 #include "progress_line.h"
 #include "scenario_problems.h"
 #include "session.h"
@@ -62,6 +67,8 @@ const char* const kBenchHelp =
     "                       one bench/run.sh installs into the build tree)\n"
     "Output:\n"
     "  --json | --csv       one JSON object, or CSV with a line per solver\n"
+    "  --plot FILE          also draw the time per search of every solver, log scale, with\n"
+    "                       the goals marked, as a PNG or SVG picture (by the name's end)\n"
     "  --help               this text\n";
 
 struct BenchOptions {
@@ -70,6 +77,7 @@ struct BenchOptions {
     bench::ComparisonOptions comparison;
     bool json = false;
     bool csv = false;
+    std::string plotFile;
     bool help = false;
 };
 
@@ -86,6 +94,27 @@ int wholeInRange(std::string_view option, std::string_view text, int low, int hi
              std::to_string(high) + ", not '" + std::string(text) + "'");
     }
     return number;
+}
+
+void checkPlotFile(const std::string& file) {
+#if WAYSCOUT_WITH_QT
+    if (!plotFormatOf(file)) {
+        fail("--plot needs a file name ending in .png or .svg, not '" + file + "'");
+    }
+#else
+    (void)file;
+    fail("--plot draws with Qt, which this build leaves out");
+#endif
+}
+
+void writePlot(const bench::ComparisonReport& report, const std::string& mapName,
+               const std::string& file) {
+#if WAYSCOUT_WITH_QT
+    const OffscreenQt qt;
+    writeOutputFileOrFail(file, plotComparison(report, mapName, *plotFormatOf(file)));
+#else
+    (void)report, (void)mapName, (void)file;
+#endif
 }
 
 // The map and cost options are the shared ones; parseSearchOptions checks them.
@@ -114,6 +143,9 @@ BenchOptions parseBenchOptions(std::span<const std::string_view> args) {
             options.scenarioFile = std::string(valueOf());
         } else if (option == "--no-pathfinding") {
             options.comparison.runPathfinding = false;
+        } else if (option == "--plot") {
+            options.plotFile = std::string(valueOf());
+            checkPlotFile(options.plotFile);
         } else if (option == "--node") {
             options.comparison.pathfinding.nodeProgram = std::string(valueOf());
         } else if (option == "--node-modules") {
@@ -239,6 +271,9 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
         if (row.kind == bench::SolverKind::Workbench) {
             row.name = std::string(algorithmName(row.algorithmId));
         }
+    }
+    if (!options.plotFile.empty()) {
+        writePlot(report, session->mapName, options.plotFile);
     }
     if (options.json) {
         writeJson(out, report, session->mapName);

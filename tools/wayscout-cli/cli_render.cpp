@@ -21,7 +21,7 @@
 #include "json_writer.h"
 #include "offscreen_qt.h"
 #include "option_reader.h"
-#include "platform/safe_file_writer.h"
+#include "output_file.h"
 #include "search_animation.h"
 #include "session.h"
 #include "standard_output.h"
@@ -186,14 +186,6 @@ RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
     return options;
 }
 
-// Through the safe writer: a failed write leaves whatever file was there.
-void writeSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
-    const FileWriteResult written = writeFileSafely(path, bytes);
-    if (!written.written) {
-        throw UsageError("cannot write '" + path + "': " + written.failure);
-    }
-}
-
 // The picture goes to standard output or, through the safe writer, to its file.
 void writePng(Session& session, const RenderOptions& options, bool toStandardOutput,
               std::ostream& out) {
@@ -215,8 +207,9 @@ void writePng(Session& session, const RenderOptions& options, bool toStandardOut
         }
         return;
     }
-    writeSafely(options.outFile, std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
-                                           static_cast<std::size_t>(png.size())));
+    writeOutputFileOrFail(options.outFile,
+                          std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                                    static_cast<std::size_t>(png.size())));
 }
 
 void writePicture(JsonWriter& json, const std::string& file, const PictureOptions& picture) {
@@ -234,7 +227,7 @@ std::string pictureText(const std::string& file, const PictureOptions& picture) 
 int renderAnimation(const RenderOptions& render, const SearchOptions& options, std::ostream& out) {
     const AnimationOptions& animation = *render.animation;
     const AnimationResult result = recordAnimation(options, render.picture, animation);
-    writeSafely(animation.file, result.bytes);
+    writeOutputFileOrFail(animation.file, result.bytes);
     if (options.json) {
         JsonWriter json(out);
         json.beginObject();

@@ -13,7 +13,7 @@
 #include "benchmark_reference.h"
 #include "cli_options.h"
 #include "option_reader.h"
-#include "platform/safe_file_writer.h"
+#include "output_file.h"
 #include "session.h"
 #include "subcommands.h"
 #include "world/benchmark_map.h"
@@ -117,14 +117,6 @@ std::vector<BenchmarkProblem> gameModeProblems(const Session& session, const std
     return problems;
 }
 
-void write(const std::string& path, std::string_view contents) {
-    const FileWriteResult written = writeFileSafely(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()));
-    if (!written.written) {
-        throw UsageError("cannot write '" + path + "': " + written.failure);
-    }
-}
-
 } // namespace
 
 int exportCommand(std::span<const std::string_view> args, std::ostream& out) {
@@ -140,9 +132,9 @@ int exportCommand(std::span<const std::string_view> args, std::ostream& out) {
     const std::vector<BenchmarkProblem> problems = options.scenarioOut.empty()
                                                        ? std::vector<BenchmarkProblem>{}
                                                        : gameModeProblems(*session, mapFileName);
-    write(options.mapOut, mapText);
+    writeOutputFileOrFail(options.mapOut, mapText);
     if (!options.scenarioOut.empty()) {
-        write(options.scenarioOut, formatBenchmarkScenario(problems));
+        writeOutputFileOrFail(options.scenarioOut, formatBenchmarkScenario(problems));
     }
     out << "wrote " << options.mapOut << ": " << session->mapName << " as 256 x 256 cells\n";
     if (!options.scenarioOut.empty()) {
