@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <sstream>
 
 #include "cli_process.h"
+#include "csv_table.h"
 #include "host/search_host.h"
 #include "json_value.h"
 #include "world/map_generators.h"
@@ -105,6 +107,54 @@ TEST(CliGame, StepsEndTheRunEarly) {
     EXPECT_EQ(whole.out.find("(stopped"), std::string::npos) << whole.out;
 }
 
+TEST(CliGame, CsvHasARowPerAgentThatAddsUpToTheTotals) {
+    const std::vector<std::string> args{"game",       "--algorithm", "2", "--generate",
+                                        "Box on Box", "--steps",     "40"};
+    std::vector<std::string> jsonArgs = args;
+    jsonArgs.push_back("--json");
+    const JsonValue game = parseJson(runCli(jsonArgs).out);
+    const JsonValue& run = game["algorithms"].array().at(0);
+    std::vector<std::string> csvArgs = args;
+    csvArgs.push_back("--csv");
+    const CliResult result = runCli(csvArgs);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const CsvTable table(result.out);
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(kAgentCount));
+    EXPECT_EQ(table.header(),
+              (CsvRow{"algorithmId", "algorithmName", "agent", "startX", "startY", "goalX", "goalY",
+                      "state", "routeLength", "iterations", "ticks"}));
+
+    World world;
+    RandomSequence random;
+    const SearchHost host(world, random);
+    std::map<std::string, int> states;
+    std::int64_t iterations = 0;
+    for (std::size_t agent = 0; agent < table.size(); ++agent) {
+        SCOPED_TRACE(agent);
+        EXPECT_EQ(table.at(agent, "algorithmId"), "2");
+        EXPECT_EQ(table.at(agent, "algorithmName"), "A* Heap, Integer, No closed (v4)");
+        EXPECT_EQ(table.at(agent, "agent"), std::to_string(agent));
+        const AiAgent& record = host.agents()[agent];
+        const CellIndex start = agent == 0 ? cellIndex(128, 252) : record.start;
+        const CellIndex goal = agent == 0 ? cellIndex(128, 138) : record.goal;
+        EXPECT_EQ(table.at(agent, "startX"), std::to_string(cellX(start)));
+        EXPECT_EQ(table.at(agent, "startY"), std::to_string(cellY(start)));
+        EXPECT_EQ(table.at(agent, "goalX"), std::to_string(cellX(goal)));
+        EXPECT_EQ(table.at(agent, "goalY"), std::to_string(cellY(goal)));
+        const std::string& state = table.at(agent, "state");
+        ++states[state];
+        iterations += std::stoll(table.at(agent, "iterations"));
+        EXPECT_EQ(state == "found", std::stoi(table.at(agent, "routeLength")) > 0);
+        EXPECT_EQ(state == "not started", table.at(agent, "ticks") == "0");
+        EXPECT_EQ(state == "not started", agent >= 40);
+    }
+    EXPECT_EQ(states["found"], run["found"].integer());
+    EXPECT_EQ(states["no path"], run["noPath"].integer());
+    EXPECT_EQ(states["not started"], kAgentCount - 40);
+    EXPECT_EQ(iterations, run["iterations"].integer());
+}
+
 TEST(CliGame, AllAlgorithmsGetARowEach) {
     World world;
     RandomSequence random;
@@ -152,6 +202,15 @@ TEST(CliGame, AllAlgorithmsGetARowEach) {
         EXPECT_NE(line.find("      0      500 "), std::string::npos) << line;
     }
     EXPECT_FALSE(std::getline(lines, line)) << line;
+
+    const CliResult csv = runCli({"game", "--algorithm", "all", "--generate", "No Path", "--csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const CsvTable rows(csv.out);
+    ASSERT_EQ(rows.size(), answered.size() * kAgentCount);
+    for (std::size_t row = 0; row < rows.size(); row += kAgentCount) {
+        EXPECT_EQ(rows.at(row, "algorithmId"), std::to_string(answered[row / kAgentCount]));
+        EXPECT_EQ(rows.at(row + kAgentCount - 1, "state"), "no path");
+    }
 }
 
 } // namespace

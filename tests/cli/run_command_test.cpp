@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "cli_process.h"
+#include "csv_table.h"
 #include "json_value.h"
 #include "search/common/direction_table.h"
 #include "world/map_generators.h"
@@ -228,6 +229,69 @@ TEST(CliRun, MapFileWithAnAwkwardName) {
         throughGap = throughGap || cellOf(cell) == cellIndex(100, 50);
     }
     EXPECT_TRUE(throughGap);
+    std::filesystem::remove_all(directory);
+}
+
+TEST(CliRun, CsvRowHoldsTheJsonValues) {
+    World world;
+    world.fillTerrain(0);
+    world.fillRect(100, 0, 101, 256, kWall);
+    world.cells[cellIndex(100, 50)].terrain = 0;
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("wayscout_cli_csv_" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory);
+    const std::string name = (directory / "walls, \"gap\".tga").string();
+    ASSERT_TRUE(saveTgaMap(world, name));
+    const std::vector<std::string> args{"--map", name,     "--algorithm", "v3",       "--start",
+                                        "50,50", "--goal", "150,50",      "--budget", "50"};
+
+    const JsonValue json = runJson(args);
+    std::vector<std::string> csvArgs{"run", "--csv"};
+    csvArgs.insert(csvArgs.end(), args.begin(), args.end());
+    const CliResult result = runCli(csvArgs);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const CsvTable table(result.out);
+    ASSERT_EQ(table.size(), 1u);
+
+    std::string moves;
+    for (const JsonValue& move : json["route"]["moves"].array()) {
+        moves += std::to_string(move.integer());
+    }
+    const JsonValue& settings = json["settings"];
+    const auto whole = [](const JsonValue& v) { return std::to_string(v.integer()); };
+    const std::pair<const char*, std::string> expected[] = {
+        {"algorithmId", "4"},
+        {"algorithmName", json["algorithm"]["name"].text()},
+        {"map", name},
+        {"groupCount", whole(json["groupCount"])},
+        {"startX", "50"},
+        {"startY", "50"},
+        {"goalX", "150"},
+        {"goalY", "50"},
+        {"directions", whole(settings["directions"])},
+        {"distance", settings["distance"].text()},
+        {"costByTerrain", "false"},
+        {"presearch", "true"},
+        {"budget", "50"},
+        {"state", "found"},
+        {"steps", whole(json["steps"])},
+        {"iterationsDone", whole(json["iterationsDone"])},
+        {"routeStart", whole(json["route"]["routeStart"])},
+        {"routeLength", whole(json["route"]["routeLength"])},
+        {"moves", moves},
+        {"statistics", json["statistics"].text()},
+    };
+    for (const auto& [column, value] : expected) {
+        EXPECT_EQ(table.at(0, column), value) << column;
+    }
+    EXPECT_GT(json["steps"].integer(), 1);
+    EXPECT_NE(json["statistics"].text().find('\n'), std::string::npos);
+    for (const char* column : {"meanTerrainCost", "uniformCost", "diagonalCost"}) {
+        const JsonValue& value = settings.has(column) ? settings[column] : json[column];
+        EXPECT_EQ(std::stod(table.at(0, column)), value.number()) << column;
+    }
+    EXPECT_GT(std::stoll(table.at(0, "ticks")), 0);
     std::filesystem::remove_all(directory);
 }
 

@@ -92,7 +92,7 @@ SearchOptions parseSearchOptions(std::span<const std::string_view> args, OptionS
         } else if (option == "--json") {
             reader.takesNoValue();
             options.json = true;
-        } else if (option == "--csv" && accepted.scenario) {
+        } else if (option == "--csv" && accepted.csv) {
             reader.takesNoValue();
             options.csv = true;
         } else if (option == "--scen" && accepted.scenario) {
@@ -241,8 +241,11 @@ std::string sharedOptionsHelp(OptionSet accepted) {
     }
     text += "Output:\n"
             "  --json               print one JSON object instead of the summary\n";
-    if (accepted.scenario) {
-        text += "  --csv                print CSV, a line per problem and algorithm\n";
+    if (accepted.csv) {
+        text +=
+            accepted.scenario
+                ? "  --csv                print CSV, a line per problem and algorithm\n"
+                : "  --csv                print CSV instead: a header row, then the rows above\n";
     }
     text += "  --help               this text\n";
     return text;

@@ -51,7 +51,8 @@ struct SearchOptions {
 struct OptionSet {
     bool steps = false;
     bool allAlgorithms = false;
-    // --scen FILE (required) and --csv; the problems then come from the file, so --start and
+    bool csv = false;
+    // --scen FILE (required); the problems then come from the file, so --start and
     // --goal are refused.
     bool scenario = false;
 };

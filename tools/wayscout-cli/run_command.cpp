@@ -5,6 +5,7 @@
 
 #include "algorithm_names.h"
 #include "cli_options.h"
+#include "csv_writer.h"
 #include "json_writer.h"
 #include "platform/recording_device_context.h"
 #include "session.h"
@@ -14,7 +15,7 @@
 namespace wayscout::cli {
 namespace {
 
-constexpr OptionSet kRunOptions{.steps = true, .allAlgorithms = false};
+constexpr OptionSet kRunOptions{.steps = true, .allAlgorithms = false, .csv = true};
 
 const char* const kRunHelp =
     "Usage: wayscout-cli run [options]\n"
@@ -25,7 +26,8 @@ const char* const kRunHelp =
     "1 right, 2 down, 3 left, 4 up-right, 5 down-right, 6 down-left, 7 up-left) and the\n"
     "cells they visit from the start. A route of 2048 moves or more keeps only its first\n"
     "(length mod 2048) moves, as the workbench's record does. Without --steps, a search\n"
-    "still running after 2^28 iterations' worth of steps is stopped and shown as running.\n";
+    "still running after 2^28 iterations' worth of steps is stopped and shown as running.\n"
+    "CSV has one row of the JSON's values, the route's moves as one string of digits.\n";
 
 struct RunResult {
     std::string state;
@@ -126,6 +128,62 @@ void writeJson(std::ostream& out, const Session& session, const SearchOptions& o
     out << '\n';
 }
 
+void writeCsv(std::ostream& out, const Session& session, const SearchOptions& options,
+              const RunResult& result) {
+    const World& world = session.world;
+    const AiAgent& record = *result.record;
+    CsvWriter csv(out);
+    for (const char* column : {"algorithmId",
+                               "algorithmName",
+                               "map",
+                               "groupCount",
+                               "meanTerrainCost",
+                               "startX",
+                               "startY",
+                               "goalX",
+                               "goalY",
+                               "directions",
+                               "distance",
+                               "costByTerrain",
+                               "uniformCost",
+                               "medianTerrainCost",
+                               "diagonalCost",
+                               "presearch",
+                               "budget",
+                               "state",
+                               "steps",
+                               "iterationsDone",
+                               "ticks",
+                               "milliseconds",
+                               "routeStart",
+                               "routeLength",
+                               "moves",
+                               "statistics"}) {
+        csv.field(column);
+    }
+    csv.endRow();
+    std::string moves;
+    for (int k = 0; k < record.routeLength; ++k) {
+        moves += static_cast<char>(
+            '0' + record.routeSteps[static_cast<std::size_t>(record.routeStart + k)]);
+    }
+    csv.field(options.algorithm).field(algorithmName(options.algorithm)).field(session.mapName);
+    csv.field(world.groupCount).field(static_cast<double>(world.meanTerrainCost));
+    csv.field(cellX(world.start)).field(cellY(world.start));
+    csv.field(cellX(world.goal)).field(cellY(world.goal));
+    csv.field(static_cast<int>(world.directionCount));
+    csv.field(distanceMethodName(world.distanceMethod)).field(world.costByTerrain != 0);
+    csv.field(static_cast<double>(world.uniformCost));
+    csv.field(static_cast<double>(world.medianTerrainCost));
+    csv.field(static_cast<double>(world.diagonalCost));
+    csv.field(world.presearchEnabled != 0).field(world.iterationsPerStep);
+    csv.field(result.state).field(result.steps).field(world.iterationsDone);
+    csv.field(result.ticks).field(ticksToMilliseconds(result.ticks));
+    csv.field(static_cast<int>(record.routeStart)).field(static_cast<int>(record.routeLength));
+    csv.field(moves).field(result.statistics);
+    csv.endRow();
+}
+
 void writeSummary(std::ostream& out, const Session& session, const SearchOptions& options,
                   const RunResult& result) {
     const World& world = session.world;
@@ -165,6 +223,8 @@ int runCommand(std::span<const std::string_view> args, std::ostream& out) {
     const RunResult result = runSearch(*session, options);
     if (options.json) {
         writeJson(out, *session, options, result);
+    } else if (options.csv) {
+        writeCsv(out, *session, options, result);
     } else {
         writeSummary(out, *session, options, result);
     }

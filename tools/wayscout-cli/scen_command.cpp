@@ -23,7 +23,8 @@
 namespace wayscout::cli {
 namespace {
 
-constexpr OptionSet kScenOptions{.steps = false, .allAlgorithms = true, .scenario = true};
+constexpr OptionSet kScenOptions{
+    .steps = false, .allAlgorithms = true, .csv = true, .scenario = true};
 
 // Published optima are printed to 6 significant digits in the oldest sets; a reference that
 // agrees that far agrees.
