@@ -53,7 +53,8 @@ std::vector<GoalLine> goalLines(const bench::ComparisonReport& report) {
     }
     std::vector<GoalLine> lines;
     for (const auto& [key, goals] : byPeer) {
-        const auto& [peer, factor] = key;
+        const std::string& peer = key.first;
+        const double factor = key.second;
         const auto row = std::find_if(report.rows.begin(), report.rows.end(),
                                       [&](const bench::SolverRow& r) { return r.name == peer; });
         if (row == report.rows.end() || row->totalNanos <= 0) {
@@ -61,16 +62,13 @@ std::vector<GoalLine> goalLines(const bench::ComparisonReport& report) {
         }
         QString reached;
         for (const bench::GoalCheck* goal : goals) {
-            const AlgorithmName* entry = nullptr;
-            for (const AlgorithmName& name : algorithmNames()) {
-                entry = name.id == goal->subjectId ? &name : entry;
-            }
-            reached +=
-                QStringLiteral("%1%2 %3x")
-                    .arg(reached.isEmpty() ? "" : ", ")
-                    .arg(entry != nullptr ? QString::fromUtf8(entry->key.data(), entry->key.size())
-                                          : QString::number(goal->subjectId))
-                    .arg(goal->achievedFactor ? *goal->achievedFactor : 0.0, 0, 'f', 2);
+            const std::string_view subject = algorithmKey(goal->subjectId);
+            reached += QStringLiteral("%1%2 %3")
+                           .arg(reached.isEmpty() ? "" : ", ")
+                           .arg(QString::fromUtf8(subject.data(), std::ssize(subject)))
+                           .arg(goal->achievedFactor
+                                    ? QStringLiteral("%1x").arg(*goal->achievedFactor, 0, 'f', 2)
+                                    : QStringLiteral("not measured"));
         }
         const bool met = std::all_of(goals.begin(), goals.end(),
                                      [](const bench::GoalCheck* g) { return g->met(); });

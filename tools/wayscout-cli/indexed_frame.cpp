@@ -68,11 +68,12 @@ void quantise(const PixelFrame& frame, IndexedFrame& indexed) {
         ++sum[3];
     }
     indexed.palette.clear();
-    for (const auto& [r, g, b, n] : sums) {
+    for (const auto& sum : sums) {
+        const std::uint64_t n = sum[3];
         const auto mean = [n](std::uint64_t total) {
             return n == 0 ? 0u : static_cast<unsigned>((total + n / 2) / n);
         };
-        indexed.palette.push_back(rgbPixel(mean(r), mean(g), mean(b)));
+        indexed.palette.push_back(rgbPixel(mean(sum[0]), mean(sum[1]), mean(sum[2])));
     }
     indexed.exact = false;
 }
