@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <unistd.h>
 
 #include <QImage>
@@ -15,7 +17,6 @@
 
 #include "animation_reader.h"
 #include "cli_process.h"
-#include "json_value.h"
 
 namespace wayscout::cli {
 namespace {
@@ -31,12 +32,12 @@ protected:
 
     std::string path(const std::string& name) const { return (directory_ / name).string(); }
 
-    JsonValue animate(const std::string& file, std::vector<std::string> args) {
+    nlohmann::json animate(const std::string& file, std::vector<std::string> args) {
         args.insert(args.begin(), {"render", "--animate", file, "--json"});
         const CliResult result = runCli(args);
         EXPECT_EQ(result.status, 0) << result.err;
         EXPECT_EQ(result.err, "");
-        return parseJson(result.out);
+        return nlohmann::json::parse(result.out);
     }
 
     QImage still(std::vector<std::string> args) {
@@ -100,10 +101,10 @@ TEST_F(CliAnimation, LabyrinthSearchEndsOnTheRenderedFrame) {
     ASSERT_FALSE(expected.isNull());
     for (const char* name : {"labyrinth.webp", "labyrinth.GIF"}) {
         SCOPED_TRACE(name);
-        const JsonValue report = animate(path(name), {});
-        EXPECT_EQ(report["state"].text(), "found");
-        EXPECT_EQ(report["frames"].integer(), 100);
-        EXPECT_EQ(report["milliseconds"].integer(), 12000);
+        const nlohmann::json report = animate(path(name), {});
+        EXPECT_EQ(report.at("state"), "found");
+        EXPECT_EQ(report.at("frames"), 100);
+        EXPECT_EQ(report.at("milliseconds"), 12000);
         const Decoded decoded = decode(path(name));
         EXPECT_EQ(decoded.info.frameCount, 100);
         EXPECT_EQ(decoded.info.width, 1000);
@@ -115,12 +116,12 @@ TEST_F(CliAnimation, LabyrinthSearchEndsOnTheRenderedFrame) {
         EXPECT_EQ(decoded.durations.back(), 2100);
 
         const Difference difference = compare(decoded.kept.at(-1), expected);
-        if (report["colours"].text() == "lossless") {
+        if (report.at("colours").get<std::string>() == "lossless") {
             EXPECT_EQ(difference.pixels, 0);
-            EXPECT_EQ(report["quantisedFrames"].integer(), 0);
+            EXPECT_EQ(report.at("quantisedFrames"), 0);
         } else {
             // Only the gradient panels band, and slightly; flat colours stay exact.
-            EXPECT_GT(report["quantisedFrames"].integer(), 0);
+            EXPECT_GT(report.at("quantisedFrames"), 0);
             EXPECT_LT(difference.pixels, expected.width() * expected.height() / 50);
             EXPECT_LE(difference.largest, 16);
         }
@@ -133,11 +134,11 @@ TEST_F(CliAnimation, EveryKIterationsShowsTheWindowAtThoseCounts) {
     const std::vector<std::string> search{"--size", "800x560", "--algorithm", "v3"};
     std::vector<std::string> args = search;
     args.insert(args.end(), {"--every", "5000", "--fps", "25"});
-    const JsonValue report = animate(path("every.webp"), args);
-    const std::int64_t total = report["iterations"].integer();
+    const nlohmann::json report = animate(path("every.webp"), args);
+    const std::int64_t total = report.at("iterations").get<std::int64_t>();
     ASSERT_GT(total, 15000);
     const int frames = static_cast<int>((total + 4999) / 5000) + 1;
-    EXPECT_EQ(report["frames"].integer(), frames);
+    EXPECT_EQ(report.at("frames"), frames);
     const Decoded decoded = decode(path("every.webp"), {1, 3});
     EXPECT_EQ(decoded.info.frameCount, frames);
     EXPECT_EQ(decoded.durations.front(), 40);
@@ -183,10 +184,11 @@ TEST_F(CliAnimation, ShortRunsHoldFramesForTheirSlots) {
     for (const ShortRun& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string file = path("short.webp");
-        const JsonValue report = animate(file, c.args);
-        const int frames =
-            c.frames > 0 ? c.frames : static_cast<int>(report["iterations"].integer()) + 1;
-        EXPECT_EQ(report["frames"].integer(), frames);
+        const nlohmann::json report = animate(file, c.args);
+        const int frames = c.frames > 0
+                               ? c.frames
+                               : static_cast<int>(report.at("iterations").get<std::int64_t>()) + 1;
+        EXPECT_EQ(report.at("frames"), frames);
         const Decoded decoded = decode(file);
         EXPECT_EQ(decoded.info.frameCount, frames);
         EXPECT_EQ(decoded.info.durationMs, c.durationMs);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <memory>
 #include <sstream>
@@ -7,7 +9,6 @@
 #include "cli_process.h"
 #include "csv_table.h"
 #include "host/search_host.h"
-#include "json_value.h"
 #include "world/map_generators.h"
 
 namespace wayscout::cli {
@@ -60,28 +61,28 @@ TEST(CliGame, CountsMatchTheAgentsSearchedOneByOne) {
         runCli({"game", "--algorithm", "2", "--generate", "Box on Box", "--json"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    const JsonValue game = parseJson(result.out);
-    EXPECT_EQ(game["map"].text(), "Box on Box");
-    EXPECT_EQ(game["agents"].integer(), 500);
-    ASSERT_EQ(game["algorithms"].array().size(), 1u);
-    const JsonValue& run = game["algorithms"].array()[0];
-    EXPECT_EQ(run["id"].integer(), 2);
-    EXPECT_EQ(run["name"].text(), "A* Heap, Integer, No closed (v4)");
-    EXPECT_EQ(run["state"].text(), "finished");
-    EXPECT_EQ(run["steps"].integer(), 500); // one step for each agent at this budget
-    EXPECT_EQ(run["agentsDone"].integer(), 500);
+    const nlohmann::json game = nlohmann::json::parse(result.out);
+    EXPECT_EQ(game.at("map"), "Box on Box");
+    EXPECT_EQ(game.at("agents"), 500);
+    ASSERT_EQ(game.at("algorithms").size(), 1u);
+    const nlohmann::json& run = game.at("algorithms").at(0);
+    EXPECT_EQ(run.at("id"), 2);
+    EXPECT_EQ(run.at("name"), "A* Heap, Integer, No closed (v4)");
+    EXPECT_EQ(run.at("state"), "finished");
+    EXPECT_EQ(run.at("steps"), 500); // one step for each agent at this budget
+    EXPECT_EQ(run.at("agentsDone"), 500);
 
     const Tally expected = searchEachAgent(2, "Box on Box");
     ASSERT_GT(expected.found, 0);
     ASSERT_GT(expected.noPath, 0); // agents on the wall block
-    EXPECT_EQ(run["found"].integer(), expected.found);
-    EXPECT_EQ(run["noPath"].integer(), expected.noPath);
-    EXPECT_EQ(run["iterations"].integer(), expected.iterations);
-    EXPECT_DOUBLE_EQ(run["meanRouteLength"].number(),
+    EXPECT_EQ(run.at("found"), expected.found);
+    EXPECT_EQ(run.at("noPath"), expected.noPath);
+    EXPECT_EQ(run.at("iterations"), expected.iterations);
+    EXPECT_DOUBLE_EQ(run.at("meanRouteLength").get<double>(),
                      static_cast<double>(expected.routeMoves) / expected.found);
-    EXPECT_GT(run["accumulatedTicks"].integer(), 0);
-    EXPECT_DOUBLE_EQ(run["milliseconds"].number(),
-                     static_cast<double>(run["accumulatedTicks"].integer()) / 1e6);
+    EXPECT_GT(run.at("accumulatedTicks"), 0);
+    EXPECT_DOUBLE_EQ(run.at("milliseconds").get<double>(),
+                     static_cast<double>(run.at("accumulatedTicks").get<std::int64_t>()) / 1e6);
 }
 
 TEST(CliGame, StepsEndTheRunEarly) {
@@ -89,15 +90,15 @@ TEST(CliGame, StepsEndTheRunEarly) {
     const CliResult result =
         runCli({"game", "--algorithm", "2", "--generate", "Box on Box", "--steps", "40", "--json"});
     ASSERT_EQ(result.status, 0) << result.err;
-    const JsonValue game = parseJson(result.out);
-    const JsonValue& run = game["algorithms"].array().at(0);
-    EXPECT_EQ(run["state"].text(), "running");
-    EXPECT_EQ(run["steps"].integer(), 40);
-    EXPECT_EQ(run["agentsDone"].integer(), 40);
+    const nlohmann::json game = nlohmann::json::parse(result.out);
+    const nlohmann::json& run = game.at("algorithms").at(0);
+    EXPECT_EQ(run.at("state"), "running");
+    EXPECT_EQ(run.at("steps"), 40);
+    EXPECT_EQ(run.at("agentsDone"), 40);
     const Tally expected = searchEachAgent(2, "Box on Box", 40);
-    EXPECT_EQ(run["found"].integer(), expected.found);
-    EXPECT_EQ(run["noPath"].integer(), expected.noPath);
-    EXPECT_EQ(run["iterations"].integer(), expected.iterations);
+    EXPECT_EQ(run.at("found"), expected.found);
+    EXPECT_EQ(run.at("noPath"), expected.noPath);
+    EXPECT_EQ(run.at("iterations"), expected.iterations);
 
     const CliResult table =
         runCli({"game", "--algorithm", "2", "--generate", "Box on Box", "--steps", "40"});
@@ -112,8 +113,8 @@ TEST(CliGame, CsvHasARowPerAgentThatAddsUpToTheTotals) {
                                         "Box on Box", "--steps",     "40"};
     std::vector<std::string> jsonArgs = args;
     jsonArgs.push_back("--json");
-    const JsonValue game = parseJson(runCli(jsonArgs).out);
-    const JsonValue& run = game["algorithms"].array().at(0);
+    const nlohmann::json game = nlohmann::json::parse(runCli(jsonArgs).out);
+    const nlohmann::json& run = game.at("algorithms").at(0);
     std::vector<std::string> csvArgs = args;
     csvArgs.push_back("--csv");
     const CliResult result = runCli(csvArgs);
@@ -149,10 +150,10 @@ TEST(CliGame, CsvHasARowPerAgentThatAddsUpToTheTotals) {
         EXPECT_EQ(state == "not started", table.at(agent, "ticks") == "0");
         EXPECT_EQ(state == "not started", agent >= 40);
     }
-    EXPECT_EQ(states["found"], run["found"].integer());
-    EXPECT_EQ(states["no path"], run["noPath"].integer());
+    EXPECT_EQ(states["found"], run.at("found").get<std::int64_t>());
+    EXPECT_EQ(states["no path"], run.at("noPath").get<std::int64_t>());
     EXPECT_EQ(states["not started"], kAgentCount - 40);
-    EXPECT_EQ(iterations, run["iterations"].integer());
+    EXPECT_EQ(iterations, run.at("iterations").get<std::int64_t>());
 }
 
 TEST(CliGame, AllAlgorithmsGetARowEach) {
@@ -170,15 +171,15 @@ TEST(CliGame, AllAlgorithmsGetARowEach) {
     const CliResult json =
         runCli({"game", "--algorithm", "all", "--generate", "No Path", "--json"});
     ASSERT_EQ(json.status, 0) << json.err;
-    const JsonValue game = parseJson(json.out);
-    const auto& runs = game["algorithms"].array();
+    const nlohmann::json game = nlohmann::json::parse(json.out);
+    const auto& runs = game.at("algorithms");
     ASSERT_EQ(runs.size(), answered.size());
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        EXPECT_EQ(runs[i]["id"].integer(), answered[i]);
-        EXPECT_EQ(runs[i]["found"].integer(), 0);
-        EXPECT_EQ(runs[i]["noPath"].integer(), 500);
-        EXPECT_EQ(runs[i]["iterations"].integer(), 0);
-        EXPECT_EQ(runs[i]["meanRouteLength"].number(), 0.0);
+        EXPECT_EQ(runs[i].at("id"), answered[i]);
+        EXPECT_EQ(runs[i].at("found"), 0);
+        EXPECT_EQ(runs[i].at("noPath"), 500);
+        EXPECT_EQ(runs[i].at("iterations"), 0);
+        EXPECT_EQ(runs[i].at("meanRouteLength"), 0.0);
     }
 
     const CliResult table = runCli({"game", "--algorithm", "all", "--generate", "No Path"});

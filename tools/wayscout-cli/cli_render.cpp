@@ -18,9 +18,9 @@
 
 #include "cli_options.h"
 #include "frame_painter.h"
-#include "json_writer.h"
+#include "json_output.h"
 #include "offscreen_qt.h"
-#include "option_reader.h"
+#include "option_table.h"
 #include "output_file.h"
 #include "search_animation.h"
 #include "session.h"
@@ -33,7 +33,7 @@ namespace {
 constexpr OptionSet kRenderOptions{.steps = true, .allAlgorithms = false};
 constexpr int kMaxSide = 8192;
 
-const char* const kRenderHelp =
+const char* const kRenderUsage =
     "Usage: wayscout-cli render --out FILE.png [options]\n"
     "       wayscout-cli render --animate FILE.webp|FILE.gif [options]\n"
     "Runs one search as 'run' does (to its end, or for --steps steps), then writes the\n"
@@ -42,22 +42,7 @@ const char* const kRenderHelp =
     "first panel zoomed x2. A client area under 780 x 528 shows the too-small screen.\n"
     "With --animate it writes the search as an animation instead: the frames the window\n"
     "shows at evenly spaced iteration counts from the start to the end, whatever the\n"
-    "budget, the last frame the end and held for 2 seconds more; it loops forever.\n"
-    "Picture:\n"
-    "  --out FILE           the PNG file to write (required); '-' or /dev/stdout writes\n"
-    "                       it to standard output and the report to standard error\n"
-    "  --size WxH           client area in pixels, 1..8192 each (default 1000x600)\n"
-    "  --view algorithm|presearch|routing\n"
-    "                       the view to show (default algorithm)\n"
-    "  --zoom               enlarge the first panel x2 (not in the routing view)\n"
-    "Animation:\n"
-    "  --animate FILE       the animation to write: lossless WebP, every colour kept, or GIF\n"
-    "                       where the name ends in .gif: a frame of more than 256 colours\n"
-    "                       is cut to 256 by median cut (5 bits a channel, no dithering)\n"
-    "  --frames N           N time slots from start to end, 1..10000 (default 100); slots\n"
-    "                       that fall on the same iteration count make one longer frame\n"
-    "  --every K            instead, a frame every K iterations, and the end\n"
-    "  --fps F              time slots a second, 1..50 (default 10)\n";
+    "budget, the last frame the end and held for 2 seconds more; it loops forever.\n";
 
 struct RenderOptions {
     std::string outFile;
@@ -66,7 +51,6 @@ struct RenderOptions {
     std::optional<int> frames;
     std::optional<std::int64_t> every;
     std::optional<int> framesPerSecond;
-    std::vector<std::string_view> searchArgs; // everything else, for the shared parser
 };
 
 int sideOf(std::string_view text) {
@@ -106,17 +90,6 @@ RenderView parseView(std::string_view text) {
                      "'");
 }
 
-std::int64_t wholeInRange(std::string_view option, std::string_view text, std::int64_t high) {
-    std::int64_t number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < 1 ||
-        number > high) {
-        throw UsageError(std::string(option) + " needs a whole number from 1 to " +
-                         std::to_string(high) + ", not '" + std::string(text) + "'");
-    }
-    return number;
-}
-
 // The animation's options go with --animate; alone they have nothing to shape.
 void settleAnimation(RenderOptions& options) {
     if (!options.animation) {
@@ -140,50 +113,62 @@ void settleAnimation(RenderOptions& options) {
     animation.framesPerSecond = options.framesPerSecond.value_or(kDefaultFramesPerSecond);
 }
 
-// Takes out the picture options; the search options are left for the shared parser.
-RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
-    RenderOptions options;
-    OptionReader reader(args);
-    while (reader.next()) {
-        const std::string_view option = reader.name();
-        if (option == "--out") {
-            options.outFile = std::string(reader.value());
-            if (options.outFile.empty()) {
-                throw UsageError("--out needs a file name");
-            }
-        } else if (option == "--animate") {
-            options.animation.emplace().file = std::string(reader.value());
-            if (options.animation->file.empty()) {
-                throw UsageError("--animate needs a file name");
-            }
-        } else if (option == "--frames") {
-            options.frames =
-                static_cast<int>(wholeInRange(option, reader.value(), kMaxAnimationFrames));
-        } else if (option == "--every") {
-            options.every =
-                wholeInRange(option, reader.value(), std::numeric_limits<std::int32_t>::max());
-        } else if (option == "--fps") {
-            options.framesPerSecond =
-                static_cast<int>(wholeInRange(option, reader.value(), kMaxFramesPerSecond));
-        } else if (option == "--size") {
-            parseSize(reader.value(), options.picture);
-        } else if (option == "--view") {
-            options.picture.view = parseView(reader.value());
-        } else if (option == "--zoom") {
-            reader.takesNoValue();
-            options.picture.zoom = true;
-        } else {
-            options.searchArgs.push_back(reader.argument());
-            // A search option's separate value goes with it, so a value such as a file
-            // named "--zoom" is never taken for a picture option.
-            if (!reader.hasInlineValue() && option.starts_with("--") && option != "--help" &&
-                option != "--json" && reader.hasMore()) {
-                options.searchArgs.push_back(reader.value());
-            }
-        }
-    }
-    settleAnimation(options);
-    return options;
+// The picture and animation options, then the shared ones.
+void declareRenderOptions(OptionTable& table, RenderOptions& options) {
+    table.text(kRenderUsage).text("Picture:\n");
+    table.value("--out",
+                "  --out FILE           the PNG file to write; '-' or /dev/stdout writes it to\n"
+                "                       standard output and the report to standard error\n",
+                [&options](const std::string& file) {
+                    if (file.empty()) {
+                        throw UsageError("--out needs a file name");
+                    }
+                    options.outFile = file;
+                });
+    table.value("--size",
+                "  --size WxH           client area in pixels, 1..8192 each (default 1000x600)\n",
+                [&options](const std::string& text) { parseSize(text, options.picture); });
+    table.value("--view",
+                "  --view algorithm|presearch|routing\n"
+                "                       the view to show (default algorithm)\n",
+                [&options](const std::string& text) { options.picture.view = parseView(text); });
+    table.flag("--zoom",
+               "  --zoom               enlarge the first panel x2 (not in the routing view)\n",
+               [&options] { options.picture.zoom = true; });
+    table.text("Animation:\n");
+    table.value("--animate",
+                "  --animate FILE       the animation to write: lossless WebP, every colour kept, "
+                "or GIF\n"
+                "                       where the name ends in .gif: a frame of more than 256 "
+                "colours\n"
+                "                       is cut to 256 by median cut (5 bits a channel, no "
+                "dithering)\n",
+                [&options](const std::string& file) {
+                    if (file.empty()) {
+                        throw UsageError("--animate needs a file name");
+                    }
+                    options.animation.emplace().file = file;
+                });
+    table.value("--frames",
+                "  --frames N           N time slots from start to end, 1..10000 (default 100); "
+                "slots\n"
+                "                       that fall on the same iteration count make one longer "
+                "frame\n",
+                [&options](const std::string& text) {
+                    options.frames = static_cast<int>(
+                        wholeNumberInRange("--frames", text, 1, kMaxAnimationFrames));
+                });
+    table.value("--every",
+                "  --every K            instead, a frame every K iterations, and the end\n",
+                [&options](const std::string& text) {
+                    options.every = wholeNumberInRange("--every", text, 1,
+                                                       std::numeric_limits<std::int32_t>::max());
+                });
+    table.value("--fps", "  --fps F              time slots a second, 1..50 (default 10)\n",
+                [&options](const std::string& text) {
+                    options.framesPerSecond =
+                        static_cast<int>(wholeNumberInRange("--fps", text, 1, kMaxFramesPerSecond));
+                });
 }
 
 // The picture goes to standard output or, through the safe writer, to its file.
@@ -212,10 +197,12 @@ void writePng(Session& session, const RenderOptions& options, bool toStandardOut
                                     static_cast<std::size_t>(png.size())));
 }
 
-void writePicture(JsonWriter& json, const std::string& file, const PictureOptions& picture) {
-    json.key("file").value(file);
-    json.key("width").value(picture.width).key("height").value(picture.height);
-    json.key("view").value(viewName(picture.view)).key("zoom").value(picture.zoom);
+Json pictureJson(const std::string& file, const PictureOptions& picture) {
+    return {{"file", file},
+            {"width", picture.width},
+            {"height", picture.height},
+            {"view", viewName(picture.view)},
+            {"zoom", picture.zoom}};
 }
 
 std::string pictureText(const std::string& file, const PictureOptions& picture) {
@@ -229,18 +216,17 @@ int renderAnimation(const RenderOptions& render, const SearchOptions& options, s
     const AnimationResult result = recordAnimation(options, render.picture, animation);
     writeOutputFileOrFail(animation.file, result.bytes);
     if (options.json) {
-        JsonWriter json(out);
-        json.beginObject();
-        writePicture(json, animation.file, render.picture);
-        json.key("state").value(result.state).key("steps").value(result.steps);
-        json.key("iterations").value(result.iterations);
-        json.key("frames").value(result.frames).key("slots").value(result.timeSlots);
-        json.key("framesPerSecond").value(animation.framesPerSecond);
-        json.key("milliseconds").value(result.durationMs);
-        json.key("colours").value(result.colours);
-        json.key("quantisedFrames").value(result.quantisedFrames);
-        json.endObject();
-        out << '\n';
+        Json json = pictureJson(animation.file, render.picture);
+        json["state"] = result.state;
+        json["steps"] = result.steps;
+        json["iterations"] = result.iterations;
+        json["frames"] = result.frames;
+        json["slots"] = result.timeSlots;
+        json["framesPerSecond"] = animation.framesPerSecond;
+        json["milliseconds"] = result.durationMs;
+        json["colours"] = result.colours;
+        json["quantisedFrames"] = result.quantisedFrames;
+        printJson(out, json);
     } else {
         out << pictureText(animation.file, render.picture) << ", " << result.frames
             << " frames over " << result.timeSlots << " slots at " << animation.framesPerSecond
@@ -256,10 +242,15 @@ int renderAnimation(const RenderOptions& render, const SearchOptions& options, s
 } // namespace
 
 int renderCommand(std::span<const std::string_view> args, std::ostream& out) {
-    const RenderOptions render = parseRenderOptions(args);
-    const SearchOptions options = parseSearchOptions(render.searchArgs, kRenderOptions);
+    RenderOptions render;
+    SharedOptions shared(kRenderOptions);
+    OptionTable table;
+    declareRenderOptions(table, render);
+    parseWithSharedOptions(table, shared, args);
+    settleAnimation(render);
+    const SearchOptions& options = shared.options;
     if (options.help) {
-        out << kRenderHelp << sharedOptionsHelp(kRenderOptions);
+        out << table.help();
         return 0;
     }
     if (render.animation) {
@@ -279,12 +270,10 @@ int renderCommand(std::span<const std::string_view> args, std::ostream& out) {
     std::ostream& report = toStandardOutput ? std::cerr : out;
     const char* state = searchState(*session->host);
     if (options.json) {
-        JsonWriter json(report);
-        json.beginObject();
-        writePicture(json, render.outFile, render.picture);
-        json.key("state").value(state).key("steps").value(steps);
-        json.endObject();
-        report << '\n';
+        Json json = pictureJson(render.outFile, render.picture);
+        json["state"] = state;
+        json["steps"] = steps;
+        printJson(report, json);
     } else {
         report << pictureText(render.outFile, render.picture) << ", search " << state << " after "
                << steps << " steps\n";

@@ -11,7 +11,8 @@
 #include "algorithm_names.h"
 #include "cli_options.h"
 #include "csv_writer.h"
-#include "json_writer.h"
+#include "json_output.h"
+#include "option_table.h"
 #include "progress_line.h"
 #include "session.h"
 #include "subcommands.h"
@@ -134,36 +135,26 @@ GameResult runGame(const SearchOptions& options, AlgorithmId id, ProgressLine* p
 
 void writeJson(std::ostream& out, const SearchOptions& options, const Session& session,
                const std::vector<GameResult>& results) {
-    JsonWriter json(out);
-    json.beginObject();
-    json.key("map").value(session.mapName);
-    json.key("offset").beginObject();
-    json.key("x").value(session.offset.x).key("y").value(session.offset.y);
-    json.endObject();
-    json.key("agents").value(kAgentCount);
-    json.key("start").beginObject();
-    json.key("x").value(cellX(options.start)).key("y").value(cellY(options.start));
-    json.endObject();
-    json.key("goal").beginObject();
-    json.key("x").value(cellX(options.goal)).key("y").value(cellY(options.goal));
-    json.endObject();
-    json.key("algorithms").beginArray();
+    Json algorithms = Json::array();
     for (const GameResult& r : results) {
-        json.beginObject();
-        json.key("id").value(r.id).key("name").value(algorithmName(r.id));
-        json.key("state").value(r.finished ? "finished" : "running");
-        json.key("steps").value(r.steps);
-        json.key("agentsDone").value(r.agentsDone);
-        json.key("found").value(r.found).key("noPath").value(r.noPath);
-        json.key("iterations").value(r.iterations);
-        json.key("accumulatedTicks").value(r.accumulatedTicks);
-        json.key("milliseconds").value(ticksToMilliseconds(r.accumulatedTicks));
-        json.key("meanRouteLength").value(r.meanRouteLength);
-        json.endObject();
+        algorithms.push_back({{"id", r.id},
+                              {"name", algorithmName(r.id)},
+                              {"state", r.finished ? "finished" : "running"},
+                              {"steps", r.steps},
+                              {"agentsDone", r.agentsDone},
+                              {"found", r.found},
+                              {"noPath", r.noPath},
+                              {"iterations", r.iterations},
+                              {"accumulatedTicks", r.accumulatedTicks},
+                              {"milliseconds", ticksToMilliseconds(r.accumulatedTicks)},
+                              {"meanRouteLength", r.meanRouteLength}});
     }
-    json.endArray();
-    json.endObject();
-    out << '\n';
+    printJson(out, {{"map", session.mapName},
+                    {"offset", offsetJson(session.offset)},
+                    {"agents", kAgentCount},
+                    {"start", cellJson(options.start)},
+                    {"goal", cellJson(options.goal)},
+                    {"algorithms", std::move(algorithms)}});
 }
 
 void writeCsv(std::ostream& out, const std::vector<GameResult>& results) {
@@ -208,9 +199,13 @@ void writeTable(std::ostream& out, const std::string& mapName,
 } // namespace
 
 int gameCommand(std::span<const std::string_view> args, std::ostream& out) {
-    const SearchOptions options = parseSearchOptions(args, kGameOptions);
+    SharedOptions shared(kGameOptions);
+    OptionTable table;
+    table.text(kGameHelp);
+    parseWithSharedOptions(table, shared, args);
+    const SearchOptions& options = shared.options;
     if (options.help) {
-        out << kGameHelp << sharedOptionsHelp(kGameOptions);
+        out << table.help();
         return 0;
     }
     // One session up front: it checks the map and tells which algorithms this build has.
