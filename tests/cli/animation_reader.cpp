@@ -79,7 +79,11 @@ AnimationInfo readGif(const std::string& path, const FrameVisitor& visit) {
         const GifImageDesc& desc = image.ImageDesc;
         for (int y = 0; y < desc.Height; ++y) {
             for (int x = 0; x < desc.Width; ++x) {
-                const GifColorType& c = map->Colors[image.RasterBits[y * desc.Width + x]];
+                const int index = image.RasterBits[y * desc.Width + x];
+                if (index == control.TransparentColor) {
+                    continue; // what was there shows through
+                }
+                const GifColorType& c = map->Colors[index];
                 canvas.setPixel(desc.Left + x, desc.Top + y, qRgb(c.Red, c.Green, c.Blue));
             }
         }

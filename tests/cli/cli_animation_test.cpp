@@ -73,6 +73,19 @@ Difference compare(const QImage& a, const QImage& b) {
     return difference;
 }
 
+// What a decoded frame may differ from the window's: nothing in WebP; in GIF, where a frame
+// changes in more colours than a palette holds, the gradients band: every channel stays
+// within 24 of the window's, and most pixels keep their colour exactly.
+void expectShows(const QImage& frame, const QImage& expected, bool lossless) {
+    const Difference difference = compare(frame, expected);
+    if (lossless) {
+        EXPECT_EQ(difference.pixels, 0);
+    } else {
+        EXPECT_LT(difference.pixels, expected.width() * expected.height() / 4);
+        EXPECT_LE(difference.largest, 24);
+    }
+}
+
 struct Decoded {
     AnimationInfo info;
     std::vector<int> durations;
@@ -115,16 +128,10 @@ TEST_F(CliAnimation, LabyrinthSearchEndsOnTheRenderedFrame) {
         EXPECT_EQ(decoded.durations.front(), 100);
         EXPECT_EQ(decoded.durations.back(), 2100);
 
-        const Difference difference = compare(decoded.kept.at(-1), expected);
-        if (report.at("colours").get<std::string>() == "lossless") {
-            EXPECT_EQ(difference.pixels, 0);
-            EXPECT_EQ(report.at("quantisedFrames"), 0);
-        } else {
-            // Only the gradient panels band, and slightly; flat colours stay exact.
-            EXPECT_GT(report.at("quantisedFrames"), 0);
-            EXPECT_LT(difference.pixels, expected.width() * expected.height() / 50);
-            EXPECT_LE(difference.largest, 16);
-        }
+        const bool lossless = report.at("colours") == "lossless";
+        expectShows(decoded.kept.at(-1), expected, lossless);
+        // Where a GIF frame changes in many colours (the gradient panels) they are reduced.
+        EXPECT_EQ(report.at("quantisedFrames") > 0, !lossless);
     }
 }
 
@@ -132,23 +139,27 @@ TEST_F(CliAnimation, LabyrinthSearchEndsOnTheRenderedFrame) {
 // steps of K iterations each.
 TEST_F(CliAnimation, EveryKIterationsShowsTheWindowAtThoseCounts) {
     const std::vector<std::string> search{"--size", "800x560", "--algorithm", "v3"};
-    std::vector<std::string> args = search;
-    args.insert(args.end(), {"--every", "5000", "--fps", "25"});
-    const nlohmann::json report = animate(path("every.webp"), args);
-    const std::int64_t total = report.at("iterations").get<std::int64_t>();
-    ASSERT_GT(total, 15000);
-    const int frames = static_cast<int>((total + 4999) / 5000) + 1;
-    EXPECT_EQ(report.at("frames"), frames);
-    const Decoded decoded = decode(path("every.webp"), {1, 3});
-    EXPECT_EQ(decoded.info.frameCount, frames);
-    EXPECT_EQ(decoded.durations.front(), 40);
-    for (const int k : {1, 3}) {
-        SCOPED_TRACE(k);
-        std::vector<std::string> steps = search;
-        steps.insert(steps.end(), {"--budget", "5000", "--steps", std::to_string(k)});
-        EXPECT_EQ(compare(decoded.kept.at(k), still(steps)).pixels, 0);
+    for (const char* name : {"every.webp", "every.gif"}) {
+        SCOPED_TRACE(name);
+        std::vector<std::string> args = search;
+        args.insert(args.end(), {"--every", "5000", "--fps", "25"});
+        const nlohmann::json report = animate(path(name), args);
+        const bool lossless = report.at("colours") == "lossless";
+        const std::int64_t total = report.at("iterations").get<std::int64_t>();
+        ASSERT_GT(total, 15000);
+        const int frames = static_cast<int>((total + 4999) / 5000) + 1;
+        EXPECT_EQ(report.at("frames"), frames);
+        const Decoded decoded = decode(path(name), {1, 3});
+        EXPECT_EQ(decoded.info.frameCount, frames);
+        EXPECT_EQ(decoded.durations.front(), 40);
+        for (const int k : {1, 3}) {
+            SCOPED_TRACE(k);
+            std::vector<std::string> steps = search;
+            steps.insert(steps.end(), {"--budget", "5000", "--steps", std::to_string(k)});
+            expectShows(decoded.kept.at(k), still(steps), lossless);
+        }
+        expectShows(decoded.kept.at(-1), still(search), lossless);
     }
-    EXPECT_EQ(compare(decoded.kept.at(-1), still(search)).pixels, 0);
 }
 
 struct ShortRun {

@@ -139,10 +139,9 @@ void declareRenderOptions(OptionTable& table, RenderOptions& options) {
     table.value("--animate",
                 "  --animate FILE       the animation to write: lossless WebP, every colour kept, "
                 "or GIF\n"
-                "                       where the name ends in .gif: a frame of more than 256 "
-                "colours\n"
-                "                       is cut to 256 by median cut (5 bits a channel, no "
-                "dithering)\n",
+                "                       where the name ends in .gif: a frame that changes in "
+                "more than\n"
+                "                       256 colours is cut to 256 by median cut, no dithering\n",
                 [&options](const std::string& file) {
                     if (file.empty()) {
                         throw UsageError("--animate needs a file name");

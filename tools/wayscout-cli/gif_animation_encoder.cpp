@@ -9,6 +9,29 @@
 namespace wayscout::cli {
 namespace {
 
+// The smallest rectangle that holds every pixel that differs; a single pixel when none does,
+// so the frame still carries its time.
+FrameArea changedArea(const PixelFrame& before, const PixelFrame& after) {
+    int left = after.width();
+    int right = -1;
+    int top = after.height();
+    int bottom = -1;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (((before.pixel(x, y) ^ after.pixel(x, y)) & 0xFFFFFFu) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    if (right < 0) {
+        return {0, 0, 1, 1};
+    }
+    return {left, top, right - left + 1, bottom - top + 1};
+}
+
 // GIF delays are in hundredths of a second; rounding both ends keeps the total right.
 int centiseconds(std::int64_t fromMs, std::int64_t toMs) {
     return static_cast<int>((toMs + 5) / 10 - (fromMs + 5) / 10);
@@ -16,7 +39,7 @@ int centiseconds(std::int64_t fromMs, std::int64_t toMs) {
 
 } // namespace
 
-GifAnimationEncoder::GifAnimationEncoder(int width, int height) : width_(width), height_(height) {
+GifAnimationEncoder::GifAnimationEncoder(int width, int height) {
     int error = 0;
     gif_ = EGifOpen(this, &GifAnimationEncoder::append, &error);
     if (gif_ == nullptr) {
@@ -60,7 +83,10 @@ void GifAnimationEncoder::addFrame(const PixelFrame& frame, std::int64_t timesta
     if (pending_) {
         writePending(timestampMs);
     }
-    pending_ = indexFrame(frame);
+    const FrameArea area =
+        previous_ ? changedArea(*previous_, frame) : FrameArea{0, 0, frame.width(), frame.height()};
+    pending_ = indexFrame(frame, area, previous_ ? &*previous_ : nullptr);
+    previous_ = frame;
     pendingSinceMs_ = timestampMs;
     quantisedFrames_ += pending_->exact ? 0 : 1;
 }
@@ -70,7 +96,7 @@ void GifAnimationEncoder::writePending(std::int64_t untilMs) {
     control.DisposalMode = DISPOSE_DO_NOT;
     control.UserInputFlag = false;
     control.DelayTime = centiseconds(pendingSinceMs_, untilMs);
-    control.TransparentColor = NO_TRANSPARENT_COLOR;
+    control.TransparentColor = pending_->transparentIndex;
     std::array<GifByteType, 4> extension{};
     EGifGCBToExtension(&control, extension.data());
     check(EGifPutExtension(gif_, GRAPHICS_EXT_FUNC_CODE, static_cast<int>(extension.size()),
@@ -93,15 +119,17 @@ void GifAnimationEncoder::writePending(std::int64_t untilMs) {
     if (map == nullptr) {
         throw UsageError("cannot encode the GIF animation: out of memory");
     }
-    const int described = EGifPutImageDesc(gif_, 0, 0, width_, height_, false, map);
+    const FrameArea& area = frame.area;
+    const int described =
+        EGifPutImageDesc(gif_, area.left, area.top, area.width, area.height, false, map);
     GifFreeMapObject(map);
     check(described, "frame");
     // giflib masks the pixels of the line it is given, so it gets a copy.
-    std::vector<GifPixelType> row(static_cast<std::size_t>(width_));
-    for (int y = 0; y < height_; ++y) {
-        const auto first = frame.indices.begin() + static_cast<std::ptrdiff_t>(y) * width_;
-        std::copy(first, first + width_, row.begin());
-        check(EGifPutLine(gif_, row.data(), width_), "pixels");
+    std::vector<GifPixelType> row(static_cast<std::size_t>(area.width));
+    for (int y = 0; y < area.height; ++y) {
+        const auto first = frame.indices.begin() + static_cast<std::ptrdiff_t>(y) * area.width;
+        std::copy(first, first + area.width, row.begin());
+        check(EGifPutLine(gif_, row.data(), area.width), "pixels");
     }
     pending_.reset();
 }

@@ -1,7 +1,9 @@
-// Animated GIF through giflib: each frame with its own palette (see IndexedFrame for how
-// colours are kept or reduced), drawn over the whole picture and left in place. A frame is
-// indexed when it is added but written when the next one comes, since a GIF frame carries
-// its display time before its pixels.
+// Animated GIF through giflib. After the first, each frame holds only the rectangle that
+// changed since the frame before, its unchanged pixels transparent, with its own palette
+// (see IndexedFrame for how colours are kept or reduced), drawn over the picture and left
+// in place. A frame is indexed when it is
+// added but written when the next one comes, since a GIF frame carries its display time
+// before its pixels; the frame before is kept to find what changed.
 #pragma once
 
 #include <gif_lib.h>
@@ -25,7 +27,7 @@ public:
     std::vector<std::uint8_t> finish(std::int64_t endMs) override;
     int quantisedFrames() const override { return quantisedFrames_; }
     const char* colourNote() const override {
-        return "256 colours a frame, median cut where a frame has more";
+        return "256 colours a frame, median cut where a frame changes more";
     }
 
 private:
@@ -34,10 +36,9 @@ private:
     void writeLoopExtension();
     void writePending(std::int64_t untilMs);
 
-    int width_;
-    int height_;
     std::vector<std::uint8_t> bytes_;
     GifFileType* gif_ = nullptr;
+    std::optional<PixelFrame> previous_;
     std::optional<IndexedFrame> pending_;
     std::int64_t pendingSinceMs_ = 0;
     int quantisedFrames_ = 0;
