@@ -3,7 +3,6 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QHorizontalStackedBarSeries>
-#include <QLegend>
 #include <QLineSeries>
 #include <QLogValueAxis>
 #include <QValueAxis>
@@ -13,7 +12,6 @@
 
 #include "algorithm_names.h"
 #include "bench/compare/comparison_table.h"
-#include "machine_description.h"
 
 namespace wayscout::cli {
 namespace {
@@ -31,13 +29,11 @@ QString title(const bench::ComparisonReport& report, const std::string& mapName)
     const QString runs = report.repeats == 1
                              ? QStringLiteral("one run")
                              : QStringLiteral("median of %1 runs").arg(report.repeats);
-    return QStringLiteral("<b>Time per search on %1</b><br>%2 problems (%3 reachable), %4; %5"
-                          "<br>machine: %6")
-        .arg(QString::fromStdString(mapName).toHtmlEscaped())
-        .arg(report.problemCount)
-        .arg(report.reachableCount)
-        .arg(QString::fromStdString(bench::settingText(report)).toHtmlEscaped(), runs,
-             QString::fromStdString(machineDescription()).toHtmlEscaped());
+    return plotTitle(QStringLiteral("Time per search on %1").arg(QString::fromStdString(mapName)),
+                     QStringLiteral("%1 problems (%2 reachable), %3; %4")
+                         .arg(report.problemCount)
+                         .arg(report.reachableCount)
+                         .arg(QString::fromStdString(bench::settingText(report)), runs));
 }
 
 // One goal line per peer and factor, over all the searches it is set for.
@@ -87,9 +83,6 @@ std::vector<std::uint8_t> plotComparison(const bench::ComparisonReport& report,
                                          const std::string& mapName, PlotFormat format) {
     auto* chart = new QChart;
     chart->setTitle(title(report, mapName));
-    QFont titleFont = chart->titleFont();
-    titleFont.setPixelSize(16);
-    chart->setTitleFont(titleFont);
 
     // Bars stack a workbench part and a peer part, one of them empty, so every solver has
     // one bar in its kind's colour. The table's first row is drawn at the top.
@@ -158,15 +151,7 @@ std::vector<std::uint8_t> plotComparison(const bench::ComparisonReport& report,
         line->attachAxis(across);
     }
 
-    QFont labels = solvers->labelsFont();
-    labels.setPixelSize(13);
-    solvers->setLabelsFont(labels);
-    time->setLabelsFont(labels);
-    QFont axisTitle = time->titleFont();
-    axisTitle.setPixelSize(13);
-    time->setTitleFont(axisTitle);
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    chart->legend()->setFont(labels);
+    applyPlotFonts(chart);
 
     const int height = kFrameHeight + kRowHeight * static_cast<int>(report.rows.size());
     return exportChart(

@@ -3,9 +3,11 @@
 #include <QBuffer>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLegend>
 #include <QPainter>
 #include <QSvgGenerator>
 
+#include "machine_description.h"
 #include "output_file.h"
 
 namespace wayscout::cli {
@@ -30,6 +32,26 @@ std::optional<PlotFormat> plotFormatOf(std::string_view fileName) {
         return PlotFormat::Svg;
     }
     return std::nullopt;
+}
+
+QString plotTitle(const QString& heading, const QString& details) {
+    return QStringLiteral("<b>%1</b><br>%2<br>machine: %3")
+        .arg(heading.toHtmlEscaped(), details.toHtmlEscaped(),
+             QString::fromStdString(machineDescription()).toHtmlEscaped());
+}
+
+void applyPlotFonts(QChart* chart) {
+    QFont title = chart->titleFont();
+    title.setPixelSize(16);
+    chart->setTitleFont(title);
+    QFont text = chart->legend()->font();
+    text.setPixelSize(13);
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsFont(text);
+        axis->setTitleFont(text);
+    }
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(text);
 }
 
 std::vector<std::uint8_t> exportChart(QChart* chart, QSize size, PlotFormat format,

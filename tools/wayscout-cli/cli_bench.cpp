@@ -24,6 +24,7 @@
 #include "json_output.h"
 #include "option_table.h"
 #include "output_file.h"
+#include "plot_option.h"
 #include "progress_line.h"
 #include "scenario_problems.h"
 #include "session.h"
@@ -50,21 +51,6 @@ struct BenchOptions {
     bench::ComparisonOptions comparison;
     std::string plotFile;
 };
-
-[[noreturn]] void fail(const std::string& message) {
-    throw UsageError(message);
-}
-
-void checkPlotFile(const std::string& file) {
-#if WAYSCOUT_WITH_QT
-    if (!plotFormatOf(file)) {
-        fail("--plot needs a file name ending in .png or .svg, not '" + file + "'");
-    }
-#else
-    (void)file;
-    fail("--plot draws with Qt, which this build leaves out");
-#endif
-}
 
 void writePlot(const bench::ComparisonReport& report, const std::string& mapName,
                const std::string& file) {

@@ -155,7 +155,8 @@ std::string_view distanceMethodName(std::uint16_t method) {
     return method < kDistanceNames.size() ? kDistanceNames[method] : std::string_view("unknown");
 }
 
-void SharedOptions::declareAll(OptionTable& table) {
+void SharedOptions::declareAll(OptionTable& table,
+                               const std::function<void(OptionTable&)>& moreOutput) {
     table.text("Map (one of):\n");
     for (const SearchOption option : {SearchOption::Map, SearchOption::Generate}) {
         declare(table, option, sharedHelp(option, accepted_));
@@ -185,6 +186,9 @@ void SharedOptions::declareAll(OptionTable& table) {
                        : "  --csv                print CSV instead: a header row, then the rows "
                          "above\n",
                    [this] { options.csv = true; });
+    }
+    if (moreOutput) {
+        moreOutput(table);
     }
     table.flag("--help,-h", "  --help               this text\n", [this] { options.help = true; });
 }
@@ -292,8 +296,9 @@ void SharedOptions::read(SearchOption option, const std::string& text) {
 }
 
 void parseWithSharedOptions(OptionTable& table, SharedOptions& shared,
-                            std::span<const std::string_view> args) {
-    shared.declareAll(table);
+                            std::span<const std::string_view> args,
+                            const std::function<void(OptionTable&)>& moreOutput) {
+    shared.declareAll(table, moreOutput);
     table.parse(args);
     shared.finish();
 }

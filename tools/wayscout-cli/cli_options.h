@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -85,9 +86,9 @@ public:
     explicit SharedOptions(OptionSet accepted = {}) : accepted_(accepted) {}
 
     // Every shared option the subcommand takes, with the shared help: the map, the search
-    // and the output sections (--json, --csv where taken, --help). A subcommand that runs a
-    // scenario declares its --scen itself, in its own words.
-    void declareAll(OptionTable& table);
+    // and the output sections (--json, --csv where taken, then what moreOutput declares,
+    // --help). A subcommand that runs a scenario declares its --scen itself, in its own words.
+    void declareAll(OptionTable& table, const std::function<void(OptionTable&)>& moreOutput = {});
     // One option with the subcommand's own help lines.
     void declare(OptionTable& table, SearchOption option, std::string help);
 
@@ -112,7 +113,8 @@ std::int64_t wholeNumberInRange(std::string_view option, std::string_view text, 
 // The common case: the table's own entries so far, then every shared option; parsed and
 // checked.
 void parseWithSharedOptions(OptionTable& table, SharedOptions& shared,
-                            std::span<const std::string_view> args);
+                            std::span<const std::string_view> args,
+                            const std::function<void(OptionTable&)>& moreOutput = {});
 
 std::string_view distanceMethodName(std::uint16_t method);
 

@@ -6,15 +6,22 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "algorithm_names.h"
+#if WAYSCOUT_WITH_QT
+#include "offscreen_qt.h"
+#include "scen_plot.h"
+#endif
 #include "benchmark_reference.h"
 #include "cli_options.h"
 #include "json_output.h"
 #include "option_table.h"
+#include "output_file.h"
+#include "plot_option.h"
 #include "progress_line.h"
 #include "scenario_problems.h"
 #include "search/common/found_route.h"
@@ -309,6 +316,52 @@ void writeSummary(std::ostream& out, const ScenReport& report,
     }
 }
 
+// The run's setting in words, for the plot's title.
+std::string settingWords(const SearchOptions& options) {
+    char costs[96];
+    if (options.costByTerrain) {
+        std::snprintf(costs, sizeof costs, "moves cost the terrain times %s",
+                      options.terrainCostAuto ? "its mean" : fixed(options.terrainCost, 2).c_str());
+    } else {
+        std::snprintf(costs, sizeof costs, "moves cost %s", fixed(options.uniformCost, 2).c_str());
+    }
+    return std::to_string(options.directionCount) + " directions, " + costs + ", diagonals " +
+           fixed(options.diagonalCost, 1) + " times, " +
+           std::string(distanceMethodName(options.distanceMethod)) + " heuristic";
+}
+
+void writePlot(const ScenReport& report, const SearchOptions& options, const std::string& file) {
+#if WAYSCOUT_WITH_QT
+    // The files by their names; the folders would crowd the title.
+    const auto name = [](const std::string& path) {
+        return std::filesystem::path(path).filename().string();
+    };
+    RatioPlot plot{name(report.scenarioName),
+                   name(report.session.mapName),
+                   settingWords(options),
+                   static_cast<int>(report.problems.size()),
+                   {}};
+    for (const AlgorithmRun& run : report.runs) {
+        RatioSeries& series = plot.series.emplace_back();
+        series.name = algorithmName(run.id);
+        series.problems = static_cast<int>(run.outcomes.size());
+        series.valid = run.summary.valid;
+        for (std::size_t i = 0; i < run.outcomes.size(); ++i) {
+            const SearchOutcome& outcome = run.outcomes[i];
+            const auto& optimum = report.verdicts[i].reference;
+            // A problem whose start is its goal has no ratio to show.
+            if (outcome.valid && optimum && optimum->value() > 0.0) {
+                series.points.emplace_back(optimum->value(), *outcome.length / optimum->value());
+            }
+        }
+    }
+    const OffscreenQt qt;
+    writeOutputFileOrFail(file, plotRatios(plot, *plotFormatOf(file)));
+#else
+    (void)report, (void)options, (void)file;
+#endif
+}
+
 } // namespace
 
 int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
@@ -318,7 +371,18 @@ int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
     shared.declare(table, SearchOption::Scenario,
                    "  --scen FILE          the scenario file (needed); its map size must match "
                    "the map's\n");
-    parseWithSharedOptions(table, shared, args);
+    std::string plotFile;
+    parseWithSharedOptions(table, shared, args, [&plotFile](OptionTable& output) {
+        output.value("--plot",
+                     "  --plot FILE          also draw each algorithm's ratio to the optimum "
+                     "against the\n"
+                     "                       optimal length, as a PNG or SVG picture (by the "
+                     "name's end)\n",
+                     [&plotFile](const std::string& file) {
+                         checkPlotFile(file);
+                         plotFile = file;
+                     });
+    });
     const SearchOptions& options = shared.options;
     if (options.help) {
         out << table.help();
@@ -339,6 +403,9 @@ int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
         }
     }
     const ScenReport report{*session, options.scenarioFile, problems, verdicts, runs};
+    if (!plotFile.empty()) {
+        writePlot(report, options, plotFile);
+    }
     if (options.json) {
         writeJson(out, report);
     } else if (options.csv) {
