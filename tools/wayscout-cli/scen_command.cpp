@@ -27,6 +27,7 @@
 #include "search/common/found_route.h"
 #include "session.h"
 #include "subcommands.h"
+#include "text_format.h"
 
 namespace wayscout::cli {
 namespace {
@@ -318,16 +319,15 @@ void writeSummary(std::ostream& out, const ScenReport& report,
 
 // The run's setting in words, for the plot's title.
 std::string settingWords(const SearchOptions& options) {
-    char costs[96];
-    if (options.costByTerrain) {
-        std::snprintf(costs, sizeof costs, "moves cost the terrain times %s",
-                      options.terrainCostAuto ? "its mean" : fixed(options.terrainCost, 2).c_str());
-    } else {
-        std::snprintf(costs, sizeof costs, "moves cost %s", fixed(options.uniformCost, 2).c_str());
-    }
-    return std::to_string(options.directionCount) + " directions, " + costs + ", diagonals " +
-           fixed(options.diagonalCost, 1) + " times, " +
-           std::string(distanceMethodName(options.distanceMethod)) + " heuristic";
+    const std::string costs =
+        options.costByTerrain
+            ? formatted("moves cost the terrain times %s",
+                        options.terrainCostAuto ? "its mean"
+                                                : fixed(options.terrainCost, 2).c_str())
+            : formatted("moves cost %s", fixed(options.uniformCost, 2).c_str());
+    return formatted("%d directions, %s, diagonals %s times, %s heuristic", options.directionCount,
+                     costs.c_str(), fixed(options.diagonalCost, 1).c_str(),
+                     std::string(distanceMethodName(options.distanceMethod)).c_str());
 }
 
 void writePlot(const ScenReport& report, const SearchOptions& options, const std::string& file) {
