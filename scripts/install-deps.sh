@@ -3,7 +3,8 @@
 # Usage: scripts/install-deps.sh base|test|run|bench
 set -euo pipefail
 
-base=(cmake make g++ libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev fonts-dejavu-core)
+base=(cmake make g++ libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev fonts-dejavu-core
+  qt6-charts-dev qt6-svg-dev libwebp-dev libgif-dev nlohmann-json3-dev libcli11-dev)
 case "${1:-base}" in
   base|run) wanted=("${base[@]}") ;;
   test) wanted=("${base[@]}" xvfb xdotool xauth libx11-dev libxtst-dev clang libclang-rt-14-dev

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
 #include <sys/stat.h>
+
 #include <unistd.h>
 
 #include <QByteArray>
@@ -16,7 +18,6 @@
 #include <vector>
 
 #include "cli_process.h"
-#include "json_value.h"
 #include "tests/reliability/file_size_limit.h"
 
 namespace wayscout::cli {
@@ -130,14 +131,14 @@ TEST_F(CliRender, ReportsWhatItWrote) {
         runCli({"render", "--out", path, "--generate", "Clear Path", "--budget", "1", "--steps",
                 "3", "--size=800x560", "--view=presearch", "--json"});
     ASSERT_EQ(result.status, 0) << result.err;
-    const JsonValue json = parseJson(result.out);
-    EXPECT_EQ(json["file"].text(), path);
-    EXPECT_EQ(json["width"].integer(), 800);
-    EXPECT_EQ(json["height"].integer(), 560);
-    EXPECT_EQ(json["view"].text(), "presearch");
-    EXPECT_FALSE(json["zoom"].boolean());
-    EXPECT_EQ(json["state"].text(), "running");
-    EXPECT_EQ(json["steps"].integer(), 3);
+    const nlohmann::json json = nlohmann::json::parse(result.out);
+    EXPECT_EQ(json.at("file"), path);
+    EXPECT_EQ(json.at("width"), 800);
+    EXPECT_EQ(json.at("height"), 560);
+    EXPECT_EQ(json.at("view"), "presearch");
+    EXPECT_FALSE(json.at("zoom").get<bool>());
+    EXPECT_EQ(json.at("state"), "running");
+    EXPECT_EQ(json.at("steps"), 3);
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
@@ -191,7 +192,7 @@ TEST_F(CliRender, StandardOutputCarriesThePictureAlone) {
                 QByteArray(result.out.data(), static_cast<qsizetype>(result.out.size())), "PNG");
             EXPECT_EQ(image.size(), QSize(800, 560));
             if (json) {
-                EXPECT_EQ(parseJson(result.err)["file"].text(), target);
+                EXPECT_EQ(nlohmann::json::parse(result.err).at("file"), target);
             } else {
                 EXPECT_TRUE(result.err.starts_with("wrote " + std::string(target) +
                                                    ": 800 x 560, algorithm view"))

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -12,7 +14,6 @@
 
 #include "cli_process.h"
 #include "host/search_host.h"
-#include "json_value.h"
 #include "world/benchmark_scenario.h"
 #include "world/map_file_loader.h"
 #include "world/map_generators.h"
@@ -122,15 +123,15 @@ TEST(CliExport, ExportedMapsAndProblemsReadBackExactly) {
         const CliResult scen = runCli({"scen", "--map", mapOut, "--scen", scenOut, "--algorithm",
                                        "v4", "--directions", "4", "--json"});
         ASSERT_EQ(scen.status, 0) << scen.err;
-        const JsonValue report = parseJson(scen.out);
-        ASSERT_EQ(report["problems"].array().size(), problems->size());
-        for (const JsonValue& p : report["problems"].array()) {
-            ASSERT_FALSE(p["flagged"].boolean()) << p["line"].integer();
-            EXPECT_NEAR(p["reference"].number(), p["published"].number(), 1e-8);
+        const nlohmann::json report = nlohmann::json::parse(scen.out);
+        ASSERT_EQ(report.at("problems").size(), problems->size());
+        for (const nlohmann::json& p : report.at("problems")) {
+            ASSERT_FALSE(p.at("flagged").get<bool>()) << p.at("line").get<std::int64_t>();
+            EXPECT_NEAR(p.at("reference").get<double>(), p.at("published").get<double>(), 1e-8);
         }
-        const JsonValue& summary = report["summary"].array()[0];
-        EXPECT_GT(summary["solved"].integer(), 0);
-        EXPECT_EQ(summary["valid"].integer(), summary["solved"].integer());
+        const nlohmann::json& summary = report.at("summary").at(0);
+        EXPECT_GT(summary.at("solved"), 0);
+        EXPECT_EQ(summary.at("valid"), summary.at("solved").get<std::int64_t>());
     }
     fs::remove_all(dir);
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <map>
 #include <memory>
 #include <sstream>
 
 #include "cli_process.h"
+#include "csv_table.h"
 #include "host/search_host.h"
-#include "json_value.h"
 #include "world/map_generators.h"
 
 namespace wayscout::cli {
@@ -58,28 +61,28 @@ TEST(CliGame, CountsMatchTheAgentsSearchedOneByOne) {
         runCli({"game", "--algorithm", "2", "--generate", "Box on Box", "--json"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    const JsonValue game = parseJson(result.out);
-    EXPECT_EQ(game["map"].text(), "Box on Box");
-    EXPECT_EQ(game["agents"].integer(), 500);
-    ASSERT_EQ(game["algorithms"].array().size(), 1u);
-    const JsonValue& run = game["algorithms"].array()[0];
-    EXPECT_EQ(run["id"].integer(), 2);
-    EXPECT_EQ(run["name"].text(), "A* Heap, Integer, No closed (v4)");
-    EXPECT_EQ(run["state"].text(), "finished");
-    EXPECT_EQ(run["steps"].integer(), 500); // one step for each agent at this budget
-    EXPECT_EQ(run["agentsDone"].integer(), 500);
+    const nlohmann::json game = nlohmann::json::parse(result.out);
+    EXPECT_EQ(game.at("map"), "Box on Box");
+    EXPECT_EQ(game.at("agents"), 500);
+    ASSERT_EQ(game.at("algorithms").size(), 1u);
+    const nlohmann::json& run = game.at("algorithms").at(0);
+    EXPECT_EQ(run.at("id"), 2);
+    EXPECT_EQ(run.at("name"), "A* Heap, Integer, No closed (v4)");
+    EXPECT_EQ(run.at("state"), "finished");
+    EXPECT_EQ(run.at("steps"), 500); // one step for each agent at this budget
+    EXPECT_EQ(run.at("agentsDone"), 500);
 
     const Tally expected = searchEachAgent(2, "Box on Box");
     ASSERT_GT(expected.found, 0);
     ASSERT_GT(expected.noPath, 0); // agents on the wall block
-    EXPECT_EQ(run["found"].integer(), expected.found);
-    EXPECT_EQ(run["noPath"].integer(), expected.noPath);
-    EXPECT_EQ(run["iterations"].integer(), expected.iterations);
-    EXPECT_DOUBLE_EQ(run["meanRouteLength"].number(),
+    EXPECT_EQ(run.at("found"), expected.found);
+    EXPECT_EQ(run.at("noPath"), expected.noPath);
+    EXPECT_EQ(run.at("iterations"), expected.iterations);
+    EXPECT_DOUBLE_EQ(run.at("meanRouteLength").get<double>(),
                      static_cast<double>(expected.routeMoves) / expected.found);
-    EXPECT_GT(run["accumulatedTicks"].integer(), 0);
-    EXPECT_DOUBLE_EQ(run["milliseconds"].number(),
-                     static_cast<double>(run["accumulatedTicks"].integer()) / 1e6);
+    EXPECT_GT(run.at("accumulatedTicks"), 0);
+    EXPECT_DOUBLE_EQ(run.at("milliseconds").get<double>(),
+                     static_cast<double>(run.at("accumulatedTicks").get<std::int64_t>()) / 1e6);
 }
 
 TEST(CliGame, StepsEndTheRunEarly) {
@@ -87,15 +90,15 @@ TEST(CliGame, StepsEndTheRunEarly) {
     const CliResult result =
         runCli({"game", "--algorithm", "2", "--generate", "Box on Box", "--steps", "40", "--json"});
     ASSERT_EQ(result.status, 0) << result.err;
-    const JsonValue game = parseJson(result.out);
-    const JsonValue& run = game["algorithms"].array().at(0);
-    EXPECT_EQ(run["state"].text(), "running");
-    EXPECT_EQ(run["steps"].integer(), 40);
-    EXPECT_EQ(run["agentsDone"].integer(), 40);
+    const nlohmann::json game = nlohmann::json::parse(result.out);
+    const nlohmann::json& run = game.at("algorithms").at(0);
+    EXPECT_EQ(run.at("state"), "running");
+    EXPECT_EQ(run.at("steps"), 40);
+    EXPECT_EQ(run.at("agentsDone"), 40);
     const Tally expected = searchEachAgent(2, "Box on Box", 40);
-    EXPECT_EQ(run["found"].integer(), expected.found);
-    EXPECT_EQ(run["noPath"].integer(), expected.noPath);
-    EXPECT_EQ(run["iterations"].integer(), expected.iterations);
+    EXPECT_EQ(run.at("found"), expected.found);
+    EXPECT_EQ(run.at("noPath"), expected.noPath);
+    EXPECT_EQ(run.at("iterations"), expected.iterations);
 
     const CliResult table =
         runCli({"game", "--algorithm", "2", "--generate", "Box on Box", "--steps", "40"});
@@ -103,6 +106,54 @@ TEST(CliGame, StepsEndTheRunEarly) {
     EXPECT_NE(table.out.find("  (stopped after 40 steps)\n"), std::string::npos) << table.out;
     const CliResult whole = runCli({"game", "--algorithm", "2", "--generate", "Box on Box"});
     EXPECT_EQ(whole.out.find("(stopped"), std::string::npos) << whole.out;
+}
+
+TEST(CliGame, CsvHasARowPerAgentThatAddsUpToTheTotals) {
+    const std::vector<std::string> args{"game",       "--algorithm", "2", "--generate",
+                                        "Box on Box", "--steps",     "40"};
+    std::vector<std::string> jsonArgs = args;
+    jsonArgs.push_back("--json");
+    const nlohmann::json game = nlohmann::json::parse(runCli(jsonArgs).out);
+    const nlohmann::json& run = game.at("algorithms").at(0);
+    std::vector<std::string> csvArgs = args;
+    csvArgs.push_back("--csv");
+    const CliResult result = runCli(csvArgs);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const CsvTable table(result.out);
+    ASSERT_EQ(table.size(), static_cast<std::size_t>(kAgentCount));
+    EXPECT_EQ(table.header(),
+              (CsvRow{"algorithmId", "algorithmName", "agent", "startX", "startY", "goalX", "goalY",
+                      "state", "routeLength", "iterations", "ticks"}));
+
+    World world;
+    RandomSequence random;
+    const SearchHost host(world, random);
+    std::map<std::string, int> states;
+    std::int64_t iterations = 0;
+    for (std::size_t agent = 0; agent < table.size(); ++agent) {
+        SCOPED_TRACE(agent);
+        EXPECT_EQ(table.at(agent, "algorithmId"), "2");
+        EXPECT_EQ(table.at(agent, "algorithmName"), "A* Heap, Integer, No closed (v4)");
+        EXPECT_EQ(table.at(agent, "agent"), std::to_string(agent));
+        const AiAgent& record = host.agents()[agent];
+        const CellIndex start = agent == 0 ? cellIndex(128, 252) : record.start;
+        const CellIndex goal = agent == 0 ? cellIndex(128, 138) : record.goal;
+        EXPECT_EQ(table.at(agent, "startX"), std::to_string(cellX(start)));
+        EXPECT_EQ(table.at(agent, "startY"), std::to_string(cellY(start)));
+        EXPECT_EQ(table.at(agent, "goalX"), std::to_string(cellX(goal)));
+        EXPECT_EQ(table.at(agent, "goalY"), std::to_string(cellY(goal)));
+        const std::string& state = table.at(agent, "state");
+        ++states[state];
+        iterations += std::stoll(table.at(agent, "iterations"));
+        EXPECT_EQ(state == "found", std::stoi(table.at(agent, "routeLength")) > 0);
+        EXPECT_EQ(state == "not started", table.at(agent, "ticks") == "0");
+        EXPECT_EQ(state == "not started", agent >= 40);
+    }
+    EXPECT_EQ(states["found"], run.at("found").get<std::int64_t>());
+    EXPECT_EQ(states["no path"], run.at("noPath").get<std::int64_t>());
+    EXPECT_EQ(states["not started"], kAgentCount - 40);
+    EXPECT_EQ(iterations, run.at("iterations").get<std::int64_t>());
 }
 
 TEST(CliGame, AllAlgorithmsGetARowEach) {
@@ -120,15 +171,15 @@ TEST(CliGame, AllAlgorithmsGetARowEach) {
     const CliResult json =
         runCli({"game", "--algorithm", "all", "--generate", "No Path", "--json"});
     ASSERT_EQ(json.status, 0) << json.err;
-    const JsonValue game = parseJson(json.out);
-    const auto& runs = game["algorithms"].array();
+    const nlohmann::json game = nlohmann::json::parse(json.out);
+    const auto& runs = game.at("algorithms");
     ASSERT_EQ(runs.size(), answered.size());
     for (std::size_t i = 0; i < runs.size(); ++i) {
-        EXPECT_EQ(runs[i]["id"].integer(), answered[i]);
-        EXPECT_EQ(runs[i]["found"].integer(), 0);
-        EXPECT_EQ(runs[i]["noPath"].integer(), 500);
-        EXPECT_EQ(runs[i]["iterations"].integer(), 0);
-        EXPECT_EQ(runs[i]["meanRouteLength"].number(), 0.0);
+        EXPECT_EQ(runs[i].at("id"), answered[i]);
+        EXPECT_EQ(runs[i].at("found"), 0);
+        EXPECT_EQ(runs[i].at("noPath"), 500);
+        EXPECT_EQ(runs[i].at("iterations"), 0);
+        EXPECT_EQ(runs[i].at("meanRouteLength"), 0.0);
     }
 
     const CliResult table = runCli({"game", "--algorithm", "all", "--generate", "No Path"});
@@ -152,6 +203,15 @@ TEST(CliGame, AllAlgorithmsGetARowEach) {
         EXPECT_NE(line.find("      0      500 "), std::string::npos) << line;
     }
     EXPECT_FALSE(std::getline(lines, line)) << line;
+
+    const CliResult csv = runCli({"game", "--algorithm", "all", "--generate", "No Path", "--csv"});
+    ASSERT_EQ(csv.status, 0) << csv.err;
+    const CsvTable rows(csv.out);
+    ASSERT_EQ(rows.size(), answered.size() * kAgentCount);
+    for (std::size_t row = 0; row < rows.size(); row += kAgentCount) {
+        EXPECT_EQ(rows.at(row, "algorithmId"), std::to_string(answered[row / kAgentCount]));
+        EXPECT_EQ(rows.at(row + kAgentCount - 1, "state"), "no path");
+    }
 }
 
 } // namespace

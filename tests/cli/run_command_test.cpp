@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <unistd.h>
 
 #include <filesystem>
 #include <optional>
 
 #include "cli_process.h"
-#include "json_value.h"
+#include "csv_table.h"
 #include "search/common/direction_table.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
@@ -16,29 +18,30 @@
 namespace wayscout::cli {
 namespace {
 
-JsonValue runJson(std::vector<std::string> args) {
+nlohmann::json runJson(std::vector<std::string> args) {
     args.insert(args.begin(), "run");
     args.push_back("--json");
     const CliResult result = runCli(args);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
     EXPECT_TRUE(result.out.ends_with("}\n"));
-    return parseJson(result.out);
+    return nlohmann::json::parse(result.out);
 }
 
-CellIndex cellOf(const JsonValue& cell) {
-    return cellIndex(static_cast<int>(cell["x"].integer()), static_cast<int>(cell["y"].integer()));
+CellIndex cellOf(const nlohmann::json& cell) {
+    return cellIndex(static_cast<int>(cell.at("x").get<std::int64_t>()),
+                     static_cast<int>(cell.at("y").get<std::int64_t>()));
 }
 
 // The route's cells follow its moves one by one from its start.
-void expectCellsFollowMoves(const JsonValue& route, CellIndex start) {
-    const auto& moves = route["moves"].array();
-    const auto& cells = route["cells"].array();
-    ASSERT_EQ(moves.size(), static_cast<std::size_t>(route["routeLength"].integer()));
+void expectCellsFollowMoves(const nlohmann::json& route, CellIndex start) {
+    const auto& moves = route.at("moves");
+    const auto& cells = route.at("cells");
+    ASSERT_EQ(moves.size(), static_cast<std::size_t>(route.at("routeLength").get<std::int64_t>()));
     ASSERT_EQ(cells.size(), moves.size() + 1);
     EXPECT_EQ(cellOf(cells[0]), start);
     for (std::size_t k = 0; k < moves.size(); ++k) {
-        const auto move = moves[k].integer();
+        const auto move = moves[k].get<std::int64_t>();
         ASSERT_GE(move, 0);
         ASSERT_LE(move, 7);
         ASSERT_EQ(cellOf(cells[k + 1]),
@@ -48,22 +51,22 @@ void expectCellsFollowMoves(const JsonValue& route, CellIndex start) {
 }
 
 TEST(CliRun, HeapFindsTheSerpentineThroughThePipeMaze) {
-    const JsonValue result = runJson(
+    const nlohmann::json result = runJson(
         {"--algorithm", "4", "--generate", "Pipe Maze", "--start", "10,10", "--goal", "235,235"});
-    EXPECT_EQ(result["algorithm"]["id"].integer(), 4);
-    EXPECT_EQ(result["algorithm"]["name"].text(), "A* Heap (v3)");
-    EXPECT_EQ(result["map"].text(), "Pipe Maze");
-    EXPECT_EQ(result["groupCount"].integer(), 2);
-    EXPECT_EQ(result["state"].text(), "found");
-    EXPECT_EQ(result["steps"].integer(), 1);
-    EXPECT_GT(result["iterationsDone"].integer(), 0);
-    EXPECT_GT(result["ticks"].integer(), 0);
-    EXPECT_DOUBLE_EQ(result["milliseconds"].number(),
-                     static_cast<double>(result["ticks"].integer()) / 1e6);
-    EXPECT_EQ(cellOf(result["start"]), cellIndex(10, 10));
-    EXPECT_EQ(cellOf(result["goal"]), cellIndex(235, 235));
+    EXPECT_EQ(result.at("algorithm").at("id"), 4);
+    EXPECT_EQ(result.at("algorithm").at("name"), "A* Heap (v3)");
+    EXPECT_EQ(result.at("map"), "Pipe Maze");
+    EXPECT_EQ(result.at("groupCount"), 2);
+    EXPECT_EQ(result.at("state"), "found");
+    EXPECT_EQ(result.at("steps"), 1);
+    EXPECT_GT(result.at("iterationsDone"), 0);
+    EXPECT_GT(result.at("ticks"), 0);
+    EXPECT_DOUBLE_EQ(result.at("milliseconds").get<double>(),
+                     static_cast<double>(result.at("ticks").get<std::int64_t>()) / 1e6);
+    EXPECT_EQ(cellOf(result.at("start")), cellIndex(10, 10));
+    EXPECT_EQ(cellOf(result.at("goal")), cellIndex(235, 235));
 
-    const std::string& statistics = result["statistics"].text();
+    const std::string& statistics = result.at("statistics").get<std::string>();
     EXPECT_TRUE(statistics.starts_with("-- A* Heap (v3) --\n")) << statistics;
     EXPECT_NE(statistics.find("path found? YES!"), std::string::npos);
     const std::size_t lengthAt = statistics.find("length= ");
@@ -71,10 +74,12 @@ TEST(CliRun, HeapFindsTheSerpentineThroughThePipeMaze) {
     const long length = std::stol(statistics.substr(lengthAt + 8));
 
     // The route record keeps the first (length mod 2048) moves of the long snake.
-    const JsonValue& route = result["route"];
+    const nlohmann::json& route = result.at("route");
     EXPECT_GT(length, 2048);
-    EXPECT_EQ(route["routeLength"].integer(), length % 2048);
-    EXPECT_EQ(route["routeStart"].integer() + route["routeLength"].integer(), 2048);
+    EXPECT_EQ(route.at("routeLength"), length % 2048);
+    EXPECT_EQ(route.at("routeStart").get<std::int64_t>() +
+                  route.at("routeLength").get<std::int64_t>(),
+              2048);
     expectCellsFollowMoves(route, cellIndex(10, 10));
 
     World maze;
@@ -82,7 +87,7 @@ TEST(CliRun, HeapFindsTheSerpentineThroughThePipeMaze) {
     findTechnicalMap("Pipe Maze")->generate(maze, random);
     bool throughTopOpening = false;
     bool throughBottomOpening = false;
-    for (const JsonValue& cell : route["cells"].array()) {
+    for (const nlohmann::json& cell : route.at("cells")) {
         const CellIndex c = cellOf(cell);
         ASSERT_NE(maze.cells[c].terrain, kWall) << cellX(c) << "," << cellY(c);
         throughTopOpening = throughTopOpening || c == cellIndex(11, 1);
@@ -169,39 +174,39 @@ TEST(CliRun, OutcomesAndRouteRecords) {
     };
     for (const RunCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const JsonValue result = runJson(c.args);
-        EXPECT_EQ(result["state"].text(), c.state);
-        EXPECT_EQ(result["steps"].integer(), c.steps);
+        const nlohmann::json result = runJson(c.args);
+        EXPECT_EQ(result.at("state"), c.state);
+        EXPECT_EQ(result.at("steps"), c.steps);
         if (c.iterationsDone) {
-            EXPECT_EQ(result["iterationsDone"].integer(), *c.iterationsDone);
+            EXPECT_EQ(result.at("iterationsDone"), *c.iterationsDone);
         } else if (c.explores) {
-            EXPECT_GT(result["iterationsDone"].integer(), 0);
+            EXPECT_GT(result.at("iterationsDone"), 0);
         }
-        const JsonValue& route = result["route"];
-        EXPECT_EQ(route["routeLength"].integer(), c.routeLength);
+        const nlohmann::json& route = result.at("route");
+        EXPECT_EQ(route.at("routeLength"), c.routeLength);
         if (c.lastCell) {
-            expectCellsFollowMoves(route, cellOf(result["start"]));
-            EXPECT_EQ(cellOf(route["cells"].array().back()), *c.lastCell);
+            expectCellsFollowMoves(route, cellOf(result.at("start")));
+            EXPECT_EQ(cellOf(route.at("cells").back()), *c.lastCell);
         } else {
-            EXPECT_TRUE(route["cells"].array().empty());
+            EXPECT_TRUE(route.at("cells").empty());
         }
     }
 }
 
 TEST(CliRun, SettingsReachTheWorld) {
-    const JsonValue result =
+    const nlohmann::json result =
         runJson({"--generate", "Random Terrain", "--algorithm", "v3", "--terrain-cost", "auto",
                  "--diagonal-cost", "1.4", "--distance", "pythagoras", "--budget", "1000"});
-    const JsonValue& settings = result["settings"];
-    EXPECT_TRUE(settings["costByTerrain"].boolean());
-    EXPECT_EQ(static_cast<float>(settings["medianTerrainCost"].number()),
-              static_cast<float>(result["meanTerrainCost"].number()));
-    EXPECT_EQ(static_cast<float>(settings["diagonalCost"].number()), kDiagonalCost14);
-    EXPECT_EQ(settings["distance"].text(), "pythagoras");
-    EXPECT_EQ(settings["budget"].integer(), 1000);
-    EXPECT_EQ(result["algorithm"]["id"].integer(), 4);
-    EXPECT_EQ(cellOf(result["start"]), cellIndex(128, 252)); // the start-up cells
-    EXPECT_EQ(cellOf(result["goal"]), cellIndex(128, 138));
+    const nlohmann::json& settings = result.at("settings");
+    EXPECT_TRUE(settings.at("costByTerrain").get<bool>());
+    EXPECT_EQ(static_cast<float>(settings.at("medianTerrainCost").get<double>()),
+              static_cast<float>(result.at("meanTerrainCost").get<double>()));
+    EXPECT_EQ(static_cast<float>(settings.at("diagonalCost").get<double>()), kDiagonalCost14);
+    EXPECT_EQ(settings.at("distance"), "pythagoras");
+    EXPECT_EQ(settings.at("budget"), 1000);
+    EXPECT_EQ(result.at("algorithm").at("id"), 4);
+    EXPECT_EQ(cellOf(result.at("start")), cellIndex(128, 252)); // the start-up cells
+    EXPECT_EQ(cellOf(result.at("goal")), cellIndex(128, 138));
 }
 
 TEST(CliRun, MapFileWithAnAwkwardName) {
@@ -216,18 +221,83 @@ TEST(CliRun, MapFileWithAnAwkwardName) {
     const std::string name = (directory / "a \"quoted\"\\\n\xFFmap.tga").string();
     ASSERT_TRUE(saveTgaMap(world, name));
 
-    const JsonValue result =
+    const nlohmann::json result =
         runJson({"--map", name, "--algorithm", "2", "--start", "50,50", "--goal", "150,50"});
     std::string shown = name;
     shown.replace(shown.find('\xFF'), 1, "\xEF\xBF\xBD");
-    EXPECT_EQ(result["map"].text(), shown);
-    EXPECT_EQ(result["groupCount"].integer(), 2); // the gap joins the two halves
-    ASSERT_EQ(result["state"].text(), "found");
+    EXPECT_EQ(result.at("map"), shown);
+    EXPECT_EQ(result.at("groupCount"), 2); // the gap joins the two halves
+    ASSERT_EQ(result.at("state"), "found");
     bool throughGap = false;
-    for (const JsonValue& cell : result["route"]["cells"].array()) {
+    for (const nlohmann::json& cell : result.at("route").at("cells")) {
         throughGap = throughGap || cellOf(cell) == cellIndex(100, 50);
     }
     EXPECT_TRUE(throughGap);
+    std::filesystem::remove_all(directory);
+}
+
+TEST(CliRun, CsvRowHoldsTheJsonValues) {
+    World world;
+    world.fillTerrain(0);
+    world.fillRect(100, 0, 101, 256, kWall);
+    world.cells[cellIndex(100, 50)].terrain = 0;
+    const std::filesystem::path directory =
+        std::filesystem::temp_directory_path() / ("wayscout_cli_csv_" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory);
+    const std::string name = (directory / "walls, \"gap\".tga").string();
+    ASSERT_TRUE(saveTgaMap(world, name));
+    const std::vector<std::string> args{"--map", name,     "--algorithm", "v3",       "--start",
+                                        "50,50", "--goal", "150,50",      "--budget", "50"};
+
+    const nlohmann::json json = runJson(args);
+    std::vector<std::string> csvArgs{"run", "--csv"};
+    csvArgs.insert(csvArgs.end(), args.begin(), args.end());
+    const CliResult result = runCli(csvArgs);
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err, "");
+    const CsvTable table(result.out);
+    ASSERT_EQ(table.size(), 1u);
+
+    std::string moves;
+    for (const nlohmann::json& move : json.at("route").at("moves")) {
+        moves += std::to_string(move.get<std::int64_t>());
+    }
+    const nlohmann::json& settings = json.at("settings");
+    const auto whole = [](const nlohmann::json& v) {
+        return std::to_string(v.get<std::int64_t>());
+    };
+    const std::pair<const char*, std::string> expected[] = {
+        {"algorithmId", "4"},
+        {"algorithmName", json.at("algorithm").at("name").get<std::string>()},
+        {"map", name},
+        {"groupCount", whole(json.at("groupCount"))},
+        {"startX", "50"},
+        {"startY", "50"},
+        {"goalX", "150"},
+        {"goalY", "50"},
+        {"directions", whole(settings.at("directions"))},
+        {"distance", settings.at("distance").get<std::string>()},
+        {"costByTerrain", "false"},
+        {"presearch", "true"},
+        {"budget", "50"},
+        {"state", "found"},
+        {"steps", whole(json.at("steps"))},
+        {"iterationsDone", whole(json.at("iterationsDone"))},
+        {"routeStart", whole(json.at("route").at("routeStart"))},
+        {"routeLength", whole(json.at("route").at("routeLength"))},
+        {"moves", moves},
+        {"statistics", json.at("statistics").get<std::string>()},
+    };
+    for (const auto& [column, value] : expected) {
+        EXPECT_EQ(table.at(0, column), value) << column;
+    }
+    EXPECT_GT(json.at("steps"), 1);
+    EXPECT_NE(json.at("statistics").get<std::string>().find('\n'), std::string::npos);
+    for (const char* column : {"meanTerrainCost", "uniformCost", "diagonalCost"}) {
+        const nlohmann::json& value = settings.contains(column) ? settings[column] : json[column];
+        EXPECT_EQ(std::stod(table.at(0, column)), value.get<double>()) << column;
+    }
+    EXPECT_GT(std::stoll(table.at(0, "ticks")), 0);
     std::filesystem::remove_all(directory);
 }
 

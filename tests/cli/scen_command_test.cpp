@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <unistd.h>
 
 #include <cmath>
@@ -12,7 +14,6 @@
 #include <vector>
 
 #include "cli_process.h"
-#include "json_value.h"
 #include "world/world.h"
 
 namespace wayscout::cli {
@@ -24,17 +25,18 @@ std::string shared(const std::string& name) {
     return (fs::path(WAYSCOUT_BENCHMARK_DATA_DIR) / name).string();
 }
 
-JsonValue scenJson(std::vector<std::string> args) {
+nlohmann::json scenJson(std::vector<std::string> args) {
     args.insert(args.begin(), "scen");
     args.push_back("--json");
     const CliResult result = runCli(args);
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.err, "");
-    return parseJson(result.out);
+    return nlohmann::json::parse(result.out);
 }
 
-CellIndex cellOf(const JsonValue& cell) {
-    return cellIndex(static_cast<int>(cell["x"].integer()), static_cast<int>(cell["y"].integer()));
+CellIndex cellOf(const nlohmann::json& cell) {
+    return cellIndex(static_cast<int>(cell.at("x").get<std::int64_t>()),
+                     static_cast<int>(cell.at("y").get<std::int64_t>()));
 }
 
 // The first problem line of a scenario file, as its nine fields.
@@ -69,29 +71,29 @@ TEST(CliScen, TheReferenceReproducesThePublishedOptima) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.map);
         const std::string scenario = shared(std::string(c.map) + ".scen");
-        const JsonValue report =
+        const nlohmann::json report =
             scenJson({"--map", shared(c.map), "--scen", scenario, "--algorithm", "v3"});
-        EXPECT_EQ(report["width"].integer(), c.size);
-        EXPECT_EQ(report["height"].integer(), c.size);
-        EXPECT_EQ(report["offset"]["x"].integer(), c.offset);
-        EXPECT_EQ(report["offset"]["y"].integer(), c.offset);
-        const auto& problems = report["problems"].array();
+        EXPECT_EQ(report.at("width"), c.size);
+        EXPECT_EQ(report.at("height"), c.size);
+        EXPECT_EQ(report.at("offset").at("x"), c.offset);
+        EXPECT_EQ(report.at("offset").at("y"), c.offset);
+        const auto& problems = report.at("problems");
         ASSERT_EQ(problems.size(), c.problems);
-        for (const JsonValue& p : problems) {
-            ASSERT_FALSE(p["reference"].isNull()) << p["line"].integer();
-            EXPECT_NEAR(p["reference"].number(), p["published"].number(), 1e-4)
-                << p["line"].integer();
-            EXPECT_FALSE(p["flagged"].boolean()) << p["line"].integer();
-            EXPECT_FALSE(p["onWall"].boolean());
+        for (const nlohmann::json& p : problems) {
+            ASSERT_FALSE(p.at("reference").is_null()) << p.at("line").get<std::int64_t>();
+            EXPECT_NEAR(p.at("reference").get<double>(), p.at("published").get<double>(), 1e-4)
+                << p.at("line").get<std::int64_t>();
+            EXPECT_FALSE(p.at("flagged").get<bool>()) << p.at("line").get<std::int64_t>();
+            EXPECT_FALSE(p.at("onWall").get<bool>());
         }
         // Cells are the workbench's: the file's own moved by the offset.
         const std::vector<std::string> first = firstProblem(scenario);
-        EXPECT_EQ(problems[0]["line"].integer(), 2);
-        EXPECT_EQ(cellOf(problems[0]["start"]),
+        EXPECT_EQ(problems[0].at("line"), 2);
+        EXPECT_EQ(cellOf(problems[0].at("start")),
                   cellIndex(std::stoi(first[4]) + c.offset, std::stoi(first[5]) + c.offset));
-        EXPECT_EQ(cellOf(problems[0]["goal"]),
+        EXPECT_EQ(cellOf(problems[0].at("goal")),
                   cellIndex(std::stoi(first[6]) + c.offset, std::stoi(first[7]) + c.offset));
-        EXPECT_DOUBLE_EQ(problems[0]["published"].number(), std::stod(first[8]));
+        EXPECT_DOUBLE_EQ(problems[0].at("published").get<double>(), std::stod(first[8]));
     }
 }
 
@@ -102,7 +104,7 @@ struct MeasuredRoute {
 
 // A route's length under the benchmarks' metric and whether a diagonal of it passes a wall,
 // computed here from the cells `run` reports, apart from the runner's own check.
-MeasuredRoute measureRoute(const JsonValue& cells, const std::string& mapFile) {
+MeasuredRoute measureRoute(const nlohmann::json& cells, const std::string& mapFile) {
     std::ifstream file(mapFile);
     std::vector<std::string> rows;
     for (std::string line; std::getline(file, line);) {
@@ -111,12 +113,12 @@ MeasuredRoute measureRoute(const JsonValue& cells, const std::string& mapFile) {
     rows.erase(rows.begin(), rows.begin() + 4);                                // the header
     const auto wall = [&](int x, int y) { return rows[y - 1][x - 1] != '.'; }; // offset 1, 1
     MeasuredRoute route;
-    const auto& list = cells.array();
+    const auto& list = cells;
     for (std::size_t i = 1; i < list.size(); ++i) {
-        const int x0 = static_cast<int>(list[i - 1]["x"].integer());
-        const int y0 = static_cast<int>(list[i - 1]["y"].integer());
-        const int x1 = static_cast<int>(list[i]["x"].integer());
-        const int y1 = static_cast<int>(list[i]["y"].integer());
+        const int x0 = static_cast<int>(list[i - 1].at("x").get<std::int64_t>());
+        const int y0 = static_cast<int>(list[i - 1].at("y").get<std::int64_t>());
+        const int x1 = static_cast<int>(list[i].at("x").get<std::int64_t>());
+        const int y1 = static_cast<int>(list[i].at("y").get<std::int64_t>());
         const bool diagonal = x0 != x1 && y0 != y1;
         route.length += diagonal ? std::numbers::sqrt2 : 1.0;
         route.cutsACorner = route.cutsACorner || (diagonal && (wall(x1, y0) || wall(x0, y1)));
@@ -127,36 +129,39 @@ MeasuredRoute measureRoute(const JsonValue& cells, const std::string& mapFile) {
 TEST(CliScen, EveryAlgorithmIsReportedOnEveryProblem) {
     const std::string map = shared("arena.map");
     const std::string scenario = shared("arena.map.scen");
-    const JsonValue report = scenJson({"--map", map, "--scen", scenario, "--algorithm", "all"});
-    const auto& summary = report["summary"].array();
+    const nlohmann::json report =
+        scenJson({"--map", map, "--scen", scenario, "--algorithm", "all"});
+    const auto& summary = report.at("summary");
     ASSERT_EQ(summary.size(), 11u);
     for (std::size_t a = 0; a < summary.size(); ++a) {
         SCOPED_TRACE(a);
-        EXPECT_EQ(summary[a]["id"].integer(), static_cast<std::int64_t>(a + 1));
+        EXPECT_EQ(summary[a].at("id"), static_cast<std::int64_t>(a + 1));
         int solved = 0;
         int valid = 0;
         double worst = 0.0;
-        for (const JsonValue& p : report["problems"].array()) {
-            const JsonValue& outcome = p["algorithms"].array().at(a);
-            ASSERT_EQ(outcome["id"].integer(), static_cast<std::int64_t>(a + 1));
-            ASSERT_EQ(outcome["state"].text() == "found", !outcome["length"].isNull());
-            solved += outcome["state"].text() == "found" ? 1 : 0;
-            if (outcome["valid"].boolean()) {
+        for (const nlohmann::json& p : report.at("problems")) {
+            const nlohmann::json& outcome = p.at("algorithms").at(a);
+            ASSERT_EQ(outcome.at("id"), static_cast<std::int64_t>(a + 1));
+            ASSERT_EQ(outcome.at("state").get<std::string>() == "found",
+                      !outcome.at("length").is_null());
+            solved += outcome.at("state").get<std::string>() == "found" ? 1 : 0;
+            if (outcome.at("valid").get<bool>()) {
                 ++valid;
-                const double ratio = outcome["length"].number() / p["reference"].number();
+                const double ratio =
+                    outcome.at("length").get<double>() / p.at("reference").get<double>();
                 EXPECT_GE(ratio, 1.0 - 1e-12) << "a valid path shorter than the optimum";
                 worst = std::max(worst, ratio);
             }
         }
-        EXPECT_EQ(summary[a]["solved"].integer(), solved);
-        EXPECT_EQ(summary[a]["valid"].integer(), valid);
+        EXPECT_EQ(summary[a].at("solved"), solved);
+        EXPECT_EQ(summary[a].at("valid"), valid);
         if (valid > 0) {
-            EXPECT_DOUBLE_EQ(summary[a]["worstRatio"].number(), worst);
+            EXPECT_DOUBLE_EQ(summary[a].at("worstRatio").get<double>(), worst);
         }
-        EXPECT_GT(summary[a]["medianMilliseconds"].number(), 0.0);
+        EXPECT_GT(summary[a].at("medianMilliseconds"), 0.0);
     }
     // Breadth-First finds every problem of this connected map.
-    EXPECT_EQ(summary[8]["solved"].integer(), 160);
+    EXPECT_EQ(summary[8].at("solved"), 160);
 }
 
 // With 4 directions every path keeps the rules; with 8 the searches cut corners, and the
@@ -164,31 +169,34 @@ TEST(CliScen, EveryAlgorithmIsReportedOnEveryProblem) {
 TEST(CliScen, PathsAreJudgedByTheBenchmarksRules) {
     const std::string map = shared("arena.map");
     const std::string scenario = shared("arena.map.scen");
-    const JsonValue straight =
+    const nlohmann::json straight =
         scenJson({"--map", map, "--scen", scenario, "--algorithm", "v3", "--directions", "4"});
-    EXPECT_EQ(straight["summary"].array()[0]["valid"].integer(), 160);
+    EXPECT_EQ(straight.at("summary").at(0).at("valid"), 160);
 
-    const JsonValue report =
+    const nlohmann::json report =
         scenJson({"--map", map, "--scen", scenario, "--algorithm", "v3", "--diagonal-cost", "1.4"});
-    const auto& problems = report["problems"].array();
+    const auto& problems = report.at("problems");
     int checked[2] = {0, 0}; // invalid, valid
-    for (const JsonValue& p : problems) {
-        const JsonValue& outcome = p["algorithms"].array()[0];
-        const int kind = outcome["valid"].boolean() ? 1 : 0;
-        if (checked[kind] > 0 || outcome["length"].number() < 20.0) {
+    for (const nlohmann::json& p : problems) {
+        const nlohmann::json& outcome = p.at("algorithms").at(0);
+        const int kind = outcome.at("valid").get<bool>() ? 1 : 0;
+        if (checked[kind] > 0 || outcome.at("length").get<double>() < 20.0) {
             continue; // one long route of each kind
         }
         ++checked[kind];
-        const auto cell = [](const JsonValue& c) {
-            return std::to_string(c["x"].integer()) + "," + std::to_string(c["y"].integer());
+        const auto cell = [](const nlohmann::json& c) {
+            return std::to_string(c.at("x").get<std::int64_t>()) + "," +
+                   std::to_string(c.at("y").get<std::int64_t>());
         };
         const CliResult run =
             runCli({"run", "--map", map, "--algorithm", "v3", "--diagonal-cost", "1.4", "--start",
-                    cell(p["start"]), "--goal", cell(p["goal"]), "--json"});
+                    cell(p.at("start")), "--goal", cell(p.at("goal")), "--json"});
         ASSERT_EQ(run.status, 0) << run.err;
-        const MeasuredRoute route = measureRoute(parseJson(run.out)["route"]["cells"], map);
-        EXPECT_NEAR(route.length, outcome["length"].number(), 1e-9) << p["line"].integer();
-        EXPECT_EQ(route.cutsACorner, kind == 0) << p["line"].integer();
+        const MeasuredRoute route =
+            measureRoute(nlohmann::json::parse(run.out).at("route").at("cells"), map);
+        EXPECT_NEAR(route.length, outcome.at("length").get<double>(), 1e-9)
+            << p.at("line").get<std::int64_t>();
+        EXPECT_EQ(route.cutsACorner, kind == 0) << p.at("line").get<std::int64_t>();
     }
     EXPECT_EQ(checked[0], 1);
     EXPECT_EQ(checked[1], 1);
@@ -202,17 +210,18 @@ TEST(CliScen, PathsAreJudgedByTheBenchmarksRules) {
     std::getline(lines, line);
     EXPECT_EQ(line, "line,start_x,start_y,goal_x,goal_y,published,reference,flagged,on_wall,"
                     "algorithm_id,algorithm,state,length,valid,milliseconds");
-    for (const JsonValue& p : problems) {
+    for (const nlohmann::json& p : problems) {
         ASSERT_TRUE(std::getline(lines, line));
-        const JsonValue& outcome = p["algorithms"].array()[0];
+        const nlohmann::json& outcome = p.at("algorithms").at(0);
         char expected[200];
-        std::snprintf(
-            expected, sizeof expected, "%d,%d,%d,%d,%d,%.8f,%.8f,0,0,4,v3,found,%.8f,%d,",
-            static_cast<int>(p["line"].integer()), static_cast<int>(p["start"]["x"].integer()),
-            static_cast<int>(p["start"]["y"].integer()), static_cast<int>(p["goal"]["x"].integer()),
-            static_cast<int>(p["goal"]["y"].integer()), p["published"].number(),
-            p["reference"].number(), outcome["length"].number(),
-            outcome["valid"].boolean() ? 1 : 0);
+        std::snprintf(expected, sizeof expected, "%d,%d,%d,%d,%d,%.8f,%.8f,0,0,4,v3,found,%.8f,%d,",
+                      static_cast<int>(p.at("line").get<std::int64_t>()),
+                      static_cast<int>(p.at("start").at("x").get<std::int64_t>()),
+                      static_cast<int>(p.at("start").at("y").get<std::int64_t>()),
+                      static_cast<int>(p.at("goal").at("x").get<std::int64_t>()),
+                      static_cast<int>(p.at("goal").at("y").get<std::int64_t>()),
+                      p.at("published").get<double>(), p.at("reference").get<double>(),
+                      outcome.at("length").get<double>(), outcome.at("valid").get<bool>() ? 1 : 0);
         EXPECT_TRUE(line.starts_with(expected)) << line << "\n" << expected;
     }
     EXPECT_FALSE(std::getline(lines, line));
@@ -225,11 +234,12 @@ TEST(CliScen, BenchRunsTheScenariosProblems) {
         runCli({"bench", "--map", shared("arena.map"), "--scen", shared("arena.map.scen"),
                 "--no-pathfinding", "--warmup", "0", "--json"});
     ASSERT_EQ(result.status, 0) << result.err;
-    const JsonValue report = parseJson(result.out);
-    EXPECT_EQ(report["problems"].integer(), 160);
-    EXPECT_EQ(report["reachable"].integer(), 160);
-    for (const JsonValue& solver : report["solvers"].array()) {
-        EXPECT_EQ(solver["found"].integer() + solver["noPath"].integer(), 160);
+    const nlohmann::json report = nlohmann::json::parse(result.out);
+    EXPECT_EQ(report.at("problems"), 160);
+    EXPECT_EQ(report.at("reachable"), 160);
+    for (const nlohmann::json& solver : report.at("solvers")) {
+        EXPECT_EQ(solver.at("found").get<std::int64_t>() + solver.at("noPath").get<std::int64_t>(),
+                  160);
     }
 }
 
@@ -270,23 +280,23 @@ protected:
 TEST_F(RingMap, ProblemsTheBorderChangedAreFlaggedAndKept) {
     const CliResult json = runCli(args({"--algorithm", "v2", "--json"}));
     ASSERT_EQ(json.status, 0) << json.err;
-    const JsonValue report = parseJson(json.out);
-    const auto& problems = report["problems"].array();
+    const nlohmann::json report = nlohmann::json::parse(json.out);
+    const auto& problems = report.at("problems");
     ASSERT_EQ(problems.size(), 3u);
-    EXPECT_TRUE(problems[0]["flagged"].boolean());
-    EXPECT_TRUE(problems[0]["onWall"].boolean());
-    EXPECT_TRUE(problems[0]["reference"].isNull());
-    EXPECT_EQ(problems[0]["algorithms"].array()[0]["state"].text(), "no path");
+    EXPECT_TRUE(problems[0].at("flagged").get<bool>());
+    EXPECT_TRUE(problems[0].at("onWall").get<bool>());
+    EXPECT_TRUE(problems[0].at("reference").is_null());
+    EXPECT_EQ(problems[0].at("algorithms").at(0).at("state"), "no path");
 
-    EXPECT_TRUE(problems[1]["flagged"].boolean());
-    EXPECT_FALSE(problems[1]["onWall"].boolean());
+    EXPECT_TRUE(problems[1].at("flagged").get<bool>());
+    EXPECT_FALSE(problems[1].at("onWall").get<bool>());
     // Down to the gap and back up, each way 7 diagonal and 91 straight moves, and the two
     // straight moves through the gap, which no diagonal may enter.
-    EXPECT_NEAR(problems[1]["reference"].number(), 184 + 14 * std::numbers::sqrt2, 1e-9);
-    EXPECT_EQ(problems[1]["algorithms"].array()[0]["state"].text(), "found");
+    EXPECT_NEAR(problems[1].at("reference").get<double>(), 184 + 14 * std::numbers::sqrt2, 1e-9);
+    EXPECT_EQ(problems[1].at("algorithms").at(0).at("state"), "found");
 
-    EXPECT_FALSE(problems[2]["flagged"].boolean());
-    EXPECT_DOUBLE_EQ(problems[2]["reference"].number(), 16.0);
+    EXPECT_FALSE(problems[2].at("flagged").get<bool>());
+    EXPECT_DOUBLE_EQ(problems[2].at("reference").get<double>(), 16.0);
 
     const CliResult text = runCli(args({"--algorithm", "v2"}));
     ASSERT_EQ(text.status, 0) << text.err;

@@ -1,16 +1,15 @@
 // `render`: the frame the workbench window shows for a client area of the given size,
 // written as a PNG. The search runs as `run` runs it (or for --steps steps), then one paint
 // composes the chosen view exactly as the window's paint does, texts drawn with Qt on the
-// frame's memory, and the frame is saved as it is. A build without the Qt layer has no text
-// drawing, so there the subcommand only says so.
+// frame's memory, and the frame is saved as it is. With --animate the same paint is made
+// at many points of the search and the frames become an animation. A build without the Qt
+// layer has no text drawing, so there the subcommand only says so.
 #if WAYSCOUT_WITH_QT
 #include <QBuffer>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QImage>
-#include <QLoggingCategory>
+#include <charconv>
 #include <cstdint>
-#include <cstdlib>
 #include <iostream>
 #include <optional>
 #include <span>
@@ -18,11 +17,12 @@
 #include <vector>
 
 #include "cli_options.h"
-#include "display/frame_composer.h"
-#include "gui/paint/qt_device_context.h"
-#include "json_writer.h"
-#include "option_reader.h"
-#include "platform/safe_file_writer.h"
+#include "frame_painter.h"
+#include "json_output.h"
+#include "offscreen_qt.h"
+#include "option_table.h"
+#include "output_file.h"
+#include "search_animation.h"
 #include "session.h"
 #include "standard_output.h"
 #include "subcommands.h"
@@ -33,29 +33,24 @@ namespace {
 constexpr OptionSet kRenderOptions{.steps = true, .allAlgorithms = false};
 constexpr int kMaxSide = 8192;
 
-const char* const kRenderHelp =
+const char* const kRenderUsage =
     "Usage: wayscout-cli render --out FILE.png [options]\n"
+    "       wayscout-cli render --animate FILE.webp|FILE.gif [options]\n"
     "Runs one search as 'run' does (to its end, or for --steps steps), then writes the\n"
     "frame the workbench window shows for a client area of --size as a PNG: the\n"
     "algorithm's own view, the presearch view or the routing view, optionally with the\n"
     "first panel zoomed x2. A client area under 780 x 528 shows the too-small screen.\n"
-    "Picture:\n"
-    "  --out FILE           the PNG file to write (required); '-' or /dev/stdout writes\n"
-    "                       it to standard output and the report to standard error\n"
-    "  --size WxH           client area in pixels, 1..8192 each (default 1000x600)\n"
-    "  --view algorithm|presearch|routing\n"
-    "                       the view to show (default algorithm)\n"
-    "  --zoom               enlarge the first panel x2 (not in the routing view)\n";
-
-enum class RenderView { Algorithm, Presearch, Routing };
+    "With --animate it writes the search as an animation instead: the frames the window\n"
+    "shows at evenly spaced iteration counts from the start to the end, whatever the\n"
+    "budget, the last frame the end and held for 2 seconds more; it loops forever.\n";
 
 struct RenderOptions {
     std::string outFile;
-    int width = 1000;
-    int height = 600;
-    RenderView view = RenderView::Algorithm;
-    bool zoom = false;
-    std::vector<std::string_view> searchArgs; // everything else, for the shared parser
+    PictureOptions picture;
+    std::optional<AnimationOptions> animation;
+    std::optional<int> frames;
+    std::optional<std::int64_t> every;
+    std::optional<int> framesPerSecond;
 };
 
 int sideOf(std::string_view text) {
@@ -69,7 +64,7 @@ int sideOf(std::string_view text) {
     return text.empty() || side > kMaxSide ? 0 : side;
 }
 
-void parseSize(std::string_view text, RenderOptions& options) {
+void parseSize(std::string_view text, PictureOptions& picture) {
     const std::size_t x = text.find('x');
     const int width = x == std::string_view::npos ? 0 : sideOf(text.substr(0, x));
     const int height = x == std::string_view::npos ? 0 : sideOf(text.substr(x + 1));
@@ -77,8 +72,8 @@ void parseSize(std::string_view text, RenderOptions& options) {
         throw UsageError("--size needs WxH with each side 1..8192, not '" + std::string(text) +
                          "'");
     }
-    options.width = width;
-    options.height = height;
+    picture.width = width;
+    picture.height = height;
 }
 
 RenderView parseView(std::string_view text) {
@@ -95,89 +90,92 @@ RenderView parseView(std::string_view text) {
                      "'");
 }
 
-// Takes out the picture options; the search options are left for the shared parser.
-RenderOptions parseRenderOptions(std::span<const std::string_view> args) {
-    RenderOptions options;
-    OptionReader reader(args);
-    while (reader.next()) {
-        const std::string_view option = reader.name();
-        if (option == "--out") {
-            options.outFile = std::string(reader.value());
-            if (options.outFile.empty()) {
-                throw UsageError("--out needs a file name");
-            }
-        } else if (option == "--size") {
-            parseSize(reader.value(), options);
-        } else if (option == "--view") {
-            options.view = parseView(reader.value());
-        } else if (option == "--zoom") {
-            reader.takesNoValue();
-            options.zoom = true;
-        } else {
-            options.searchArgs.push_back(reader.argument());
-            // A search option's separate value goes with it, so a value such as a file
-            // named "--zoom" is never taken for a picture option.
-            if (!reader.hasInlineValue() && option.starts_with("--") && option != "--help" &&
-                option != "--json" && reader.hasMore()) {
-                options.searchArgs.push_back(reader.value());
-            }
+// The animation's options go with --animate; alone they have nothing to shape.
+void settleAnimation(RenderOptions& options) {
+    if (!options.animation) {
+        if (options.frames || options.every || options.framesPerSecond) {
+            throw UsageError(std::string(options.frames  ? "--frames"
+                                         : options.every ? "--every"
+                                                         : "--fps") +
+                             " needs --animate FILE");
         }
+        return;
     }
-    return options;
+    if (!options.outFile.empty()) {
+        throw UsageError("give one of --out and --animate");
+    }
+    if (options.frames && options.every) {
+        throw UsageError("give one of --frames and --every");
+    }
+    AnimationOptions& animation = *options.animation;
+    animation.timeSlots = options.frames.value_or(kDefaultAnimationSlots);
+    animation.every = options.every;
+    animation.framesPerSecond = options.framesPerSecond.value_or(kDefaultFramesPerSecond);
 }
 
-// Text drawing needs a GUI application. It always runs on the offscreen platform, whatever
-// the environment names: the runner never needs a display, and a platform that cannot start
-// (xcb without a display) would abort the program. It lives for the one paint, so its fonts
-// are released before the program exits.
-class GuiForText {
-public:
-    GuiForText() {
-        if (QGuiApplication::instance() != nullptr) {
-            return;
-        }
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-        // Qt's uncategorised start-up warnings (such as a missing runtime directory) are
-        // no concern of the picture; the runner's own messages stay the only ones.
-        QLoggingCategory::setFilterRules(QStringLiteral("default.warning=false"));
-        app_.emplace(argc_, argv_);
-    }
-
-private:
-    int argc_ = 1;
-    char name_[13] = "wayscout-cli";
-    char* argv_[2] = {name_, nullptr};
-    std::optional<QGuiApplication> app_;
-};
-
-const char* viewName(RenderView view) {
-    switch (view) {
-    case RenderView::Presearch:
-        return "presearch";
-    case RenderView::Routing:
-        return "routing";
-    case RenderView::Algorithm:
-        break;
-    }
-    return "algorithm";
+// The picture and animation options, then the shared ones.
+void declareRenderOptions(OptionTable& table, RenderOptions& options) {
+    table.text(kRenderUsage).text("Picture:\n");
+    table.value("--out",
+                "  --out FILE           the PNG file to write; '-' or /dev/stdout writes it to\n"
+                "                       standard output and the report to standard error\n",
+                [&options](const std::string& file) {
+                    if (file.empty()) {
+                        throw UsageError("--out needs a file name");
+                    }
+                    options.outFile = file;
+                });
+    table.value("--size",
+                "  --size WxH           client area in pixels, 1..8192 each (default 1000x600)\n",
+                [&options](const std::string& text) { parseSize(text, options.picture); });
+    table.value("--view",
+                "  --view algorithm|presearch|routing\n"
+                "                       the view to show (default algorithm)\n",
+                [&options](const std::string& text) { options.picture.view = parseView(text); });
+    table.flag("--zoom",
+               "  --zoom               enlarge the first panel x2 (not in the routing view)\n",
+               [&options] { options.picture.zoom = true; });
+    table.text("Animation:\n");
+    table.value("--animate",
+                "  --animate FILE       the animation to write: lossless WebP, every colour kept, "
+                "or GIF\n"
+                "                       where the name ends in .gif: a frame that changes in "
+                "more than\n"
+                "                       256 colours is cut to 256 by median cut, no dithering\n",
+                [&options](const std::string& file) {
+                    if (file.empty()) {
+                        throw UsageError("--animate needs a file name");
+                    }
+                    options.animation.emplace().file = file;
+                });
+    table.value("--frames",
+                "  --frames N           N time slots from start to end, 1..10000 (default 100); "
+                "slots\n"
+                "                       that fall on the same iteration count make one longer "
+                "frame\n",
+                [&options](const std::string& text) {
+                    options.frames = static_cast<int>(
+                        wholeNumberInRange("--frames", text, 1, kMaxAnimationFrames));
+                });
+    table.value("--every",
+                "  --every K            instead, a frame every K iterations, and the end\n",
+                [&options](const std::string& text) {
+                    options.every = wholeNumberInRange("--every", text, 1,
+                                                       std::numeric_limits<std::int32_t>::max());
+                });
+    table.value("--fps", "  --fps F              time slots a second, 1..50 (default 10)\n",
+                [&options](const std::string& text) {
+                    options.framesPerSecond =
+                        static_cast<int>(wholeNumberInRange("--fps", text, 1, kMaxFramesPerSecond));
+                });
 }
 
-// The picture goes to standard output or, through the safe writer, to its file: a failed
-// write leaves whatever file was there.
+// The picture goes to standard output or, through the safe writer, to its file.
 void writePng(Session& session, const RenderOptions& options, bool toStandardOutput,
               std::ostream& out) {
-    const GuiForText gui;
-    SearchHost& host = *session.host;
-    host.setRoutingView(options.view == RenderView::Routing);
-    DisplayFlags flags;
-    flags.presearchView = options.view == RenderView::Presearch;
-    flags.zoomX2 = options.zoom;
-
-    PixelFrame frame(options.width, options.height);
-    {
-        QtDeviceContext dc(frame);
-        composeFrame(frame, dc, session.world, host, flags, DrawModeBrush{});
-    }
+    const OffscreenQt qt;
+    FramePainter painter(session, options.picture);
+    const PixelFrame& frame = painter.paint();
     const QImage image(reinterpret_cast<const uchar*>(frame.pixels()), frame.width(),
                        frame.height(), static_cast<qsizetype>(frame.width()) * 4,
                        QImage::Format_RGB32);
@@ -193,22 +191,69 @@ void writePng(Session& session, const RenderOptions& options, bool toStandardOut
         }
         return;
     }
-    const FileWriteResult written = writeFileSafely(
-        options.outFile, std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
-                                   static_cast<std::size_t>(png.size())));
-    if (!written.written) {
-        throw UsageError("cannot write '" + options.outFile + "': " + written.failure);
+    writeOutputFileOrFail(options.outFile,
+                          std::span(reinterpret_cast<const std::uint8_t*>(png.constData()),
+                                    static_cast<std::size_t>(png.size())));
+}
+
+Json pictureJson(const std::string& file, const PictureOptions& picture) {
+    return {{"file", file},
+            {"width", picture.width},
+            {"height", picture.height},
+            {"view", viewName(picture.view)},
+            {"zoom", picture.zoom}};
+}
+
+std::string pictureText(const std::string& file, const PictureOptions& picture) {
+    return "wrote " + file + ": " + std::to_string(picture.width) + " x " +
+           std::to_string(picture.height) + ", " + viewName(picture.view) + " view" +
+           (picture.zoom ? " zoomed x2" : "");
+}
+
+int renderAnimation(const RenderOptions& render, const SearchOptions& options, std::ostream& out) {
+    const AnimationOptions& animation = *render.animation;
+    const AnimationResult result = recordAnimation(options, render.picture, animation);
+    writeOutputFileOrFail(animation.file, result.bytes);
+    if (options.json) {
+        Json json = pictureJson(animation.file, render.picture);
+        json["state"] = result.state;
+        json["steps"] = result.steps;
+        json["iterations"] = result.iterations;
+        json["frames"] = result.frames;
+        json["slots"] = result.timeSlots;
+        json["framesPerSecond"] = animation.framesPerSecond;
+        json["milliseconds"] = result.durationMs;
+        json["colours"] = result.colours;
+        json["quantisedFrames"] = result.quantisedFrames;
+        printJson(out, json);
+    } else {
+        out << pictureText(animation.file, render.picture) << ", " << result.frames
+            << " frames over " << result.timeSlots << " slots at " << animation.framesPerSecond
+            << " a second (" << result.colours;
+        if (result.quantisedFrames > 0) {
+            out << ", " << result.quantisedFrames << " frames quantised";
+        }
+        out << "), search " << result.state << " after " << result.steps << " steps\n";
     }
+    return 0;
 }
 
 } // namespace
 
 int renderCommand(std::span<const std::string_view> args, std::ostream& out) {
-    const RenderOptions render = parseRenderOptions(args);
-    const SearchOptions options = parseSearchOptions(render.searchArgs, kRenderOptions);
+    RenderOptions render;
+    SharedOptions shared(kRenderOptions);
+    OptionTable table;
+    declareRenderOptions(table, render);
+    parseWithSharedOptions(table, shared, args);
+    settleAnimation(render);
+    const SearchOptions& options = shared.options;
     if (options.help) {
-        out << kRenderHelp << sharedOptionsHelp(kRenderOptions);
+        out << table.help();
         return 0;
+    }
+    if (render.animation) {
+        return renderAnimation(render, options, out);
     }
     if (render.outFile.empty()) {
         throw UsageError("render needs --out FILE.png");
@@ -224,18 +269,13 @@ int renderCommand(std::span<const std::string_view> args, std::ostream& out) {
     std::ostream& report = toStandardOutput ? std::cerr : out;
     const char* state = searchState(*session->host);
     if (options.json) {
-        JsonWriter json(report);
-        json.beginObject();
-        json.key("file").value(render.outFile);
-        json.key("width").value(render.width).key("height").value(render.height);
-        json.key("view").value(viewName(render.view)).key("zoom").value(render.zoom);
-        json.key("state").value(state).key("steps").value(steps);
-        json.endObject();
-        report << '\n';
+        Json json = pictureJson(render.outFile, render.picture);
+        json["state"] = state;
+        json["steps"] = steps;
+        printJson(report, json);
     } else {
-        report << "wrote " << render.outFile << ": " << render.width << " x " << render.height
-               << ", " << viewName(render.view) << " view" << (render.zoom ? " zoomed x2" : "")
-               << ", search " << state << " after " << steps << " steps\n";
+        report << pictureText(render.outFile, render.picture) << ", search " << state << " after "
+               << steps << " steps\n";
     }
     return 0;
 }

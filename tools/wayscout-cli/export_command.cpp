@@ -12,8 +12,8 @@
 
 #include "benchmark_reference.h"
 #include "cli_options.h"
-#include "option_reader.h"
-#include "platform/safe_file_writer.h"
+#include "option_table.h"
+#include "output_file.h"
 #include "session.h"
 #include "subcommands.h"
 #include "world/benchmark_map.h"
@@ -22,7 +22,7 @@
 namespace wayscout::cli {
 namespace {
 
-const char* const kExportHelp =
+const char* const kExportUsage =
     "Usage: wayscout-cli export [--map FILE | --generate NAME] --out OUT.map [--scen OUT.scen]\n"
     "Writes the whole 256 x 256 grid in the benchmarks' .map format: walls (terrain 15) as\n"
     "'@', every other cell as '.', so terrain costs are lost. With --scen it also writes the\n"
@@ -31,53 +31,47 @@ const char* const kExportHelp =
     "directions, diagonals the square root of 2, no corner cutting) from an exact search. A\n"
     "problem with no path under those rules cannot stand in a scenario file and is left out;\n"
     "the summary counts them. Each file is written to a temporary file and renamed over the\n"
-    "target, so a failed write leaves an old file as it was.\n"
-    "Map (one of):\n"
-    "  --map FILE           a map file, TGA or .map (default labyrinth.tga)\n"
-    "  --generate NAME      a generated map, as for the other subcommands\n"
-    "Output:\n"
-    "  --out OUT.map        the map file to write (needed)\n"
-    "  --scen OUT.scen      the scenario file to write; its problems name OUT.map's file name\n"
-    "  --help               this text\n";
+    "target, so a failed write leaves an old file as it was.\n";
 
 struct ExportOptions {
-    SearchOptions map;
+    SharedOptions map; // --map or --generate, and --help
     std::string mapOut;
     std::string scenarioOut;
-    bool help = false;
 };
 
-std::string outputName(OptionReader& reader) {
-    std::string name(reader.value());
-    if (name.empty()) {
-        throw UsageError(std::string(reader.name()) + " needs a file name");
-    }
-    return name;
+// A handler that keeps a file name, refusing an empty one.
+OptionTable::Value fileName(const char* option, std::string& name) {
+    return [option, &name](const std::string& text) {
+        if (text.empty()) {
+            throw UsageError(std::string(option) + " needs a file name");
+        }
+        name = text;
+    };
 }
 
-ExportOptions parseExportOptions(std::span<const std::string_view> args) {
-    ExportOptions options;
-    std::vector<std::string_view> shared;
-    OptionReader reader(args);
-    while (reader.next()) {
-        const std::string_view option = reader.name();
-        if (option == "--help" || option == "-h") {
-            reader.takesNoValue();
-            options.help = true;
-        } else if (option == "--out") {
-            options.mapOut = outputName(reader);
-        } else if (option == "--scen") {
-            options.scenarioOut = outputName(reader);
-        } else if (option == "--map" || option == "--generate") {
-            shared.push_back(option);
-            shared.push_back(reader.value());
-        } else {
-            throw UsageError("unknown option '" + std::string(reader.argument()) + "'");
-        }
-    }
-    options.map = parseSearchOptions(shared, OptionSet{});
-    if (options.help) {
-        return options;
+void declareExportOptions(OptionTable& table, ExportOptions& options) {
+    SharedOptions& map = options.map;
+    table.text(kExportUsage).text("Map (one of):\n");
+    map.declare(table, SearchOption::Map,
+                "  --map FILE           a map file, TGA or .map (default labyrinth.tga)\n");
+    map.declare(table, SearchOption::Generate,
+                "  --generate NAME      a generated map, as for the other subcommands\n");
+    table.text("Output:\n");
+    table.value("--out", "  --out OUT.map        the map file to write (needed)\n",
+                fileName("--out", options.mapOut));
+    table.value("--scen",
+                "  --scen OUT.scen      the scenario file to write; its problems name OUT.map's "
+                "file name\n",
+                fileName("--scen", options.scenarioOut));
+    table.flag("--help,-h", "  --help               this text\n",
+               [&map] { map.options.help = true; });
+}
+
+// The checks across options, once the parse is done.
+void checkExportOptions(const ExportOptions& options) {
+    options.map.finish();
+    if (options.map.options.help) {
+        return;
     }
     if (options.mapOut.empty()) {
         throw UsageError("--out OUT.map is needed: the map file to write");
@@ -88,7 +82,6 @@ ExportOptions parseExportOptions(std::span<const std::string_view> args) {
         throw UsageError("the --out file name '" + mapFileName +
                          "' has a space or tab, which a scenario file cannot name");
     }
-    return options;
 }
 
 // The Game Mode problems that have a path under the benchmarks' rules, in agent order.
@@ -117,32 +110,28 @@ std::vector<BenchmarkProblem> gameModeProblems(const Session& session, const std
     return problems;
 }
 
-void write(const std::string& path, std::string_view contents) {
-    const FileWriteResult written = writeFileSafely(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(contents.data()), contents.size()));
-    if (!written.written) {
-        throw UsageError("cannot write '" + path + "': " + written.failure);
-    }
-}
-
 } // namespace
 
 int exportCommand(std::span<const std::string_view> args, std::ostream& out) {
-    const ExportOptions options = parseExportOptions(args);
-    if (options.help) {
-        out << kExportHelp;
+    ExportOptions options;
+    OptionTable table;
+    declareExportOptions(table, options);
+    table.parse(args);
+    checkExportOptions(options);
+    if (options.map.options.help) {
+        out << table.help();
         return 0;
     }
-    const auto session = openSession(options.map);
+    const auto session = openSession(options.map.options);
     // Everything is computed before anything is written.
     const std::string mapText = formatBenchmarkMap(session->world);
     const std::string mapFileName = std::filesystem::path(options.mapOut).filename().string();
     const std::vector<BenchmarkProblem> problems = options.scenarioOut.empty()
                                                        ? std::vector<BenchmarkProblem>{}
                                                        : gameModeProblems(*session, mapFileName);
-    write(options.mapOut, mapText);
+    writeOutputFileOrFail(options.mapOut, mapText);
     if (!options.scenarioOut.empty()) {
-        write(options.scenarioOut, formatBenchmarkScenario(problems));
+        writeOutputFileOrFail(options.scenarioOut, formatBenchmarkScenario(problems));
     }
     out << "wrote " << options.mapOut << ": " << session->mapName << " as 256 x 256 cells\n";
     if (!options.scenarioOut.empty()) {

@@ -4,12 +4,16 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "algorithm_names.h"
 #include "cli_options.h"
-#include "json_writer.h"
+#include "csv_writer.h"
+#include "json_output.h"
+#include "option_table.h"
+#include "progress_line.h"
 #include "session.h"
 #include "subcommands.h"
 #include "text_format.h"
@@ -17,7 +21,7 @@
 namespace wayscout::cli {
 namespace {
 
-constexpr OptionSet kGameOptions{.steps = true, .allAlgorithms = true};
+constexpr OptionSet kGameOptions{.steps = true, .allAlgorithms = true, .csv = true};
 
 const char* const kGameHelp =
     "Usage: wayscout-cli game [options]\n"
@@ -28,7 +32,20 @@ const char* const kGameHelp =
     "and host, so all of them meet the same agents. One step is one frame-timer tick: the\n"
     "current agent's search runs up to --budget iterations. --steps ends each run after\n"
     "that many steps; a run whose current search is still going after 2^28 iterations'\n"
-    "worth of steps is stopped too. A stopped run is shown as unfinished.\n";
+    "worth of steps is stopped too. A stopped run is shown as unfinished.\n"
+    "CSV has a row per agent of every algorithm run: its start and goal, its state (found,\n"
+    "no path, running where the run stopped, or not started), route length, iterations and\n"
+    "ticks.\n";
+
+// One agent's search in the run.
+struct AgentOutcome {
+    CellIndex start = 0;
+    CellIndex goal = 0;
+    const char* state = "not started";
+    int routeLength = 0;
+    std::int32_t iterations = 0;
+    std::int64_t ticks = 0;
+};
 
 struct GameResult {
     AlgorithmId id = 0;
@@ -41,9 +58,11 @@ struct GameResult {
     std::int64_t iterations = 0;
     std::int64_t accumulatedTicks = 0;
     double meanRouteLength = 0.0;
+    std::vector<AgentOutcome> agents;
 };
 
-GameResult runGame(const SearchOptions& options, AlgorithmId id) {
+// progress, when given, hears of each agent as it starts.
+GameResult runGame(const SearchOptions& options, AlgorithmId id, ProgressLine* progress) {
     const auto session = openSession(options);
     selectAlgorithm(*session, options, id);
     SearchHost& host = *session->host;
@@ -54,22 +73,38 @@ GameResult runGame(const SearchOptions& options, AlgorithmId id) {
     // One agent's search that never ends stops the run, reported as unfinished.
     const std::int64_t guard = guardSteps(options);
     const std::int64_t stepLimit = options.steps.value_or(std::numeric_limits<std::int64_t>::max());
-    std::vector<std::int32_t> iterations(kAgentCount, 0);
+    GameResult result;
+    result.id = id;
+    // Agent 0 searches between the World's cells, every other agent between its own.
+    for (int agent = 0; agent < kAgentCount; ++agent) {
+        const AiAgent& record = host.agents()[static_cast<std::size_t>(agent)];
+        result.agents.push_back(
+            {agent == 0 ? world.start : record.start, agent == 0 ? world.goal : record.goal});
+    }
     std::int64_t stepsOnAgent = 0;
     std::int64_t steps = 0;
     while (!host.isFinished() && stepsOnAgent < guard && steps < stepLimit) {
         const int agent = host.agentIndex();
+        if (progress != nullptr && stepsOnAgent == 0) {
+            progress->update(std::string(algorithmName(id)) + ", agent " + std::to_string(agent) +
+                             " of " + std::to_string(kAgentCount));
+        }
+        AgentOutcome& outcome = result.agents[static_cast<std::size_t>(agent)];
+        outcome.state = "running";
         // A search ended by the presearch short-cut publishes no count, so the World would
         // still show the previous agent's.
         world.iterationsDone = 0;
+        const std::int64_t ticksBefore = host.accumulatedTicks();
         host.step();
-        iterations[static_cast<std::size_t>(agent)] = world.iterationsDone;
+        outcome.iterations = world.iterationsDone;
+        // The host adds an agent's ticks when its search ends; until then they are the
+        // search's own.
+        outcome.ticks = host.agentIndex() == agent ? host.selectedTicks()
+                                                   : host.accumulatedTicks() - ticksBefore;
         stepsOnAgent = host.agentIndex() == agent ? stepsOnAgent + 1 : 0;
         ++steps;
     }
 
-    GameResult result;
-    result.id = id;
     result.finished = host.isFinished();
     result.searchDidNotEnd = !result.finished && stepsOnAgent >= guard;
     result.steps = steps;
@@ -78,12 +113,17 @@ GameResult runGame(const SearchOptions& options, AlgorithmId id) {
     std::int64_t routeMoves = 0;
     for (int agent = 0; agent < result.agentsDone; ++agent) {
         const AiAgent& record = host.agents()[static_cast<std::size_t>(agent)];
-        result.iterations += iterations[static_cast<std::size_t>(agent)];
+        AgentOutcome& outcome = result.agents[static_cast<std::size_t>(agent)];
+        result.iterations += outcome.iterations;
         // Each record is written only by its own agent's search, and a route write always
         // leaves routeStart 1..2048; a record that ended with no path keeps the 0 it began with.
         if (record.routeStart != 0) {
             ++result.found;
             routeMoves += record.routeLength;
+            outcome.state = "found";
+            outcome.routeLength = record.routeLength;
+        } else {
+            outcome.state = "no path";
         }
     }
     result.noPath = result.agentsDone - result.found;
@@ -95,36 +135,45 @@ GameResult runGame(const SearchOptions& options, AlgorithmId id) {
 
 void writeJson(std::ostream& out, const SearchOptions& options, const Session& session,
                const std::vector<GameResult>& results) {
-    JsonWriter json(out);
-    json.beginObject();
-    json.key("map").value(session.mapName);
-    json.key("offset").beginObject();
-    json.key("x").value(session.offset.x).key("y").value(session.offset.y);
-    json.endObject();
-    json.key("agents").value(kAgentCount);
-    json.key("start").beginObject();
-    json.key("x").value(cellX(options.start)).key("y").value(cellY(options.start));
-    json.endObject();
-    json.key("goal").beginObject();
-    json.key("x").value(cellX(options.goal)).key("y").value(cellY(options.goal));
-    json.endObject();
-    json.key("algorithms").beginArray();
+    Json algorithms = Json::array();
     for (const GameResult& r : results) {
-        json.beginObject();
-        json.key("id").value(r.id).key("name").value(algorithmName(r.id));
-        json.key("state").value(r.finished ? "finished" : "running");
-        json.key("steps").value(r.steps);
-        json.key("agentsDone").value(r.agentsDone);
-        json.key("found").value(r.found).key("noPath").value(r.noPath);
-        json.key("iterations").value(r.iterations);
-        json.key("accumulatedTicks").value(r.accumulatedTicks);
-        json.key("milliseconds").value(ticksToMilliseconds(r.accumulatedTicks));
-        json.key("meanRouteLength").value(r.meanRouteLength);
-        json.endObject();
+        algorithms.push_back({{"id", r.id},
+                              {"name", algorithmName(r.id)},
+                              {"state", r.finished ? "finished" : "running"},
+                              {"steps", r.steps},
+                              {"agentsDone", r.agentsDone},
+                              {"found", r.found},
+                              {"noPath", r.noPath},
+                              {"iterations", r.iterations},
+                              {"accumulatedTicks", r.accumulatedTicks},
+                              {"milliseconds", ticksToMilliseconds(r.accumulatedTicks)},
+                              {"meanRouteLength", r.meanRouteLength}});
     }
-    json.endArray();
-    json.endObject();
-    out << '\n';
+    printJson(out, {{"map", session.mapName},
+                    {"offset", offsetJson(session.offset)},
+                    {"agents", kAgentCount},
+                    {"start", cellJson(options.start)},
+                    {"goal", cellJson(options.goal)},
+                    {"algorithms", std::move(algorithms)}});
+}
+
+void writeCsv(std::ostream& out, const std::vector<GameResult>& results) {
+    CsvWriter csv(out);
+    for (const char* column : {"algorithmId", "algorithmName", "agent", "startX", "startY", "goalX",
+                               "goalY", "state", "routeLength", "iterations", "ticks"}) {
+        csv.field(column);
+    }
+    csv.endRow();
+    for (const GameResult& r : results) {
+        for (std::size_t agent = 0; agent < r.agents.size(); ++agent) {
+            const AgentOutcome& a = r.agents[agent];
+            csv.field(r.id).field(algorithmName(r.id)).field(static_cast<int>(agent));
+            csv.field(cellX(a.start)).field(cellY(a.start));
+            csv.field(cellX(a.goal)).field(cellY(a.goal));
+            csv.field(a.state).field(a.routeLength).field(a.iterations).field(a.ticks);
+            csv.endRow();
+        }
+    }
 }
 
 void writeTable(std::ostream& out, const std::string& mapName,
@@ -150,20 +199,33 @@ void writeTable(std::ostream& out, const std::string& mapName,
 } // namespace
 
 int gameCommand(std::span<const std::string_view> args, std::ostream& out) {
-    const SearchOptions options = parseSearchOptions(args, kGameOptions);
+    SharedOptions shared(kGameOptions);
+    OptionTable table;
+    table.text(kGameHelp);
+    parseWithSharedOptions(table, shared, args);
+    const SearchOptions& options = shared.options;
     if (options.help) {
-        out << kGameHelp << sharedOptionsHelp(kGameOptions);
+        out << table.help();
         return 0;
     }
     // One session up front: it checks the map and tells which algorithms this build has.
     const auto probe = openSession(options);
     const std::vector<AlgorithmId> ids = chosenAlgorithms(*probe->host, options);
     std::vector<GameResult> results;
-    for (AlgorithmId id : ids) {
-        results.push_back(runGame(options, id));
+    {
+        // Only a run of every algorithm takes long enough to want a progress line.
+        std::optional<ProgressLine> progress;
+        if (options.allAlgorithms) {
+            progress.emplace("game");
+        }
+        for (AlgorithmId id : ids) {
+            results.push_back(runGame(options, id, progress ? &*progress : nullptr));
+        }
     }
     if (options.json) {
         writeJson(out, options, *probe, results);
+    } else if (options.csv) {
+        writeCsv(out, results);
     } else {
         writeTable(out, probe->mapName, results);
     }

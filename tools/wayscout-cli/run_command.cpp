@@ -5,7 +5,9 @@
 
 #include "algorithm_names.h"
 #include "cli_options.h"
-#include "json_writer.h"
+#include "csv_writer.h"
+#include "json_output.h"
+#include "option_table.h"
 #include "platform/recording_device_context.h"
 #include "session.h"
 #include "subcommands.h"
@@ -14,7 +16,7 @@
 namespace wayscout::cli {
 namespace {
 
-constexpr OptionSet kRunOptions{.steps = true, .allAlgorithms = false};
+constexpr OptionSet kRunOptions{.steps = true, .allAlgorithms = false, .csv = true};
 
 const char* const kRunHelp =
     "Usage: wayscout-cli run [options]\n"
@@ -25,7 +27,8 @@ const char* const kRunHelp =
     "1 right, 2 down, 3 left, 4 up-right, 5 down-right, 6 down-left, 7 up-left) and the\n"
     "cells they visit from the start. A route of 2048 moves or more keeps only its first\n"
     "(length mod 2048) moves, as the workbench's record does. Without --steps, a search\n"
-    "still running after 2^28 iterations' worth of steps is stopped and shown as running.\n";
+    "still running after 2^28 iterations' worth of steps is stopped and shown as running.\n"
+    "CSV has one row of the JSON's values, the route's moves as one string of digits.\n";
 
 struct RunResult {
     std::string state;
@@ -59,71 +62,110 @@ RunResult runSearch(Session& session, const SearchOptions& options) {
     return result;
 }
 
-void writeCell(JsonWriter& json, int cell) {
-    json.beginObject().key("x").value(cell & 255).key("y").value(cell >> 8).endObject();
-}
-
 void writeJson(std::ostream& out, const Session& session, const SearchOptions& options,
                const RunResult& result) {
     const World& world = session.world;
     const AiAgent& record = *result.record;
-    const std::int64_t ticks = result.ticks;
-    JsonWriter json(out);
-    json.beginObject();
-    json.key("algorithm").beginObject();
-    json.key("id").value(options.algorithm).key("name").value(algorithmName(options.algorithm));
-    json.endObject();
-    json.key("map").value(session.mapName);
-    // Where a .map file's top-left cell went, to map the cells back to the file's own.
-    json.key("offset").beginObject();
-    json.key("x").value(session.offset.x).key("y").value(session.offset.y);
-    json.endObject();
-    json.key("groupCount").value(world.groupCount);
-    json.key("meanTerrainCost").value(static_cast<double>(world.meanTerrainCost));
-    json.key("start");
-    writeCell(json, world.start);
-    json.key("goal");
-    writeCell(json, world.goal);
-    json.key("settings").beginObject();
-    json.key("directions").value(static_cast<int>(world.directionCount));
-    json.key("distance").value(distanceMethodName(world.distanceMethod));
-    json.key("costByTerrain").value(world.costByTerrain != 0);
-    json.key("uniformCost").value(static_cast<double>(world.uniformCost));
-    json.key("medianTerrainCost").value(static_cast<double>(world.medianTerrainCost));
-    json.key("diagonalCost").value(static_cast<double>(world.diagonalCost));
-    json.key("presearch").value(world.presearchEnabled != 0);
-    json.key("budget").value(world.iterationsPerStep);
-    json.endObject();
-    json.key("state").value(result.state);
-    json.key("steps").value(result.steps);
-    json.key("iterationsDone").value(world.iterationsDone);
-    json.key("ticks").value(ticks);
-    json.key("milliseconds").value(ticksToMilliseconds(ticks));
-    json.key("route").beginObject();
-    json.key("routeStart").value(static_cast<int>(record.routeStart));
-    json.key("routeLength").value(static_cast<int>(record.routeLength));
-    json.key("moves").beginArray();
-    const int first = record.routeStart;
-    for (int k = 0; k < record.routeLength; ++k) {
-        json.value(static_cast<int>(record.routeSteps[static_cast<std::size_t>(first + k)]));
-    }
-    json.endArray();
+    Json moves = Json::array();
     // The cells the route visits from its start; a found route of no moves is its start.
-    json.key("cells").beginArray();
+    Json cells = Json::array();
+    CellIndex cell = record.start;
     if (result.state == "found") {
-        int cell = record.start;
-        writeCell(json, cell);
-        for (int k = 0; k < record.routeLength; ++k) {
-            const auto move = record.routeSteps[static_cast<std::size_t>(first + k)];
-            cell = (cell + session.host->hostDirections()[move].offset) & 0xFFFF;
-            writeCell(json, cell);
+        cells.push_back(cellJson(cell));
+    }
+    for (int k = 0; k < record.routeLength; ++k) {
+        const auto move = record.routeSteps[static_cast<std::size_t>(record.routeStart + k)];
+        moves.push_back(static_cast<int>(move));
+        if (result.state == "found") {
+            cell = static_cast<CellIndex>((cell + session.host->hostDirections()[move].offset) &
+                                          0xFFFF);
+            cells.push_back(cellJson(cell));
         }
     }
-    json.endArray();
-    json.endObject();
-    json.key("statistics").value(result.statistics);
-    json.endObject();
-    out << '\n';
+    Json json;
+    json["algorithm"] = {{"id", options.algorithm}, {"name", algorithmName(options.algorithm)}};
+    json["map"] = session.mapName;
+    // Where a .map file's top-left cell went, to map the cells back to the file's own.
+    json["offset"] = offsetJson(session.offset);
+    json["groupCount"] = world.groupCount;
+    json["meanTerrainCost"] = static_cast<double>(world.meanTerrainCost);
+    json["start"] = cellJson(world.start);
+    json["goal"] = cellJson(world.goal);
+    json["settings"] = {{"directions", static_cast<int>(world.directionCount)},
+                        {"distance", distanceMethodName(world.distanceMethod)},
+                        {"costByTerrain", world.costByTerrain != 0},
+                        {"uniformCost", static_cast<double>(world.uniformCost)},
+                        {"medianTerrainCost", static_cast<double>(world.medianTerrainCost)},
+                        {"diagonalCost", static_cast<double>(world.diagonalCost)},
+                        {"presearch", world.presearchEnabled != 0},
+                        {"budget", world.iterationsPerStep}};
+    json["state"] = result.state;
+    json["steps"] = result.steps;
+    json["iterationsDone"] = world.iterationsDone;
+    json["ticks"] = result.ticks;
+    json["milliseconds"] = ticksToMilliseconds(result.ticks);
+    json["route"] = {{"routeStart", static_cast<int>(record.routeStart)},
+                     {"routeLength", static_cast<int>(record.routeLength)},
+                     {"moves", std::move(moves)},
+                     {"cells", std::move(cells)}};
+    json["statistics"] = result.statistics;
+    printJson(out, json);
+}
+
+void writeCsv(std::ostream& out, const Session& session, const SearchOptions& options,
+              const RunResult& result) {
+    const World& world = session.world;
+    const AiAgent& record = *result.record;
+    CsvWriter csv(out);
+    for (const char* column : {"algorithmId",
+                               "algorithmName",
+                               "map",
+                               "groupCount",
+                               "meanTerrainCost",
+                               "startX",
+                               "startY",
+                               "goalX",
+                               "goalY",
+                               "directions",
+                               "distance",
+                               "costByTerrain",
+                               "uniformCost",
+                               "medianTerrainCost",
+                               "diagonalCost",
+                               "presearch",
+                               "budget",
+                               "state",
+                               "steps",
+                               "iterationsDone",
+                               "ticks",
+                               "milliseconds",
+                               "routeStart",
+                               "routeLength",
+                               "moves",
+                               "statistics"}) {
+        csv.field(column);
+    }
+    csv.endRow();
+    std::string moves;
+    for (int k = 0; k < record.routeLength; ++k) {
+        moves += static_cast<char>(
+            '0' + record.routeSteps[static_cast<std::size_t>(record.routeStart + k)]);
+    }
+    csv.field(options.algorithm).field(algorithmName(options.algorithm)).field(session.mapName);
+    csv.field(world.groupCount).field(static_cast<double>(world.meanTerrainCost));
+    csv.field(cellX(world.start)).field(cellY(world.start));
+    csv.field(cellX(world.goal)).field(cellY(world.goal));
+    csv.field(static_cast<int>(world.directionCount));
+    csv.field(distanceMethodName(world.distanceMethod)).field(world.costByTerrain != 0);
+    csv.field(static_cast<double>(world.uniformCost));
+    csv.field(static_cast<double>(world.medianTerrainCost));
+    csv.field(static_cast<double>(world.diagonalCost));
+    csv.field(world.presearchEnabled != 0).field(world.iterationsPerStep);
+    csv.field(result.state).field(result.steps).field(world.iterationsDone);
+    csv.field(result.ticks).field(ticksToMilliseconds(result.ticks));
+    csv.field(static_cast<int>(record.routeStart)).field(static_cast<int>(record.routeLength));
+    csv.field(moves).field(result.statistics);
+    csv.endRow();
 }
 
 void writeSummary(std::ostream& out, const Session& session, const SearchOptions& options,
@@ -154,9 +196,13 @@ void writeSummary(std::ostream& out, const Session& session, const SearchOptions
 } // namespace
 
 int runCommand(std::span<const std::string_view> args, std::ostream& out) {
-    const SearchOptions options = parseSearchOptions(args, kRunOptions);
+    SharedOptions shared(kRunOptions);
+    OptionTable table;
+    table.text(kRunHelp);
+    parseWithSharedOptions(table, shared, args);
+    const SearchOptions& options = shared.options;
     if (options.help) {
-        out << kRunHelp << sharedOptionsHelp(kRunOptions);
+        out << table.help();
         return 0;
     }
     const auto session = openSession(options);
@@ -165,6 +211,8 @@ int runCommand(std::span<const std::string_view> args, std::ostream& out) {
     const RunResult result = runSearch(*session, options);
     if (options.json) {
         writeJson(out, *session, options, result);
+    } else if (options.csv) {
+        writeCsv(out, *session, options, result);
     } else {
         writeSummary(out, *session, options, result);
     }

@@ -6,30 +6,40 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "algorithm_names.h"
+#if WAYSCOUT_WITH_QT
+#include "offscreen_qt.h"
+#include "scen_plot.h"
+#endif
 #include "benchmark_reference.h"
 #include "cli_options.h"
-#include "json_writer.h"
+#include "json_output.h"
+#include "option_table.h"
+#include "output_file.h"
+#include "plot_option.h"
 #include "progress_line.h"
 #include "scenario_problems.h"
 #include "search/common/found_route.h"
 #include "session.h"
 #include "subcommands.h"
+#include "text_format.h"
 
 namespace wayscout::cli {
 namespace {
 
-constexpr OptionSet kScenOptions{.steps = false, .allAlgorithms = true, .scenario = true};
+constexpr OptionSet kScenOptions{
+    .steps = false, .allAlgorithms = true, .csv = true, .scenario = true};
 
 // Published optima are printed to 6 significant digits in the oldest sets; a reference that
 // agrees that far agrees.
 constexpr double kPublishedPrecision = 5e-6;
 
-const char* const kScenHelp =
+const char* const kScenUsage =
     "Usage: wayscout-cli scen --map FILE.map --scen FILE.scen [options]\n"
     "Runs the problems of a benchmark scenario file on its map. For each problem it gives\n"
     "the start and goal in the workbench's coordinates (the map's cells moved by the offset\n"
@@ -41,9 +51,7 @@ const char* const kScenHelp =
     "border walls changed the map, or its start or goal is a wall) is flagged and kept.\n"
     "The summary gives per algorithm the problems solved, the paths valid under the\n"
     "benchmarks' rules, the mean and worst ratio of a valid path's length to the reference\n"
-    "and the median time per search. The problems and paths are in --json and --csv.\n"
-    "Problems:\n"
-    "  --scen FILE          the scenario file (needed); its map size must match the map's\n";
+    "and the median time per search. The problems and paths are in --json and --csv.\n";
 
 struct ProblemVerdict {
     std::optional<OctileLength> reference;
@@ -166,16 +174,8 @@ AlgorithmRun runAlgorithm(Session& session, const SearchOptions& options, Algori
     return run;
 }
 
-void writeCell(JsonWriter& json, CellIndex cell) {
-    json.beginObject().key("x").value(cellX(cell)).key("y").value(cellY(cell)).endObject();
-}
-
-void writeOptional(JsonWriter& json, const std::optional<double>& number) {
-    if (number) {
-        json.value(*number);
-    } else {
-        json.null();
-    }
+Json optionalJson(const std::optional<double>& number) {
+    return number ? Json(*number) : Json(nullptr);
 }
 
 struct ScenReport {
@@ -191,63 +191,48 @@ std::optional<double> referenceLength(const ProblemVerdict& verdict) {
 }
 
 void writeJson(std::ostream& out, const ScenReport& report) {
-    JsonWriter json(out);
-    json.beginObject();
-    json.key("map").value(report.session.mapName);
-    json.key("scenario").value(report.scenarioName);
-    json.key("width").value(report.session.mapWidth);
-    json.key("height").value(report.session.mapHeight);
-    json.key("offset").beginObject();
-    json.key("x").value(report.session.offset.x).key("y").value(report.session.offset.y);
-    json.endObject();
-    json.key("problems").beginArray();
+    Json problems = Json::array();
     for (std::size_t i = 0; i < report.problems.size(); ++i) {
         const ScenarioProblem& problem = report.problems[i];
         const ProblemVerdict& verdict = report.verdicts[i];
-        json.beginObject();
-        json.key("line").value(problem.line);
-        json.key("start");
-        writeCell(json, problem.start);
-        json.key("goal");
-        writeCell(json, problem.goal);
-        json.key("published").value(problem.published);
-        json.key("reference");
-        writeOptional(json, referenceLength(verdict));
-        json.key("flagged").value(verdict.flagged);
-        json.key("onWall").value(verdict.onWall);
-        json.key("algorithms").beginArray();
+        Json algorithms = Json::array();
         for (const AlgorithmRun& run : report.runs) {
             const SearchOutcome& outcome = run.outcomes[i];
-            json.beginObject();
-            json.key("id").value(run.id);
-            json.key("state").value(outcome.state);
-            json.key("length");
-            writeOptional(json, outcome.length);
-            json.key("valid").value(outcome.valid);
-            json.key("milliseconds").value(outcome.milliseconds);
-            json.endObject();
+            algorithms.push_back({{"id", run.id},
+                                  {"state", outcome.state},
+                                  {"length", optionalJson(outcome.length)},
+                                  {"valid", outcome.valid},
+                                  {"milliseconds", outcome.milliseconds}});
         }
-        json.endArray();
-        json.endObject();
+        problems.push_back({{"line", problem.line},
+                            {"start", cellJson(problem.start)},
+                            {"goal", cellJson(problem.goal)},
+                            {"published", problem.published},
+                            {"reference", optionalJson(referenceLength(verdict))},
+                            {"flagged", verdict.flagged},
+                            {"onWall", verdict.onWall},
+                            {"algorithms", std::move(algorithms)}});
     }
-    json.endArray();
-    json.key("summary").beginArray();
+    Json summary = Json::array();
     for (const AlgorithmRun& run : report.runs) {
         const AlgorithmSummary& s = run.summary;
-        json.beginObject();
-        json.key("id").value(run.id).key("name").value(algorithmName(run.id));
-        json.key("problems").value(static_cast<std::int64_t>(run.outcomes.size()));
-        json.key("solved").value(s.solved).key("valid").value(s.valid);
-        json.key("meanRatio");
-        writeOptional(json, s.meanRatio);
-        json.key("worstRatio");
-        writeOptional(json, s.worstRatio);
-        json.key("medianMilliseconds").value(s.medianMilliseconds);
-        json.endObject();
+        summary.push_back({{"id", run.id},
+                           {"name", algorithmName(run.id)},
+                           {"problems", static_cast<std::int64_t>(run.outcomes.size())},
+                           {"solved", s.solved},
+                           {"valid", s.valid},
+                           {"meanRatio", optionalJson(s.meanRatio)},
+                           {"worstRatio", optionalJson(s.worstRatio)},
+                           {"medianMilliseconds", s.medianMilliseconds}});
     }
-    json.endArray();
-    json.endObject();
-    out << '\n';
+    const Session& session = report.session;
+    printJson(out, {{"map", session.mapName},
+                    {"scenario", report.scenarioName},
+                    {"width", session.mapWidth},
+                    {"height", session.mapHeight},
+                    {"offset", offsetJson(session.offset)},
+                    {"problems", std::move(problems)},
+                    {"summary", std::move(summary)}});
 }
 
 std::string fixed(const std::optional<double>& number, int decimals) {
@@ -332,12 +317,75 @@ void writeSummary(std::ostream& out, const ScenReport& report,
     }
 }
 
+// The run's setting in words, for the plot's title.
+std::string settingWords(const SearchOptions& options) {
+    const std::string costs =
+        options.costByTerrain
+            ? formatted("moves cost the terrain times %s",
+                        options.terrainCostAuto ? "its mean"
+                                                : fixed(options.terrainCost, 2).c_str())
+            : formatted("moves cost %s", fixed(options.uniformCost, 2).c_str());
+    return formatted("%d directions, %s, diagonals %s times, %s heuristic", options.directionCount,
+                     costs.c_str(), fixed(options.diagonalCost, 1).c_str(),
+                     std::string(distanceMethodName(options.distanceMethod)).c_str());
+}
+
+void writePlot(const ScenReport& report, const SearchOptions& options, const std::string& file) {
+#if WAYSCOUT_WITH_QT
+    // The files by their names; the folders would crowd the title.
+    const auto name = [](const std::string& path) {
+        return std::filesystem::path(path).filename().string();
+    };
+    RatioPlot plot{name(report.scenarioName),
+                   name(report.session.mapName),
+                   settingWords(options),
+                   static_cast<int>(report.problems.size()),
+                   {}};
+    for (const AlgorithmRun& run : report.runs) {
+        RatioSeries& series = plot.series.emplace_back();
+        series.name = algorithmName(run.id);
+        series.problems = static_cast<int>(run.outcomes.size());
+        series.valid = run.summary.valid;
+        for (std::size_t i = 0; i < run.outcomes.size(); ++i) {
+            const SearchOutcome& outcome = run.outcomes[i];
+            const auto& optimum = report.verdicts[i].reference;
+            // A problem whose start is its goal has no ratio to show.
+            if (outcome.valid && optimum && optimum->value() > 0.0) {
+                series.points.emplace_back(optimum->value(), *outcome.length / optimum->value());
+            }
+        }
+    }
+    const OffscreenQt qt;
+    writeOutputFileOrFail(file, plotRatios(plot, *plotFormatOf(file)));
+#else
+    (void)report, (void)options, (void)file;
+#endif
+}
+
 } // namespace
 
 int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
-    const SearchOptions options = parseSearchOptions(args, kScenOptions);
+    SharedOptions shared(kScenOptions);
+    OptionTable table;
+    table.text(kScenUsage).text("Problems:\n");
+    shared.declare(table, SearchOption::Scenario,
+                   "  --scen FILE          the scenario file (needed); its map size must match "
+                   "the map's\n");
+    std::string plotFile;
+    parseWithSharedOptions(table, shared, args, [&plotFile](OptionTable& output) {
+        output.value("--plot",
+                     "  --plot FILE          also draw each algorithm's ratio to the optimum "
+                     "against the\n"
+                     "                       optimal length, as a PNG or SVG picture (by the "
+                     "name's end)\n",
+                     [&plotFile](const std::string& file) {
+                         checkPlotFile(file);
+                         plotFile = file;
+                     });
+    });
+    const SearchOptions& options = shared.options;
     if (options.help) {
-        out << kScenHelp << sharedOptionsHelp(kScenOptions);
+        out << table.help();
         return 0;
     }
     const auto session = openSession(options);
@@ -355,6 +403,9 @@ int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
         }
     }
     const ScenReport report{*session, options.scenarioFile, problems, verdicts, runs};
+    if (!plotFile.empty()) {
+        writePlot(report, options, plotFile);
+    }
     if (options.json) {
         writeJson(out, report);
     } else if (options.csv) {

@@ -1,0 +1,40 @@
+// A scenario's results as a picture: for each algorithm, every valid path as a point of its
+// length over the optimum against the optimal length, so how far from optimal an algorithm
+// strays, and on which problems, shows at a glance. Markers are rings, each algorithm's a
+// little smaller than the one before, so algorithms that agree still all show.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "chart_export.h"
+
+namespace wayscout::cli {
+
+// The algorithms' colours (0xRRGGBB), in the order of the series.
+constexpr std::array<std::uint32_t, 11> kRatioColours{0x1F77B4, 0xFF7F0E, 0x2CA02C, 0xD62728,
+                                                      0x9467BD, 0x8C564B, 0xE377C2, 0x7F7F7F,
+                                                      0xBCBD22, 0x17BECF, 0x000000};
+
+struct RatioSeries {
+    std::string name;                              // the algorithm
+    std::vector<std::pair<double, double>> points; // optimal length, ratio to it
+    int problems = 0;
+    int valid = 0; // the valid paths, which are the points
+};
+
+struct RatioPlot {
+    std::string scenario;
+    std::string map;
+    std::string setting; // the run's setting in words
+    int problems = 0;
+    std::vector<RatioSeries> series;
+};
+
+// A Qt application must exist.
+std::vector<std::uint8_t> plotRatios(const RatioPlot& plot, PlotFormat format);
+
+} // namespace wayscout::cli
