@@ -1,6 +1,6 @@
-// The binary min-heap every heap search uses. Its slots hold either node indices, ordered by
-// one key field of the node records (f, or h for the greedy search; NodeHeap), or whole
-// entries that carry their own f (the integer search without closed state).
+// The binary min-heap every heap search uses. Its slots hold either node indices with the
+// key field of their node records beside them (f, or h for the greedy search; NodeHeap), or
+// whole entries that carry their own f (the integer search without closed state).
 //
 // Positions 1..count hold entries, position 1 is the top and position 0 holds none. The
 // capacity is 4095 entries. A push onto a full heap either overwrites the entry at position
@@ -11,7 +11,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 namespace wayscout {
@@ -23,9 +25,31 @@ enum class FullHeapRule {
     DropNewcomer,      // the newcomer is not entered; the heap stays as it is
 };
 
-// keyOf(slot) gives the value a slot is ordered by.
+// keyOf(slot) gives the value a slot is ordered by; slots carry their key, so a sift never
+// reaches outside the heap. Sifts move a hole rather than swapping the moving entry step by
+// step, and write the entry once where it stops, in the same position.
 template <class Slot, class KeyOf> class BinaryMinHeap {
 public:
+    // Pushes and pops with the entry count held by the caller, for a search loop: the loop's
+    // byte stores may alias the count member, so the compiler would write and read it again
+    // around each of them. The count goes back into the heap when the batch ends.
+    class Batch {
+    public:
+        explicit Batch(BinaryMinHeap& heap) : heap_(heap), count_(heap.count_) {}
+        ~Batch() { heap_.count_ = static_cast<std::uint16_t>(count_); }
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+
+        void push(const Slot& slot, FullHeapRule fullRule) { heap_.push(count_, slot, fullRule); }
+        void pop() { heap_.pop(count_); }
+        const Slot& top() const { return heap_.slots_[1]; }
+        std::size_t count() const { return count_; }
+
+    private:
+        BinaryMinHeap& heap_;
+        std::size_t count_;
+    };
+
     explicit BinaryMinHeap(KeyOf keyOf = {}) : keyOf_(keyOf) {}
 
     // The first entry alone; position 0 cleared.
@@ -36,34 +60,17 @@ public:
     }
 
     void push(const Slot& slot, FullHeapRule fullRule = FullHeapRule::OverwriteLastSlot) {
-        if (count_ < kHeapCapacity) {
-            ++count_;
-        } else if (fullRule == FullHeapRule::DropNewcomer) {
-            return;
-        }
-        slots_[count_] = slot;
-        for (std::size_t i = count_; i / 2 != 0 && keyAt(i) < keyAt(i / 2); i /= 2) {
-            std::swap(slots_[i], slots_[i / 2]);
-        }
+        std::size_t count = count_;
+        push(count, slot, fullRule);
+        count_ = static_cast<std::uint16_t>(count);
     }
 
     // Removes the top entry; only called with at least one entry. Position 1 keeps the stale
-    // entry when the heap runs empty.
+    // entry when the heap runs empty, and the position the last entry left keeps a copy.
     void pop() {
-        slots_[1] = slots_[count_];
-        --count_;
-        std::size_t i = 1;
-        while (2 * i <= count_) {
-            std::size_t child = 2 * i;
-            if (child + 1 <= count_ && !(keyAt(child) < keyAt(child + 1))) {
-                ++child;
-            }
-            if (!(keyAt(child) < keyAt(i))) {
-                break;
-            }
-            std::swap(slots_[i], slots_[child]);
-            i = child;
-        }
+        std::size_t count = count_;
+        pop(count);
+        count_ = static_cast<std::uint16_t>(count);
     }
 
     const Slot& top() const { return slots_[1]; }
@@ -72,26 +79,119 @@ public:
     const Slot& at(std::size_t position) const { return slots_[position]; }
 
 private:
-    auto keyAt(std::size_t position) const { return keyOf_(slots_[position]); }
+    void push(std::size_t& count, const Slot& slot, FullHeapRule fullRule) {
+        std::size_t i = count;
+        if (i < kHeapCapacity) {
+            count = ++i;
+        } else if (fullRule == FullHeapRule::DropNewcomer) {
+            return;
+        }
+        const auto key = keyOf_(slot);
+        while (i / 2 != 0 && key < keyOf_(slots_[i / 2])) {
+            slots_[i] = slots_[i / 2];
+            i /= 2;
+        }
+        slots_[i] = slot;
+    }
+
+    // The last entry, moved to the top, sinks along the path of the children a sift-down
+    // would pick (the smaller, the right one of equals). Rather than comparing it at every
+    // level, the hole runs down that path to its end and the entry then climbs back over
+    // the path entries that are not smaller than it: that is where a sift-down that does
+    // not pass an equal entry stops, and the entry, coming from the bottom, rarely climbs far.
+    void pop(std::size_t& count) {
+        const Slot moving = slots_[count];
+        --count;
+        std::size_t i = 1;
+        // Two levels at a time while all four grandchildren exist: their loads and compares
+        // do not wait for the first level's choice, which only picks one of the two pairs.
+        while (4 * i + 3 <= count) {
+            const std::size_t child = smallerOfPair(2 * i);
+            const std::size_t leftGrandchild = smallerOfPair(4 * i);
+            const std::size_t rightGrandchild = smallerOfPair(4 * i + 2);
+            const std::size_t grandchild = child == 2 * i ? leftGrandchild : rightGrandchild;
+            slots_[i] = slots_[child];
+            slots_[child] = slots_[grandchild];
+            i = grandchild;
+        }
+        while (2 * i <= count) {
+            std::size_t child = 2 * i;
+            if (child + 1 <= count && !(keyOf_(slots_[child]) < keyOf_(slots_[child + 1]))) {
+                ++child;
+            }
+            slots_[i] = slots_[child];
+            i = child;
+        }
+        const auto key = keyOf_(moving);
+        while (i > 1 && !(keyOf_(slots_[i / 2]) < key)) {
+            slots_[i] = slots_[i / 2];
+            i /= 2;
+        }
+        slots_[i] = moving;
+    }
+
+    // Of the two entries at first and first + 1, the smaller; the second of equals.
+    std::size_t smallerOfPair(std::size_t first) const {
+        return keyOf_(slots_[first]) < keyOf_(slots_[first + 1]) ? first : first + 1;
+    }
 
     std::array<Slot, kHeapCapacity + 1> slots_{};
     std::uint16_t count_ = 0;
     KeyOf keyOf_;
 };
 
-// The key of a node index: the Key field of its record.
-template <class Node, auto Key, std::size_t NodeCount> struct NodeKey {
-    const std::array<Node, NodeCount>* nodes = nullptr;
-    auto operator()(std::uint16_t node) const { return (*nodes)[node].*Key; }
+// A node index with its node's key beside it, read once when the node enters the heap:
+// nodes are never updated while they are in it.
+template <class Key> struct KeyedIndex {
+    Key key{};
+    std::uint16_t node = 0;
 };
 
-// A heap of node indices over the given records.
-template <class Node, auto Key, std::size_t NodeCount>
-class NodeHeap : public BinaryMinHeap<std::uint16_t, NodeKey<Node, Key, NodeCount>> {
+template <class Key> struct KeyOfKeyedIndex {
+    Key operator()(const KeyedIndex<Key>& slot) const { return slot.key; }
+};
+
+// A heap of node indices over the given records, ordered by each record's Key field.
+template <class Node, auto Key, std::size_t NodeCount> class NodeHeap {
+    using KeyType = std::remove_cvref_t<decltype(std::declval<Node>().*Key)>;
+    using Heap = BinaryMinHeap<KeyedIndex<KeyType>, KeyOfKeyedIndex<KeyType>>;
+
 public:
-    explicit NodeHeap(const std::array<Node, NodeCount>& nodes)
-        : BinaryMinHeap<std::uint16_t, NodeKey<Node, Key, NodeCount>>(
-              NodeKey<Node, Key, NodeCount>{&nodes}) {}
+    // The heap's Batch (see BinaryMinHeap) for node indices.
+    class Batch {
+    public:
+        explicit Batch(NodeHeap& heap) : nodes_(heap.nodes_), batch_(heap.heap_) {}
+
+        void push(std::uint16_t node) {
+            batch_.push({nodes_[node].*Key, node}, FullHeapRule::OverwriteLastSlot);
+        }
+        void pop() { batch_.pop(); }
+        std::uint16_t top() const { return batch_.top().node; }
+        std::size_t count() const { return batch_.count(); }
+
+    private:
+        const std::array<Node, NodeCount>& nodes_;
+        typename Heap::Batch batch_;
+    };
+
+    explicit NodeHeap(const std::array<Node, NodeCount>& nodes) : nodes_(nodes) {}
+
+    void reset(std::uint16_t first) { heap_.reset(keyed(first)); }
+    void push(std::uint16_t node, FullHeapRule fullRule = FullHeapRule::OverwriteLastSlot) {
+        heap_.push(keyed(node), fullRule);
+    }
+    void pop() { heap_.pop(); }
+
+    std::uint16_t top() const { return heap_.top().node; }
+    std::uint16_t count() const { return heap_.count(); }
+    // The node index at a position 0..4095.
+    std::uint16_t at(std::size_t position) const { return heap_.at(position).node; }
+
+private:
+    KeyedIndex<KeyType> keyed(std::uint16_t node) const { return {nodes_[node].*Key, node}; }
+
+    const std::array<Node, NodeCount>& nodes_;
+    Heap heap_;
 };
 
 } // namespace wayscout

@@ -110,7 +110,7 @@ protected:
     template <class Cost, class SuccessorNode>
     void stepWith(const DirectionTable<Cost>& directions, SuccessorNode successorNode) {
         run_.step([this](CellIndex cell) { return grid_.terrain(cell); },
-                  [&] { run_.runBudget([&] { iterate(directions, successorNode); }); },
+                  [&] { runIterations(directions, successorNode); },
                   [this](CellIndex cell) { return grid_.arrivalDirection(cell); },
                   [this] {
                       openCount_ = heap_.count();
@@ -221,36 +221,50 @@ protected:
     CellIndex start() const { return run_.start; }
 
 private:
+    // A step's iterations. The counts and the heap's size live in locals meanwhile: the grid
+    // marks are byte stores, which may alias any member, so the compiler would otherwise
+    // write and read the members again around every one of them.
     template <class Cost, class SuccessorNode>
-    void iterate(const DirectionTable<Cost>& directions, SuccessorNode& successorNode) {
-        const std::uint16_t expanded = heap_.top();
+    void runIterations(const DirectionTable<Cost>& directions, SuccessorNode& successorNode) {
+        const int tried = triedDirections(directionCount_);
+        std::array<std::int16_t, kMoveCount> offsets{};
+        for (int d = 0; d < tried; ++d) {
+            offsets[static_cast<std::size_t>(d)] = directions[static_cast<std::size_t>(d)].offset;
+        }
+        const CellIndex goal = run_.goal;
+        std::uint16_t nodeCount = nodeCount_;
+        std::uint16_t expanded = currentNode_;
+        typename NodeHeap<Node, Key, kNodeRecordCount>::Batch heap(heap_);
+        run_.runBudget([&] {
+            expanded = heap.top();
+            const Node parent = nodes_[expanded];
+            // The goal is closed and expanded like any other node.
+            if (parent.cell == goal) {
+                run_.flagFound();
+            }
+            grid_.markClosed(parent.cell);
+            heap.pop();
+            for (int d = 0; d < tried; ++d) {
+                const CellIndex cell = stepCell(parent.cell, offsets[static_cast<std::size_t>(d)]);
+                if (grid_.visitState(cell) != SearchGrid::kUnvisited ||
+                    nodeCount == kMaxNodeCount) {
+                    continue;
+                }
+                grid_.markOpen(cell, d);
+                ++nodeCount;
+                Node& record = nodes_[nodeCount];
+                record = successorNode(parent, cell, d);
+                record.cell = cell;
+                heap.push(nodeCount);
+            }
+            // A goal whose expansion empties the heap still counts as found.
+            if (heap.count() == 0 && !run_.foundFlagged()) {
+                run_.flagNoPath();
+            }
+        });
+        nodeCount_ = nodeCount;
         currentNode_ = expanded;
         lastClosedNode_ = expanded;
-        const Node parent = nodes_[expanded];
-        // The goal is closed and expanded like any other node.
-        if (parent.cell == run_.goal) {
-            run_.flagFound();
-        }
-        grid_.markClosed(parent.cell);
-        heap_.pop();
-        const int tried = triedDirections(directionCount_);
-        for (int d = 0; d < tried; ++d) {
-            const CellIndex cell =
-                stepCell(parent.cell, directions[static_cast<std::size_t>(d)].offset);
-            if (grid_.visitState(cell) != SearchGrid::kUnvisited || nodeCount_ == kMaxNodeCount) {
-                continue;
-            }
-            grid_.markOpen(cell, d);
-            ++nodeCount_;
-            Node& record = nodes_[nodeCount_];
-            record = successorNode(parent, cell, d);
-            record.cell = cell;
-            heap_.push(nodeCount_);
-        }
-        // A goal whose expansion empties the heap still counts as found.
-        if (heap_.count() == 0 && !run_.foundFlagged()) {
-            run_.flagNoPath();
-        }
     }
 
     void paintPathPanel(PixelFrame& frame, DeviceContext& dc) const {

@@ -51,21 +51,4 @@ void SearchGrid::resetVisits() {
     }
 }
 
-void SearchGrid::markOpen(CellIndex cell, int arrivalDirection) {
-    setMark(cell, arrivalDirection, kOpen);
-}
-
-void SearchGrid::markClosed(CellIndex cell) {
-    setMark(cell, arrivalDirection(cell), kClosed);
-}
-
-void SearchGrid::markSeed(CellIndex cell) {
-    setMark(cell, kNoDirection, visitState(cell));
-}
-
-void SearchGrid::setMark(CellIndex cell, int arrivalDirection, int visitState) {
-    entries_[cell].mark =
-        static_cast<std::uint8_t>(((arrivalDirection & 15) << 4) | (visitState & 15));
-}
-
 } // namespace wayscout

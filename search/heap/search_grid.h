@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+#include "search/common/direction_table.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -34,17 +35,21 @@ public:
     // Every cell unvisited or impassable by its terrain; arrival directions kept.
     void resetVisits();
 
-    void markOpen(CellIndex cell, int arrivalDirection);
-    void markClosed(CellIndex cell);
+    // Inline: a search marks every cell it reaches and closes.
+    void markOpen(CellIndex cell, int arrivalDirection) { setMark(cell, arrivalDirection, kOpen); }
+    void markClosed(CellIndex cell) { setMark(cell, arrivalDirection(cell), kClosed); }
     // The seed keeps its visit state and arrives from nowhere.
-    void markSeed(CellIndex cell);
+    void markSeed(CellIndex cell) { setMark(cell, kNoDirection, visitState(cell)); }
 
     std::uint8_t terrain(CellIndex cell) const { return entries_[cell].terrain; }
     std::uint8_t visitState(CellIndex cell) const { return entries_[cell].mark & 15; }
     std::uint8_t arrivalDirection(CellIndex cell) const { return entries_[cell].mark >> 4; }
 
 private:
-    void setMark(CellIndex cell, int arrivalDirection, int visitState);
+    void setMark(CellIndex cell, int arrivalDirection, int visitState) {
+        entries_[cell].mark =
+            static_cast<std::uint8_t>(((arrivalDirection & 15) << 4) | (visitState & 15));
+    }
 
     std::array<GridEntry, kCellCount> entries_{};
 };

@@ -21,12 +21,18 @@ constexpr std::uint8_t kTerrainMask = 15;
 constexpr std::uint8_t kReachedBit = 16;
 constexpr int kArrivalShift = 5;
 
+// The report counts an entry as its three 16-bit fields.
 constexpr int kHeapEntryBytes = 6;
 static_assert(sizeof(NoClosedHeapSearch::HeapEntry) == kHeapEntryBytes);
 constexpr int kHeapBytes = NoClosedHeapSearch::kHeapSlots * kHeapEntryBytes;
 
 std::uint8_t arrivalOf(std::uint8_t state) {
     return static_cast<std::uint8_t>(state >> kArrivalShift);
+}
+
+std::uint16_t manhattanDistance(CellIndex cell, std::int32_t goalX, std::int32_t goalY) {
+    return static_cast<std::uint16_t>(std::abs(cellY(cell) - goalY) +
+                                      std::abs(cellX(cell) - goalX));
 }
 
 } // namespace
@@ -80,8 +86,7 @@ void NoClosedHeapSearch::startSearch(AiAgent& route) {
         currentCell_ = 0;
         // The start entry alone carries a scaled h; it is alone in the heap, so nothing
         // compares it with the unscaled entries that follow until it is gone.
-        heap_.reset(
-            HeapEntry{mul16(distanceToGoal(run_.start), directions_[4].cost), 0, run_.start});
+        heap_.reset(pack(mul16(distanceToGoal(run_.start), directions_[4].cost), 0, run_.start));
     });
 }
 
@@ -92,52 +97,81 @@ void NoClosedHeapSearch::step() {
 }
 
 void NoClosedHeapSearch::runIterations() {
-    std::int64_t budget = run_.iterationsPerStep;
+    const bool byTerrain = costByTerrain_ != 0;
+    switch (triedDirections(directionCount_)) {
+    case 4:
+        byTerrain ? iterate<true, 4>() : iterate<false, 4>();
+        break;
+    case 8:
+        byTerrain ? iterate<true, 8>() : iterate<false, 8>();
+        break;
+    default:
+        byTerrain ? iterate<true, 0>() : iterate<false, 0>();
+        break;
+    }
+}
+
+// Everything the loop reads is held in locals: the state bytes it writes may alias any
+// member, which would have the compiler read each member again after every write.
+template <bool kCostByTerrain, int kDirections> void NoClosedHeapSearch::iterate() {
+    const int tried = kDirections != 0 ? kDirections : triedDirections(directionCount_);
+    std::array<std::int16_t, kMoveCount> offsets{};
+    std::array<std::uint16_t, kMoveCount> costs{};
+    for (int j = 0; j < tried; ++j) {
+        offsets[static_cast<std::size_t>(j)] = directions_[static_cast<std::size_t>(j)].offset;
+        costs[static_cast<std::size_t>(j)] = directions_[static_cast<std::size_t>(j)].cost;
+    }
+    const CellIndex goal = run_.goal;
+    const std::int32_t goalX = goalX_;
+    const std::int32_t goalY = goalY_;
+    const FullHeapRule fullRule = variant_.fullHeapRule;
+    std::uint8_t* const states = cellState_.data();
+    const std::int64_t budget = run_.iterationsPerStep;
+    std::int64_t left = budget;
+    CellIndex current = currentCell_;
+    BinaryMinHeap<PackedEntry, EntryKey>::Batch heap(heap_);
     for (;;) {
-        const HeapEntry top = heap_.top();
-        heap_.pop();
-        currentCell_ = top.cell;
-        if (currentCell_ == run_.goal) {
+        const HeapEntry top = unpack(heap.top());
+        heap.pop();
+        current = top.cell;
+        if (current == goal) {
             // The goal is taken, not expanded, and its iteration is not counted.
             run_.flagFound();
             break;
         }
-        expand(top.g);
-        if (heap_.count() == 0) {
-            run_.flagNoPath();
+        for (int j = 0; j < (kDirections != 0 ? kDirections : tried); ++j) {
+            const CellIndex neighbour = stepCell(current, offsets[static_cast<std::size_t>(j)]);
+            const std::uint8_t state = states[neighbour];
+            // startSearch clears bits 4-7 and only a reached cell gets them back, so a cell
+            // is a wall or reached exactly when its state is 15 or more.
+            if (state >= kWall) {
+                continue;
+            }
+            const std::uint8_t terrain = state;
+            // Marked before the push, so a cell a full heap loses is never pushed again.
+            states[neighbour] =
+                static_cast<std::uint8_t>(state | (j << kArrivalShift) | kReachedBit);
+            const std::uint16_t cost = costs[static_cast<std::size_t>(j)];
+            const std::uint16_t g =
+                kCostByTerrain ? add16(top.g, mul16(terrain, cost)) : add16(top.g, cost);
+            heap.push(pack(add16(g, manhattanDistance(neighbour, goalX, goalY)), g, neighbour),
+                      fullRule);
         }
-        --budget;
-        if (budget <= 0 || run_.ended()) {
+        if (heap.count() == 0) {
+            run_.flagNoPath();
+            --left;
+            break;
+        }
+        if (--left <= 0) {
             break;
         }
     }
-    run_.iterationsDone =
-        static_cast<std::int32_t>(run_.iterationsDone + (run_.iterationsPerStep - budget));
-}
-
-void NoClosedHeapSearch::expand(std::uint16_t g0) {
-    const int tried = triedDirections(directionCount_);
-    for (int j = 0; j < tried; ++j) {
-        const Direction<std::uint16_t>& move = directions_[static_cast<std::size_t>(j)];
-        const CellIndex neighbour = stepCell(currentCell_, move.offset);
-        const std::uint8_t state = cellState_[neighbour];
-        const std::uint8_t terrain = state & kTerrainMask;
-        if (terrain == kWall || (state & kReachedBit) != 0) {
-            continue;
-        }
-        // Marked before the push, so a cell a full heap loses is never pushed again.
-        cellState_[neighbour] =
-            static_cast<std::uint8_t>(state | (j << kArrivalShift) | kReachedBit);
-        const std::uint16_t g =
-            costByTerrain_ != 0 ? add16(g0, mul16(terrain, move.cost)) : add16(g0, move.cost);
-        heap_.push(HeapEntry{add16(g, distanceToGoal(neighbour)), g, neighbour},
-                   variant_.fullHeapRule);
-    }
+    currentCell_ = current;
+    run_.iterationsDone = static_cast<std::int32_t>(run_.iterationsDone + (budget - left));
 }
 
 std::uint16_t NoClosedHeapSearch::distanceToGoal(CellIndex cell) const {
-    return static_cast<std::uint16_t>(std::abs(cellY(cell) - goalY_) +
-                                      std::abs(cellX(cell) - goalX_));
+    return manhattanDistance(cell, goalX_, goalY_);
 }
 
 template <class Visit> int NoClosedHeapSearch::walkToSeed(CellIndex from, Visit visit) const {
@@ -148,7 +182,7 @@ template <class Visit> int NoClosedHeapSearch::walkToSeed(CellIndex from, Visit 
 NoClosedHeapSearch::HeapStatistics NoClosedHeapSearch::heapStatistics() const {
     HeapStatistics stats;
     for (std::size_t slot = 1; slot <= heap_.count(); ++slot) {
-        const HeapEntry& entry = heap_.at(slot);
+        const HeapEntry entry = unpack(heap_.at(slot));
         stats.f.include(entry.f);
         stats.g.include(entry.g);
         stats.h.include(sub16(entry.f, entry.g));
@@ -163,7 +197,7 @@ void NoClosedHeapSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
     PixelFrame& frame = *pixels;
 
     const HeapStatistics stats = heapStatistics();
-    const HeapEntry& top = heap_.at(1);
+    const HeapEntry top = unpack(heap_.at(1));
     const int length = walkToSeed(top.cell, [](CellIndex) {});
     char report[512];
     std::snprintf(report, sizeof report,
@@ -201,7 +235,7 @@ void NoClosedHeapSearch::paintOpenPanel(PixelFrame& frame, DeviceContext& dc,
     drawCaption(frame, dc, kBottomLeft, caption, "f=blue g=green h=red");
     PanelPainter panel(frame, kBottomLeft);
     for (std::size_t slot = 1; slot <= heap_.count(); ++slot) {
-        const HeapEntry& entry = heap_.at(slot);
+        const HeapEntry entry = unpack(heap_.at(slot));
         const std::uint16_t h = sub16(entry.f, entry.g);
         panel.set(entry.cell, rgbPixel(scaledComponent(h, stats.h.maximum),
                                        scaledComponent(entry.g, stats.g.maximum),

@@ -35,6 +35,7 @@ struct NoClosedHeapVariant {
 
 class NoClosedHeapSearch {
 public:
+    // A heap entry as the report and the views read it; the heap keeps it packed.
     struct HeapEntry {
         std::uint16_t f = 0;
         std::uint16_t g = 0;
@@ -61,7 +62,7 @@ public:
     std::int32_t iterationsDone() const { return run_.iterationsDone; }
     CellIndex currentCell() const { return currentCell_; }
     std::uint16_t heapCount() const { return heap_.count(); }
-    const HeapEntry& heapSlot(int slot) const { return heap_.at(static_cast<std::size_t>(slot)); }
+    HeapEntry heapSlot(int slot) const { return unpack(heap_.at(static_cast<std::size_t>(slot))); }
     std::uint8_t cellState(CellIndex cell) const { return cellState_[cell]; }
     std::uint8_t arrivalDirection(CellIndex cell) const;
     std::uint16_t moveCost(int direction) const {
@@ -72,8 +73,20 @@ protected:
     NoClosedHeapSearch(World& world, AiAgent& route, const NoClosedHeapVariant& variant);
 
 private:
+    // An entry in one 64-bit word, f in the top 16 bits, then g, then the cell: a sift moves
+    // an entry with one load and one store and finds its f with one shift.
+    using PackedEntry = std::uint64_t;
+    static constexpr PackedEntry pack(std::uint16_t f, std::uint16_t g, CellIndex cell) {
+        return (PackedEntry{f} << 48) | (PackedEntry{g} << 32) | cell;
+    }
+    static constexpr HeapEntry unpack(PackedEntry entry) {
+        return {static_cast<std::uint16_t>(entry >> 48), static_cast<std::uint16_t>(entry >> 32),
+                static_cast<CellIndex>(entry)};
+    }
     struct EntryKey {
-        std::uint16_t operator()(const HeapEntry& entry) const { return entry.f; }
+        std::uint16_t operator()(PackedEntry entry) const {
+            return static_cast<std::uint16_t>(entry >> 48);
+        }
     };
 
     struct HeapStatistics {
@@ -83,7 +96,9 @@ private:
     };
 
     void runIterations();
-    void expand(std::uint16_t g0);
+    // One step's iterations for a cost mode and a direction count (0: any other count), so
+    // the neighbour loop is unrolled and tests no setting.
+    template <bool kCostByTerrain, int kDirections> void iterate();
     std::uint16_t distanceToGoal(CellIndex cell) const;
 
     // The views' bounded walk from a cell back to the seed; returns the number of steps.
@@ -101,7 +116,7 @@ private:
     CellIndex currentCell_ = 0;
     std::uint8_t directionCount_ = 0;
     DirectionTable<std::uint16_t> directions_{};
-    BinaryMinHeap<HeapEntry, EntryKey> heap_;
+    BinaryMinHeap<PackedEntry, EntryKey> heap_;
     std::array<std::uint8_t, kCellCount> cellState_{};
     std::uint8_t costByTerrain_ = 0;
     const NoClosedHeapVariant& variant_;
