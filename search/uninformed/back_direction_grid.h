@@ -51,7 +51,16 @@ public:
     }
     // Opens the cell if it is passable and unvisited, remembering the way back along the
     // move `direction` that reached it; false when the cell is a wall or already seen.
-    bool reach(CellIndex cell, int direction);
+    bool reach(CellIndex cell, int direction) {
+        MarkedCell& marked = cells_[cell];
+        if ((marked.mark & kTerrainBits) == kWall || marked.state != MarkedCell::kUnvisited) {
+            return false;
+        }
+        marked.state = MarkedCell::kOpen;
+        const std::uint8_t back = directions_[static_cast<std::size_t>(direction)].reverse;
+        marked.mark = static_cast<std::uint8_t>((back << 4) | (marked.mark & kTerrainBits));
+        return true;
+    }
     void close(CellIndex cell) { cells_[cell].state = MarkedCell::kClosed; }
 
     // Visits the cells from `from` back towards `to` (from included, to excluded), stopping at
@@ -73,6 +82,9 @@ public:
     }
 
 private:
+    static constexpr std::uint8_t kTerrainBits = 0x0F;
+    static constexpr std::uint8_t kBackDirectionBits = 0xF0;
+
     UncostedDirections directions_{};
     std::array<MarkedCell, kCellCount> cells_{};
 };

@@ -1,5 +1,6 @@
 #include "search/uninformed/dijkstra_search.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "search/common/number_rules.h"
@@ -37,11 +38,19 @@ void DijkstraSearch::loadSettings() {
 
 void DijkstraSearch::startSearch(AiAgent& route) {
     core_.startSearch(route, [this] {
-        finalCost_.fill(0.0f);
-        nodes_.fill(ListNode{});
+        writtenCosts_.clearWritten([this](std::size_t first, std::size_t end) {
+            std::fill(finalCost_.begin() + first, finalCost_.begin() + end, 0.0f);
+        });
+        writtenRecords_.clearWritten([this](std::size_t first, std::size_t end) {
+            std::fill(nodes_.begin() + first, nodes_.begin() + end, ListNode{});
+        });
+        freeRecords_.freeAll();
+        inCostOrder_ = true;
         currentNode_ = 1;
         // A list of one record; the start stays unlisted until it is closed.
         nodes_[1] = ListNode{core_.start, 0.0f, 1, 1};
+        writtenRecords_.mark(1);
+        freeRecords_.take(1);
     });
 }
 
@@ -56,6 +65,7 @@ void DijkstraSearch::iterate() {
     });
     core_.grid.close(cell);
     finalCost_[cell] = cost;
+    writtenCosts_.mark(cell);
     if (cell == core_.goal) {
         // The goal's record stays at the head.
         core_.flagFound();
@@ -70,22 +80,21 @@ void DijkstraSearch::iterate() {
 }
 
 void DijkstraSearch::listCell(CellIndex cell, float cost) {
-    const std::uint16_t record = allocateRecord();
+    // Downwards from just below the head, past 1 on to 65535.
+    const std::uint16_t record = freeRecords_.firstFreeBelow(currentNode_);
     if (record == 0) {
         return; // cannot happen (see the header); keeps every live record intact regardless
     }
+    writtenRecords_.mark(record);
+    freeRecords_.take(record);
     nodes_[record].cell = cell;
     nodes_[record].cost = cost;
     // Before the first record that costs more, so equal costs stay first in, first out; after
-    // the last one (before the head, circularly) when none does. No new cost is below the
-    // head's, so the head stays the head.
-    std::uint16_t before = currentNode_;
-    do {
-        if (nodes_[before].cost > cost) {
-            break;
-        }
-        before = nodes_[before].next;
-    } while (before != currentNode_);
+    // the last one (before the head, circularly) when none does.
+    const bool notBelowHead = cost >= nodes_[currentNode_].cost;
+    const std::uint16_t before =
+        inCostOrder_ && notBelowHead ? placeFromTail(cost) : placeFromHead(cost);
+    inCostOrder_ = inCostOrder_ && notBelowHead;
     const std::uint16_t after = nodes_[before].prev;
     nodes_[record].prev = after;
     nodes_[record].next = before;
@@ -94,16 +103,26 @@ void DijkstraSearch::listCell(CellIndex cell, float cost) {
     core_.openCount = add16(core_.openCount, 1);
 }
 
-std::uint16_t DijkstraSearch::allocateRecord() const {
-    // Downwards from just below the head, past 1 on to 65535; record 0 is never handed out.
-    std::uint16_t candidate = currentNode_;
-    for (int tried = 1; tried < kRecordCount - 1; ++tried) {
-        candidate = static_cast<std::uint16_t>(candidate - 1);
-        if (candidate != 0 && nodes_[candidate].next == 0) {
-            return candidate;
+std::uint16_t DijkstraSearch::placeFromHead(float cost) const {
+    std::uint16_t before = currentNode_;
+    do {
+        if (nodes_[before].cost > cost) {
+            break;
         }
+        before = nodes_[before].next;
+    } while (before != currentNode_);
+    return before;
+}
+
+// In cost order from the head and with the cost not below the head's: the last record that
+// does not cost more is found from the tail, and the new record goes before its successor,
+// the head when it is the tail.
+std::uint16_t DijkstraSearch::placeFromTail(float cost) const {
+    std::uint16_t last = nodes_[currentNode_].prev;
+    while (nodes_[last].cost > cost) {
+        last = nodes_[last].prev;
     }
-    return 0;
+    return nodes_[last].next;
 }
 
 void DijkstraSearch::unlinkHead() {
@@ -112,9 +131,11 @@ void DijkstraSearch::unlinkHead() {
     const std::uint16_t following = head.next;
     head.prev = 0;
     head.next = 0;
+    freeRecords_.release(currentNode_);
     // The last record is its own neighbour and so ends up linked to itself again.
     nodes_[previous].next = following;
     nodes_[following].prev = previous;
+    freeRecords_.take(previous);
     currentNode_ = following;
 }
 

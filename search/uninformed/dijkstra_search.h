@@ -1,9 +1,14 @@
 // Dijkstra's cheapest-first search without a heuristic. The open set is a circular doubly
 // linked list of records kept in ascending cost, equal costs first in, first out; its head is
-// expanded next and new records are placed by a linear walk from the head. A cell is listed
+// expanded next and a new record goes before the first record that costs more. A new cost is
+// never below the head's, and most are at or near the largest, so that place is found by a
+// walk from the tail, which reaches it as the walk from the head would. A cell is listed
 // once, at the cost of the expansion that first reached it, and never lowered afterwards.
 // Records are recycled: a record leaves the list when its cell is closed and is handed out
 // again, searching downwards from the head so that fresh records sit near recent ones.
+//
+// A map of the free records finds the next free one below the head 64 records at a time, and
+// a new search clears only the records and costs the previous one wrote.
 //
 // Record indices are 16-bit and record 0 is never handed out, so 65535 records can be listed
 // at once. A cell is listed at most once per search and the seed is the only record listed
@@ -17,6 +22,8 @@
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
+#include "search/common/dirty_blocks.h"
+#include "search/uninformed/free_record_map.h"
 #include "search/uninformed/uninformed_search_core.h"
 #include "world/world.h"
 
@@ -54,7 +61,9 @@ private:
     friend class UninformedSearch<DijkstraSearch>; // its step runs iterate()
     void iterate();
     void listCell(CellIndex cell, float cost);
-    std::uint16_t allocateRecord() const;
+    // The record the new one goes before: the first that costs more, or the head.
+    std::uint16_t placeFromHead(float cost) const;
+    std::uint16_t placeFromTail(float cost) const;
     void unlinkHead();
     bool showsPath() const;
     template <class Visit> void forEachListed(Visit visit) const;
@@ -65,8 +74,15 @@ private:
     float uniformCost_ = 0.0f;
     float diagonalCost_ = 0.0f;
     std::uint16_t currentNode_ = 0; // the head, expanded next
+    // False once a new cost fell below the head's, which only a negative move cost can do:
+    // the list is then no longer in order and only the walk from the head places a record
+    // as before, until the next search.
+    bool inCostOrder_ = true;
     std::array<float, kCellCount> finalCost_{};
     std::array<ListNode, kRecordCount> nodes_{};
+    FreeRecordMap freeRecords_;
+    DirtyBlocks<kCellCount> writtenCosts_;
+    DirtyBlocks<kRecordCount> writtenRecords_;
 };
 
 } // namespace wayscout

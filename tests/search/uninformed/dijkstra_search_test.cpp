@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -383,6 +384,77 @@ TEST(DijkstraSearch, BeforeAnyCellClosesTheCostPanelIsBlack) {
     EXPECT_EQ(panelPixel(frame, kBottomRight, 10, 10), 0x000000u);
     EXPECT_EQ(panelPixel(frame, kTopRight, 10, 10), 0x0000FFu);
 }
+
+// The list as the walk from the head places every record, simulated beside the search over
+// hundreds of expansions on uneven terrain, for each way the costs can fall; a diagonal
+// factor below 0, which no command sets, makes new costs fall below the head's.
+struct PlacementCase {
+    const char* name;
+    int directions;
+    std::uint8_t costByTerrain;
+    float uniformCost;
+    float diagonalCost;
+};
+
+class DijkstraPlacement : public ::testing::TestWithParam<PlacementCase> {};
+
+TEST_P(DijkstraPlacement, EveryRecordGoesBeforeTheFirstThatCostsMore) {
+    const PlacementCase& c = GetParam();
+    auto world = openWorld(cellIndex(40, 40), cellIndex(250, 250), c.directions);
+    std::uint32_t draw = 7;
+    for (int y = 20; y < 60; ++y) {
+        for (int x = 20; x < 60; ++x) {
+            draw = draw * 1103515245u + 12345u;
+            const auto value = static_cast<std::uint8_t>((draw >> 16) % 17);
+            world->cells[cellIndex(x, y)].terrain = value > 15 ? 0 : value;
+        }
+    }
+    world->cells[cellIndex(40, 40)].terrain = 1;
+    world->finishMap();
+    world->costByTerrain = c.costByTerrain;
+    world->uniformCost = c.uniformCost;
+    world->diagonalCost = c.diagonalCost;
+    world->presearchEnabled = 0;
+    world->iterationsPerStep = 1;
+    AiAgent agent;
+    auto search = std::make_unique<DijkstraSearch>(*world, agent);
+
+    std::vector<Listed> expected{{cellIndex(40, 40), 0.0f}};
+    std::vector<bool> seen(kCellCount, false);
+    seen[cellIndex(40, 40)] = true;
+    for (int iteration = 0; iteration < 600 && !search->isNoPath(); ++iteration) {
+        const Listed head = expected.front();
+        for (int i = 0; i < c.directions; ++i) {
+            const auto next = static_cast<CellIndex>(head.cell + kDirectionOffsets[i]);
+            const std::uint8_t terrain = world->cells[next].terrain;
+            if (terrain == kWall || seen[next]) {
+                continue;
+            }
+            seen[next] = true;
+            const double length = i >= 4 ? double{c.diagonalCost} : 1.0;
+            const double weight = c.costByTerrain != 0 ? terrain : double{c.uniformCost};
+            const Listed added{next, static_cast<float>(length * weight + head.cost)};
+            const auto more = std::find_if(expected.begin(), expected.end(),
+                                           [&](const Listed& l) { return l.cost > added.cost; });
+            // Before the head, circularly, is the end of the list.
+            expected.insert(more == expected.begin() ? expected.end() : more, added);
+        }
+        expected.erase(expected.begin());
+        search->step();
+        if (search->isNoPath()) {
+            break;
+        }
+        ASSERT_EQ(listFromHead(*search), expected) << "after iteration " << iteration;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Costs, DijkstraPlacement,
+                         ::testing::Values(PlacementCase{"Straight", 4, 0, 1.0f, 1.0f},
+                                           PlacementCase{"Diagonal", 8, 0, 1.0f, kDiagonalCost14},
+                                           PlacementCase{"Terrain", 8, 1, 1.0f, kDiagonalCost14},
+                                           PlacementCase{"AllFree", 8, 0, 0.0f, kDiagonalCost14},
+                                           PlacementCase{"BelowTheHead", 8, 0, 1.0f, -1.0f}),
+                         [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace wayscout
