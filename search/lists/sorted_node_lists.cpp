@@ -1,5 +1,7 @@
 #include "search/lists/sorted_node_lists.h"
 
+#include <algorithm>
+
 #include "search/common/direction_table.h"
 #include "search/common/number_rules.h"
 
@@ -19,6 +21,33 @@ void SortedNodeLists::seed(CellIndex start, float startF) {
     links_[0].prev = 0;
     nodes_[0].parent = 0;
     nodeCount_ = 1;
+    writtenValues_.clearWritten([this](std::size_t low, std::size_t high) {
+        std::fill(lastOfValue_.begin() + low, lastOfValue_.begin() + high, std::uint16_t{0});
+    });
+    inOrder_ = startF == startF;
+    if (std::uint16_t* last = lastOfValue(startF)) {
+        *last = 1;
+    }
+}
+
+std::uint16_t* SortedNodeLists::lastOfValue(float f) {
+    if (!(f >= 0.0f && f < 65536.0f)) {
+        return nullptr;
+    }
+    const auto whole = static_cast<std::size_t>(f);
+    if (static_cast<float>(whole) != f) {
+        return nullptr;
+    }
+    writtenValues_.mark(whole);
+    return &lastOfValue_[whole];
+}
+
+const std::uint16_t* SortedNodeLists::lastOfValue(float f) const {
+    if (!(f >= 0.0f && f < 65536.0f)) {
+        return nullptr;
+    }
+    const auto whole = static_cast<std::size_t>(f);
+    return static_cast<float>(whole) == f ? &lastOfValue_[whole] : nullptr;
 }
 
 std::uint16_t SortedNodeLists::addChild(std::uint16_t parent, int direction, CellIndex cell,
@@ -44,13 +73,8 @@ std::uint16_t SortedNodeLists::addChild(std::uint16_t parent, int direction, Cel
 // and becomes the head only when it is strictly better than the head.
 void SortedNodeLists::insertOpen(std::uint16_t n) {
     const float f = links_[n].f;
-    std::uint16_t place = currentNode_;
-    while (links_[place].f <= f) {
-        place = links_[place].next;
-        if (place == currentNode_) {
-            break;
-        }
-    }
+    const std::uint16_t place = placeFor(f);
+    inOrder_ = inOrder_ && f == f;
     if (f < links_[currentNode_].f) {
         currentNode_ = n;
     }
@@ -59,9 +83,57 @@ void SortedNodeLists::insertOpen(std::uint16_t n) {
     links_[n].next = place;
     links_[n].prev = before;
     links_[before].next = n;
+    if (std::uint16_t* last = lastOfValue(f)) {
+        *last = n;
+    }
+}
+
+std::uint16_t SortedNodeLists::placeFor(float f) const {
+    if (!inOrder_ || f != f) {
+        // The walk from the head alone, as the order can no longer tell where to start.
+        std::uint16_t place = currentNode_;
+        while (links_[place].f <= f) {
+            place = links_[place].next;
+            if (place == currentNode_) {
+                break;
+            }
+        }
+        return place;
+    }
+    if (const std::uint16_t* last = lastOfValue(f); last != nullptr && *last != 0) {
+        return links_[*last].next;
+    }
+    // In f order the open list is the nodes that are not worse, then those that are: from the
+    // head, the first worse node is the place; from the tail, the successor of the last node
+    // that is not worse (the head, when that is the tail). Both walks stop by the border.
+    std::uint16_t fromHead = currentNode_;
+    std::uint16_t fromTail = links_[currentNode_].prev;
+    for (;;) {
+        if (links_[fromHead].f > f) {
+            return fromHead;
+        }
+        if (!(links_[fromTail].f > f)) {
+            return links_[fromTail].next;
+        }
+        fromHead = links_[fromHead].next;
+        fromTail = links_[fromTail].prev;
+    }
+}
+
+void SortedNodeLists::forgetOpen(std::uint16_t m) {
+    const float f = links_[m].f;
+    const std::uint16_t* last = lastOfValue(f);
+    if (last == nullptr || *last != m) {
+        return;
+    }
+    // The group of equal f ends at m; the node before it is of the group unless m heads it.
+    const std::uint16_t before = links_[m].prev;
+    const bool stillOpen = m != currentNode_ && links_[before].f == f;
+    *lastOfValue(f) = stillOpen ? before : std::uint16_t{0};
 }
 
 CloseOutcome SortedNodeLists::close(std::uint16_t m, CellIndex goal) {
+    forgetOpen(m);
     if (currentNode_ == m) {
         currentNode_ = links_[m].next;
     }

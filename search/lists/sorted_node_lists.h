@@ -8,11 +8,18 @@
 // (the closed chain ends in it), which the report shows. Records are filled when a node is
 // created rather than cleared per search, and numbering stops at 65535 so that a record is
 // never reused while it is still linked.
+//
+// The open list stays in f order, so the place of a new node (before the first node that is
+// worse) is found by walking from both ends at once, and for a whole-number f that some open
+// node already has, at once: an index keeps the last open node of each whole f, the node the
+// new one follows. On an open map many nodes share an f, and a walk from the head alone
+// passed all of them.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "search/common/dirty_blocks.h"
 #include "search/common/node_limits.h"
 #include "search/common/search_run.h"
 #include "world/world.h"
@@ -107,6 +114,14 @@ public:
 
 private:
     void insertOpen(std::uint16_t n);
+    // The node a new open node of value f goes before.
+    std::uint16_t placeFor(float f) const;
+    // The open list minus node m: the index forgets m, its group's last node before it
+    // taking its place.
+    void forgetOpen(std::uint16_t m);
+    // The index entry of a whole f in 0..65535; null for any other value.
+    std::uint16_t* lastOfValue(float f);
+    const std::uint16_t* lastOfValue(float f) const;
 
     template <class Visit> void walkOpen(Visit visit, std::uint16_t LinkRecord::*step) const {
         if (openCount_ == 0) {
@@ -124,6 +139,12 @@ private:
 
     std::array<LinkRecord, kNodeRecordCount> links_{};
     std::array<NodeRecord, kNodeRecordCount> nodes_{};
+    // For each whole f, the open node of that f inserted last (0: none open); only f order
+    // makes it the place of the next one, so it is not used once the order is lost.
+    std::array<std::uint16_t, 65536> lastOfValue_{};
+    DirtyBlocks<65536> writtenValues_;
+    // False once an f that is not a number entered the open list, the only way to lose order.
+    bool inOrder_ = true;
     std::uint16_t currentNode_ = 0;
     std::uint16_t lastClosedNode_ = 0;
     std::uint16_t openCount_ = 0;
