@@ -2,6 +2,7 @@
 // re-opening a closed node into the open list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -102,6 +103,69 @@ TEST(SortedNodeLists, ParentChainWalkIsBounded) {
     visited = 0;
     lists->walkParentChain(0, kMaxViewWalk, [&](std::uint16_t) { ++visited; });
     EXPECT_EQ(visited, 1); // node 0 has no parent
+}
+
+// Thousands of random insertions, closes and re-openings, each open list compared with a
+// plain list kept by the rule (a new node before the first open node with a larger f, the
+// head when it is smaller than the head's): whole and fractional f, many ties, values
+// below the head, closes of the head and of nodes behind a new head.
+TEST(SortedNodeLists, PlacesEveryNodeAsTheWalkFromTheHeadWould) {
+    for (const unsigned seed : {1u, 2u, 3u}) {
+        auto lists = std::make_unique<SortedNodeLists>();
+        std::vector<std::pair<std::uint16_t, float>> expected{{1, 20.0f}};
+        std::vector<std::uint16_t> closed;
+        lists->seed(cellIndex(10, 10), 20.0f);
+        std::uint32_t draw = seed;
+        const auto next = [&](std::uint32_t range) {
+            draw = draw * 1103515245u + 12345u;
+            return (draw >> 8) % range;
+        };
+        const auto place = [&](std::uint16_t node, float f) {
+            auto worse = std::find_if(expected.begin(), expected.end(),
+                                      [&](const auto& open) { return open.second > f; });
+            if (worse == expected.begin()) {
+                expected.insert(expected.end(), {node, f});
+                if (f < expected.front().second) {
+                    std::rotate(expected.begin(), expected.end() - 1, expected.end());
+                }
+            } else {
+                expected.insert(worse, {node, f});
+            }
+        };
+        for (int round = 0; round < 3000 && lists->nodeCount() < 60000; ++round) {
+            const std::uint16_t head = lists->currentNode();
+            const float base = lists->link(head).f;
+            const auto value = [&] {
+                const float step = next(4) == 0 ? 0.5f * static_cast<float>(next(3)) : 0.0f;
+                return base - 2.0f + static_cast<float>(next(8)) + step;
+            };
+            for (std::uint32_t k = next(4); k > 0; --k) {
+                const float f = value();
+                place(lists->addChild(head, 0, cellIndex(20, 20), 0.0f, f, 8), f);
+            }
+            if (!closed.empty() && next(3) == 0) {
+                const std::size_t pick = next(static_cast<std::uint32_t>(closed.size()));
+                const std::uint16_t node = closed[pick];
+                closed.erase(closed.begin() + static_cast<std::ptrdiff_t>(pick));
+                const float f = value();
+                lists->reopen(node, head, 1, 0.0f, f);
+                place(node, f);
+            }
+            // The node expanded was the head when the round began; a better newcomer may
+            // have taken its place since.
+            if (lists->openCount() > 1) {
+                lists->close(head, cellIndex(200, 200));
+                expected.erase(std::find_if(expected.begin(), expected.end(),
+                                            [&](const auto& open) { return open.first == head; }));
+                closed.push_back(head);
+            }
+            std::vector<std::uint16_t> order;
+            for (const auto& open : expected) {
+                order.push_back(open.first);
+            }
+            ASSERT_EQ(openOrder(*lists), order) << "seed " << seed << ", round " << round;
+        }
+    }
 }
 
 } // namespace
