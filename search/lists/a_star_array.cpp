@@ -1,5 +1,6 @@
 #include "search/lists/a_star_array.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "search/common/move_costs.h"
@@ -57,19 +58,24 @@ void AStarArray::startSearch(AiAgent& route) {
     core_.begin(route, [this] {
         openCount_ = 1;
         closedCount_ = 0;
-        for (GridEntry& entry : grid_) {
-            entry.visitState = kUnvisited;
-        }
-        for (ArrayNode& node : nodes_) {
-            node = ArrayNode{};
-            node.isOpen = 1;
-        }
-        openList_.fill(0);
+        // Only what the last search wrote: its nodes, its open list positions and the cells
+        // it visited; everything beyond is still as the first search start left it.
+        visitedCells_.clearWritten([this](std::size_t first, std::size_t end) {
+            for (std::size_t cell = first; cell < end; ++cell) {
+                grid_[cell].visitState = kUnvisited;
+            }
+        });
+        ArrayNode fresh{};
+        fresh.isOpen = 1;
+        std::fill_n(nodes_.begin(), nodesWritten_, fresh);
+        std::fill_n(openList_.begin(), openPositionsWritten_, std::uint16_t{0});
         nodes_[0].f = kSentinelF;
         nodes_[0].isOpen = 0;
         currentNode_ = 1;
         nodeCount_ = 1;
         openListCount_ = 1;
+        nodesWritten_ = 2;
+        openPositionsWritten_ = 2;
         // Only the start's estimate is scaled by the diagonal move cost; the start cell is not
         // marked open.
         ArrayNode& first = nodes_[1];
@@ -107,6 +113,7 @@ void AStarArray::iterate() {
         }
         entry.visitState = kOpen;
         entry.arrivalDirection = static_cast<std::uint8_t>(i);
+        visitedCells_.mark(c);
         nodeCount_ = add16(nodeCount_, 1);
         const std::uint16_t n = nodeCount_;
         ArrayNode& node = nodes_[n];
@@ -121,6 +128,8 @@ void AStarArray::iterate() {
         nodes_[d].children[static_cast<std::size_t>(i)] = n;
         node.f = roundToFloat(static_cast<double>(node.h) + static_cast<double>(node.g));
         openListCount_ = add16(openListCount_, 1);
+        noteOpenListCount();
+        nodesWritten_ = std::max<std::size_t>(nodesWritten_, n + 1u);
         openList_[openListCount_] = n;
         node.openPos = openListCount_;
         openCount_ = add16(openCount_, 1);
@@ -149,6 +158,7 @@ void AStarArray::iterate() {
 void AStarArray::closeExpandedNode(std::uint16_t d) {
     ArrayNode& closing = nodes_[d];
     grid_[closing.cell].visitState = kClosed;
+    visitedCells_.mark(closing.cell); // the start is closed without being opened
     closing.isOpen = 0;
     for (int p = closing.openPos; p < openListCount_; ++p) {
         const std::uint16_t moved = openList_[static_cast<std::size_t>(p) + 1];
@@ -156,9 +166,16 @@ void AStarArray::closeExpandedNode(std::uint16_t d) {
         nodes_[moved].openPos = sub16(nodes_[moved].openPos, 1);
     }
     openListCount_ = sub16(openListCount_, 1);
+    noteOpenListCount();
     if (openListCount_ == 0 && closing.cell != core_.goal) {
         core_.flagNoPath();
     }
+}
+
+// Every position the open list writes lies at or below its count, which only these changes
+// move.
+void AStarArray::noteOpenListCount() {
+    openPositionsWritten_ = std::max<std::size_t>(openPositionsWritten_, openListCount_ + 1u);
 }
 
 // From the back of the array to the front with <=, so the earliest insertion wins a tie.

@@ -18,6 +18,7 @@
 #include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
+#include "search/common/dirty_blocks.h"
 #include "search/common/node_limits.h"
 #include "search/lists/float_search_core.h"
 #include "world/world.h"
@@ -74,6 +75,7 @@ private:
 
     void iterate();
     void closeExpandedNode(std::uint16_t d);
+    void noteOpenListCount();
     void rescanOpenList();
     Figures gatherFigures() const;
     template <class Visit> void walkToStart(Visit visit) const;
@@ -88,6 +90,11 @@ private:
     std::array<ArrayNode, kNodeRecordCount> nodes_{};
     std::uint16_t openListCount_ = 0;
     std::array<std::uint16_t, kCellCount> openList_{};
+    // How many nodes and open list positions from 0 on a search has written, so the next
+    // start resets only those; the first start resets them all.
+    std::size_t nodesWritten_ = kNodeRecordCount;
+    std::size_t openPositionsWritten_ = kCellCount;
+    DirtyBlocks<kCellCount> visitedCells_;
 };
 
 } // namespace wayscout
