@@ -52,12 +52,13 @@ void AStarComplete::syncTerrain() {
 
 void AStarComplete::startSearch(AiAgent& route) {
     core_.begin(route, [this] {
-        dropVisitMarks(grid_, [](GridEntry& entry) { entry.nodeIndex = 0; });
+        dropWrittenVisitMarks(grid_, markedCells_, [](GridEntry& entry) { entry.nodeIndex = 0; });
         reopenedCount_ = 0;
         const double startScale = core_.costByTerrain != 0 ? medianTerrainCost_ : 1.0;
         lists_.seed(core_.start, roundToFloat(core_.heuristic(core_.start) * startScale));
         grid_[core_.start].arrivalDirection = kNoDirection;
         grid_[core_.start].nodeIndex = 1;
+        markedCells_.mark(core_.start);
     });
 }
 
@@ -103,6 +104,7 @@ template <class MoveCost> void AStarComplete::expand(MoveCost moveCost) {
                 roundToFloat(static_cast<double>(lists_.node(m).g) + moveCost(i, entry));
             entry.arrivalDirection = static_cast<std::uint8_t>(i);
             entry.visitState = kListOpen;
+            markedCells_.mark(c);
             const float f = roundToFloat(core_.heuristic(c) + static_cast<double>(g));
             entry.nodeIndex = lists_.addChild(m, i, c, g, f, core_.directionCount);
         } else if (entry.visitState == kListClosed) {

@@ -78,6 +78,8 @@ private:
     DirectionTable<StepCosts> directions_{};
     std::array<GridEntry, kCellCount> grid_{};
     SortedNodeLists lists_{};
+    // The cells this search marked, reset by the next start.
+    DirtyBlocks<kCellCount> markedCells_;
 };
 
 } // namespace wayscout

@@ -60,7 +60,7 @@ void AStarLinkedList::syncTerrain() {
 
 void AStarLinkedList::startSearch(AiAgent& route) {
     core_.begin(route, [this] {
-        dropVisitMarks(grid_);
+        dropWrittenVisitMarks(grid_, markedCells_, [](ListGridEntry&) {});
         // The start's estimate is scaled by the diagonal move cost in both cost modes.
         lists_.seed(core_.start, roundToFloat(core_.heuristic(core_.start) *
                                               static_cast<double>(directions_[4].cost)));
@@ -110,6 +110,7 @@ template <class NewNodeCosts> void AStarLinkedList::expand(NewNodeCosts newNodeC
         }
         entry.arrivalDirection = static_cast<std::uint8_t>(i);
         entry.visitState = kListOpen;
+        markedCells_.mark(c);
         const auto [g, f] = newNodeCosts(i, c, lists_.node(m).g);
         lists_.addChild(m, i, c, g, f, core_.directionCount);
     }
@@ -119,6 +120,7 @@ template <class NewNodeCosts> void AStarLinkedList::expand(NewNodeCosts newNodeC
 void AStarLinkedList::closeNode(std::uint16_t m) {
     const CloseOutcome outcome = lists_.close(m, core_.goal);
     grid_[lists_.node(m).cell].visitState = kListClosed;
+    markedCells_.mark(lists_.node(m).cell); // the start is closed without being opened
     recordCloseOutcome(outcome, core_);
 }
 

@@ -59,6 +59,8 @@ private:
     DirectionTable<float> directions_{};
     std::array<ListGridEntry, kCellCount> grid_{};
     SortedNodeLists lists_{};
+    // The cells this search marked, reset by the next start.
+    DirtyBlocks<kCellCount> markedCells_;
 };
 
 } // namespace wayscout

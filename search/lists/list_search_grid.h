@@ -4,8 +4,10 @@
 // an earlier one. A* Complete extends the entry with the index of the node holding the cell.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
+#include "search/common/dirty_blocks.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -26,14 +28,24 @@ struct ListGridEntry {
 // Every cell unvisited, or impassable on a wall: open and closed marks are dropped, which
 // lets a search that goes on after a terrain edit reach its cells again. alsoReset(entry)
 // clears whatever else a search resets in the same pass; the rest of each entry is kept.
-template <class Grid, class AlsoReset> void dropVisitMarks(Grid& grid, AlsoReset alsoReset) {
-    for (auto& entry : grid) {
+template <class Grid, class AlsoReset>
+void dropVisitMarks(Grid& grid, std::size_t first, std::size_t end, AlsoReset alsoReset) {
+    for (std::size_t cell = first; cell < end; ++cell) {
+        auto& entry = grid[cell];
         entry.visitState = entry.terrain == kWall ? kListImpassable : kListUnvisited;
         alsoReset(entry);
     }
 }
 template <class Grid> void dropVisitMarks(Grid& grid) {
-    dropVisitMarks(grid, [](auto&) {});
+    dropVisitMarks(grid, 0, grid.size(), [](auto&) {});
+}
+
+// The same for the cells a search marked since the last drop: a new search resets only
+// the cells the previous one reached.
+template <class Grid, class AlsoReset>
+void dropWrittenVisitMarks(Grid& grid, DirtyBlocks<kCellCount>& marked, AlsoReset alsoReset) {
+    marked.clearWritten(
+        [&](std::size_t first, std::size_t end) { dropVisitMarks(grid, first, end, alsoReset); });
 }
 
 // The World's terrain into the grid, then the marks dropped.
