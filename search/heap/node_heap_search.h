@@ -93,7 +93,7 @@ protected:
     // The timed start; seedNode() gives node 1's values, its cell is the start.
     template <class SeedNode> void startSearchWith(AiAgent& route, SeedNode seedNode) {
         run_.begin(route, [&] {
-            grid_.resetVisits();
+            grid_.resetMarkedVisits();
             currentNode_ = 1;
             openCount_ = 1;
             closedCount_ = 0;

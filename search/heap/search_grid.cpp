@@ -23,10 +23,18 @@ void SearchGrid::copyTerrain(const World& world) {
     resetVisits();
 }
 
-// Every search start runs this over all 65536 entries, so it works on each entry as one
-// 16-bit word, a block at a time: a loop over the two-byte entries compiles to one byte
-// store per cell, several times slower than the rest of a short search.
 void SearchGrid::resetVisits() {
+    resetBlocks(0, entries_.size());
+}
+
+void SearchGrid::resetMarkedVisits() {
+    marked_.clearWritten([this](std::size_t first, std::size_t end) { resetBlocks(first, end); });
+}
+
+// A search start runs this over every cell the last search marked, so it works on each entry
+// as one 16-bit word, a block at a time: a loop over the two-byte entries compiles to one
+// byte store per cell, several times slower than the rest of a short search.
+void SearchGrid::resetBlocks(std::size_t first, std::size_t end) {
     static_assert(sizeof(GridEntry) == 2 && std::is_trivially_copyable_v<GridEntry>);
     constexpr bool terrainIsLowByte = std::endian::native == std::endian::little;
     constexpr int terrainShift = terrainIsLowByte ? 0 : 8;
@@ -38,16 +46,15 @@ void SearchGrid::resetVisits() {
     static_assert(visitStateOf(kWall) == SearchGrid::kImpassable &&
                   visitStateOf(0) == SearchGrid::kUnvisited);
 
-    constexpr std::size_t kBlock = 64;
-    static_assert(kCellCount % kBlock == 0);
-    std::array<std::uint16_t, kBlock> words{};
-    for (std::size_t first = 0; first < entries_.size(); first += kBlock) {
-        std::memcpy(words.data(), &entries_[first], sizeof words);
+    static_assert(kCellCount % kResetBlock == 0);
+    std::array<std::uint16_t, kResetBlock> words{};
+    for (std::size_t block = first; block < end; block += kResetBlock) {
+        std::memcpy(words.data(), &entries_[block], sizeof words);
         for (std::uint16_t& word : words) {
             const bool wall = (word & terrainBits) == wallTerrain;
             word = static_cast<std::uint16_t>((word & keptBits) | (wall ? impassableMark : 0));
         }
-        std::memcpy(static_cast<void*>(&entries_[first]), words.data(), sizeof words);
+        std::memcpy(static_cast<void*>(&entries_[block]), words.data(), sizeof words);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "search/common/direction_table.h"
+#include "search/common/dirty_blocks.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -34,6 +35,9 @@ public:
     void copyTerrain(const World& world);
     // Every cell unvisited or impassable by its terrain; arrival directions kept.
     void resetVisits();
+    // The same, as the reset of a new search: only the cells marked since the last reset
+    // can differ from it.
+    void resetMarkedVisits();
 
     // Inline: a search marks every cell it reaches and closes.
     void markOpen(CellIndex cell, int arrivalDirection) { setMark(cell, arrivalDirection, kOpen); }
@@ -46,12 +50,19 @@ public:
     std::uint8_t arrivalDirection(CellIndex cell) const { return entries_[cell].mark >> 4; }
 
 private:
+    // Cells are reset in blocks of this many; a block counts as marked once a cell in it is.
+    static constexpr std::size_t kResetBlock = 64;
+
     void setMark(CellIndex cell, int arrivalDirection, int visitState) {
         entries_[cell].mark =
             static_cast<std::uint8_t>(((arrivalDirection & 15) << 4) | (visitState & 15));
+        marked_.mark(cell);
     }
+    // Resets the cells first..end, whole blocks.
+    void resetBlocks(std::size_t first, std::size_t end);
 
     std::array<GridEntry, kCellCount> entries_{};
+    DirtyBlocks<kCellCount, kResetBlock> marked_;
 };
 
 } // namespace wayscout

@@ -80,9 +80,12 @@ void NoClosedHeapSearch::syncTerrain() {
 
 void NoClosedHeapSearch::startSearch(AiAgent& route) {
     run_.begin(route, [this] {
-        for (std::uint8_t& state : cellState_) {
-            state &= kTerrainMask;
-        }
+        // Only cells the last search reached have more than their terrain.
+        reachedCells_.clearWritten([this](std::size_t first, std::size_t end) {
+            for (std::size_t cell = first; cell < end; ++cell) {
+                cellState_[cell] &= kTerrainMask;
+            }
+        });
         currentCell_ = 0;
         // The start entry alone carries a scaled h; it is alone in the heap, so nothing
         // compares it with the unscaled entries that follow until it is gone.
@@ -151,6 +154,7 @@ template <bool kCostByTerrain, int kDirections> void NoClosedHeapSearch::iterate
             // Marked before the push, so a cell a full heap loses is never pushed again.
             states[neighbour] =
                 static_cast<std::uint8_t>(state | (j << kArrivalShift) | kReachedBit);
+            reachedCells_.mark(neighbour);
             const std::uint16_t cost = costs[static_cast<std::size_t>(j)];
             const std::uint16_t g =
                 kCostByTerrain ? add16(top.g, mul16(terrain, cost)) : add16(top.g, cost);

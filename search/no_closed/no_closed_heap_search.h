@@ -16,6 +16,7 @@
 #include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
+#include "search/common/dirty_blocks.h"
 #include "search/common/node_heap.h"
 #include "search/common/option_flags.h"
 #include "search/common/search_run.h"
@@ -118,6 +119,7 @@ private:
     DirectionTable<std::uint16_t> directions_{};
     BinaryMinHeap<PackedEntry, EntryKey> heap_;
     std::array<std::uint8_t, kCellCount> cellState_{};
+    DirtyBlocks<kCellCount> reachedCells_; // reset by the next start
     std::uint8_t costByTerrain_ = 0;
     const NoClosedHeapVariant& variant_;
 };
