@@ -1,5 +1,6 @@
 #include "search/heap/a_star_heap.h"
 
+#include <cfloat>
 #include <cstdio>
 
 #include "search/common/move_costs.h"
@@ -56,11 +57,13 @@ void AStarHeap::startSearch(AiAgent& route) {
     });
 }
 
+// A sum of two floats evaluated in double and rounded to float once is the float sum
+// itself (double holds more than twice float's precision), so these add in float, which
+// is evaluated in float only.
+static_assert(FLT_EVAL_METHOD == 0);
 HeapNode AStarHeap::successorUniform(const HeapNode& parent, CellIndex cell, int direction) const {
-    const float g = roundToFloat(static_cast<double>(directions_[direction].cost) +
-                                 static_cast<double>(parent.g));
-    const float h = heuristic().floatEstimate(cell);
-    return HeapNode{roundToFloat(static_cast<double>(g) + static_cast<double>(h)), g, cell};
+    const float g = directions_[direction].cost + parent.g;
+    return HeapNode{g + heuristic().floatEstimate(cell), g, cell};
 }
 
 HeapNode AStarHeap::successorTerrain(const HeapNode& parent, CellIndex cell, int direction) const {
@@ -68,8 +71,7 @@ HeapNode AStarHeap::successorTerrain(const HeapNode& parent, CellIndex cell, int
     const float g = roundToFloat(static_cast<double>(grid().terrain(cell)) *
                                      static_cast<double>(directions_[direction].cost) +
                                  static_cast<double>(parent.g));
-    const float h = heuristic().floatEstimate(cell);
-    return HeapNode{roundToFloat(static_cast<double>(g) + static_cast<double>(h)), g, cell};
+    return HeapNode{g + heuristic().floatEstimate(cell), g, cell};
 }
 
 void AStarHeap::step() {

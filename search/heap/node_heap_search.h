@@ -110,7 +110,19 @@ protected:
     template <class Cost, class SuccessorNode>
     void stepWith(const DirectionTable<Cost>& directions, SuccessorNode successorNode) {
         run_.step([this](CellIndex cell) { return grid_.terrain(cell); },
-                  [&] { runIterations(directions, successorNode); },
+                  [&] {
+                      switch (triedDirections(directionCount_)) {
+                      case 4:
+                          runIterations<4>(directions, successorNode);
+                          break;
+                      case 8:
+                          runIterations<8>(directions, successorNode);
+                          break;
+                      default:
+                          runIterations<0>(directions, successorNode);
+                          break;
+                      }
+                  },
                   [this](CellIndex cell) { return grid_.arrivalDirection(cell); },
                   [this] {
                       openCount_ = heap_.count();
@@ -221,12 +233,13 @@ protected:
     CellIndex start() const { return run_.start; }
 
 private:
-    // A step's iterations. The counts and the heap's size live in locals meanwhile: the grid
-    // marks are byte stores, which may alias any member, so the compiler would otherwise
-    // write and read the members again around every one of them.
-    template <class Cost, class SuccessorNode>
+    // A step's iterations, for a direction count (0: any other count) so the neighbour loop
+    // is unrolled. The counts and the heap's size live in locals meanwhile: the grid marks
+    // are byte stores, which may alias any member, so the compiler would otherwise write and
+    // read the members again around every one of them.
+    template <int kDirections, class Cost, class SuccessorNode>
     void runIterations(const DirectionTable<Cost>& directions, SuccessorNode& successorNode) {
-        const int tried = triedDirections(directionCount_);
+        const int tried = kDirections != 0 ? kDirections : triedDirections(directionCount_);
         std::array<std::int16_t, kMoveCount> offsets{};
         for (int d = 0; d < tried; ++d) {
             offsets[static_cast<std::size_t>(d)] = directions[static_cast<std::size_t>(d)].offset;
@@ -244,7 +257,7 @@ private:
             }
             grid_.markClosed(parent.cell);
             heap.pop();
-            for (int d = 0; d < tried; ++d) {
+            for (int d = 0; d < (kDirections != 0 ? kDirections : tried); ++d) {
                 const CellIndex cell = stepCell(parent.cell, offsets[static_cast<std::size_t>(d)]);
                 if (grid_.visitState(cell) != SearchGrid::kUnvisited ||
                     nodeCount == kMaxNodeCount) {
