@@ -257,6 +257,9 @@ private:
             }
             grid_.markClosed(parent.cell);
             heap.pop();
+            // Unrolled: left alone the compiler keeps the loop, whose counter costs about as much
+            // as a neighbour's test.
+#pragma GCC unroll 8
             for (int d = 0; d < (kDirections != 0 ? kDirections : tried); ++d) {
                 const CellIndex cell = stepCell(parent.cell, offsets[static_cast<std::size_t>(d)]);
                 if (grid_.visitState(cell) != SearchGrid::kUnvisited ||

@@ -142,6 +142,9 @@ template <bool kCostByTerrain, int kDirections> void NoClosedHeapSearch::iterate
             run_.flagFound();
             break;
         }
+        // Unrolled: left alone the compiler keeps the loop, whose counter costs about as much
+        // as a neighbour's test.
+#pragma GCC unroll 8
         for (int j = 0; j < (kDirections != 0 ? kDirections : tried); ++j) {
             const CellIndex neighbour = stepCell(current, offsets[static_cast<std::size_t>(j)]);
             const std::uint8_t state = states[neighbour];
