@@ -1,6 +1,7 @@
 // The terrain copy with one search mark per cell that the record-keeping heap searches keep:
 // the terrain value 0..15 and a mark byte holding the visit state (bits 0-3) and the
-// arrival direction (bits 4-7, 8 for the seed cell).
+// arrival direction (bits 4-7, 8 for the seed cell). Terrain and marks are kept apart: a
+// search tests and writes only the marks, which then fill half the memory.
 //
 // Every cell enters a search at most once, so the visit state is the whole duplicate test.
 // Arrival directions are never cleared: cells outside the current search keep those of
@@ -8,6 +9,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 #include "search/common/direction_table.h"
@@ -15,11 +17,6 @@
 #include "world/world.h"
 
 namespace wayscout {
-
-struct GridEntry {
-    std::uint8_t terrain = 0;
-    std::uint8_t mark = 0;
-};
 
 class SearchGrid {
 public:
@@ -40,28 +37,31 @@ public:
     void resetMarkedVisits();
 
     // Inline: a search marks every cell it reaches and closes.
-    void markOpen(CellIndex cell, int arrivalDirection) { setMark(cell, arrivalDirection, kOpen); }
+    void markOpen(CellIndex cell, int arrivalDirection) {
+        setMark(cell, arrivalDirection, kOpen);
+    }
     void markClosed(CellIndex cell) { setMark(cell, arrivalDirection(cell), kClosed); }
     // The seed keeps its visit state and arrives from nowhere.
     void markSeed(CellIndex cell) { setMark(cell, kNoDirection, visitState(cell)); }
 
-    std::uint8_t terrain(CellIndex cell) const { return entries_[cell].terrain; }
-    std::uint8_t visitState(CellIndex cell) const { return entries_[cell].mark & 15; }
-    std::uint8_t arrivalDirection(CellIndex cell) const { return entries_[cell].mark >> 4; }
+    std::uint8_t terrain(CellIndex cell) const { return terrain_[cell]; }
+    std::uint8_t visitState(CellIndex cell) const { return marks_[cell] & 15; }
+    std::uint8_t arrivalDirection(CellIndex cell) const { return marks_[cell] >> 4; }
 
 private:
     // Cells are reset in blocks of this many; a block counts as marked once a cell in it is.
     static constexpr std::size_t kResetBlock = 64;
 
     void setMark(CellIndex cell, int arrivalDirection, int visitState) {
-        entries_[cell].mark =
+        marks_[cell] =
             static_cast<std::uint8_t>(((arrivalDirection & 15) << 4) | (visitState & 15));
         marked_.mark(cell);
     }
-    // Resets the cells first..end, whole blocks.
-    void resetBlocks(std::size_t first, std::size_t end);
+    // Resets the cells first..end.
+    void resetCells(std::size_t first, std::size_t end);
 
-    std::array<GridEntry, kCellCount> entries_{};
+    std::array<std::uint8_t, kCellCount> terrain_{};
+    std::array<std::uint8_t, kCellCount> marks_{};
     DirtyBlocks<kCellCount, kResetBlock> marked_;
 };
 
