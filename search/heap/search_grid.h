@@ -36,13 +36,18 @@ public:
     // can differ from it.
     void resetMarkedVisits();
 
-    // Inline: a search marks every cell it reaches and closes.
+    // Inline: a search marks every cell it reaches and closes. Only a cell that was opened
+    // or seeded since the last reset is ever closed, so closing notes nothing for the reset.
     void markOpen(CellIndex cell, int arrivalDirection) {
         setMark(cell, arrivalDirection, kOpen);
+        marked_.mark(cell);
     }
     void markClosed(CellIndex cell) { setMark(cell, arrivalDirection(cell), kClosed); }
     // The seed keeps its visit state and arrives from nowhere.
-    void markSeed(CellIndex cell) { setMark(cell, kNoDirection, visitState(cell)); }
+    void markSeed(CellIndex cell) {
+        setMark(cell, kNoDirection, visitState(cell));
+        marked_.mark(cell);
+    }
 
     std::uint8_t terrain(CellIndex cell) const { return terrain_[cell]; }
     std::uint8_t visitState(CellIndex cell) const { return marks_[cell] & 15; }
@@ -55,7 +60,6 @@ private:
     void setMark(CellIndex cell, int arrivalDirection, int visitState) {
         marks_[cell] =
             static_cast<std::uint8_t>(((arrivalDirection & 15) << 4) | (visitState & 15));
-        marked_.mark(cell);
     }
     // Resets the cells first..end.
     void resetCells(std::size_t first, std::size_t end);
