@@ -14,6 +14,8 @@
 #include "bench/compare/textbook_a_star.h"
 #include "bench/compare/workbench_solver.h"
 #include "bench/peers/boost_a_star_peer.h"
+#include "bench/peers/tuned_boost_a_star_peer.h"
+#include "platform/worker_pool.h"
 #include "search/common/distance_heuristic.h"
 
 namespace wayscout::bench {
@@ -130,36 +132,53 @@ SolverRow summarise(std::string name, SolverKind kind, int id,
 
 using Clock = std::chrono::steady_clock;
 
-// Untimed: the first problems once, so caches and branch predictors are warm for everyone.
-void warmUp(InProcessSolver& solver, std::span<const GridProblem> problems, int count) {
-    const std::size_t warm = std::min(problems.size(), static_cast<std::size_t>(count));
-    for (std::size_t i = 0; i < warm; ++i) {
-        solver.prepare(problems[i]);
-        solver.search();
-    }
-}
+// One worker's own World and solvers; the comparison grid and the problems are shared.
+struct SolverSet {
+    std::unique_ptr<World> world;
+    std::vector<InProcessSolver> solvers;
+};
 
-// One repeat of every problem; the first also records and judges the answers.
-std::int64_t timedPass(InProcessSolver& solver, const ComparisonGrid& grid, MoveModel model,
-                       std::span<const GridProblem> problems, const LeastCosts& least,
-                       std::vector<ProblemOutcome>* outcomes) {
-    std::int64_t total = 0;
-    std::vector<CellIndex> cells;
-    for (std::size_t i = 0; i < problems.size(); ++i) {
-        solver.prepare(problems[i]);
-        const Clock::time_point before = Clock::now();
-        const bool found = solver.search();
-        const Clock::time_point after = Clock::now();
-        total += std::chrono::duration_cast<std::chrono::nanoseconds>(after - before).count();
-        if (outcomes != nullptr) {
-            cells.clear();
-            if (found) {
-                solver.pathCells(cells);
+// Every solver's answers and times, filed by problem, so how the problems were shared out
+// between workers changes nothing.
+struct Measurements {
+    Measurements(std::size_t solvers, std::size_t problems, int repeats)
+        : outcomes(solvers, std::vector<ProblemOutcome>(problems)),
+          nanos(solvers, std::vector<std::int64_t>(problems * static_cast<std::size_t>(repeats))) {}
+
+    std::vector<std::vector<ProblemOutcome>> outcomes; // by solver, then problem
+    std::vector<std::vector<std::int64_t>> nanos;      // by solver, then repeat x problem
+
+    // Each repeat's total of one solver.
+    std::vector<std::int64_t> totals(std::size_t solver, std::size_t problems) const {
+        std::vector<std::int64_t> byRepeat;
+        const std::vector<std::int64_t>& times = nanos[solver];
+        for (std::size_t first = 0; problems > 0 && first < times.size(); first += problems) {
+            std::int64_t total = 0;
+            for (std::size_t p = first; p < first + problems; ++p) {
+                total += times[p];
             }
-            outcomes->push_back(judgeOutcome(grid, model, problems[i], found, cells, least[i]));
+            byRepeat.push_back(total);
+        }
+        return byRepeat;
+    }
+};
+
+// Every solver on one problem, taking turns from solver `first` on, so no solver always
+// follows the same one. record, when given, receives each search's time by solver; the
+// judged answers go to outcomes.
+void searchInTurn(std::vector<InProcessSolver>& solvers, std::size_t first, GridProblem problem,
+                  const std::function<void(std::size_t, std::int64_t, bool)>& record) {
+    for (std::size_t k = 0; k < solvers.size(); ++k) {
+        const std::size_t s = (first + k) % solvers.size();
+        solvers[s].prepare(problem);
+        const Clock::time_point before = Clock::now();
+        const bool found = solvers[s].search();
+        const Clock::time_point after = Clock::now();
+        if (record) {
+            record(s, std::chrono::duration_cast<std::chrono::nanoseconds>(after - before).count(),
+                   found);
         }
     }
-    return total;
 }
 
 void applySearchSettings(World& world, const ComparisonOptions& options, int distanceMethod) {
@@ -180,6 +199,7 @@ std::vector<InProcessSolver> inProcessSolvers(World& world, const ComparisonGrid
     });
     solvers.push_back(peerForModel<TextbookAStar>(kTextbookPeerName, grid, model));
 #if WAYSCOUT_WITH_BOOST_GRAPH
+    solvers.push_back(peerForModel<TunedBoostAStarPeer>(kTunedBoostPeerName, grid, model));
     solvers.push_back(peerForModel<BoostAStarPeer>(kBoostPeerName, grid, model));
 #endif
     return solvers;
@@ -232,6 +252,13 @@ const SolverRow* findRow(const ComparisonReport& report, const std::string& name
     return nullptr;
 }
 
+// peer's total over row's: how many times faster row is; 0 when either is missing.
+double speedup(const SolverRow* peer, const SolverRow& row) {
+    return peer != nullptr && row.totalNanos > 0
+               ? static_cast<double>(peer->totalNanos) / static_cast<double>(row.totalNanos)
+               : 0.0;
+}
+
 void addRatiosAndGoals(ComparisonReport& report) {
     std::int64_t fastestPeer = 0;
     for (const SolverRow& row : report.rows) {
@@ -239,23 +266,90 @@ void addRatiosAndGoals(ComparisonReport& report) {
             fastestPeer = row.totalNanos;
         }
     }
+    const SolverRow* textbook = findRow(report, kTextbookPeerName, 0);
+    const SolverRow* tunedBoost = findRow(report, kTunedBoostPeerName, 0);
     for (SolverRow& row : report.rows) {
         row.ratioToFastestPeer =
             fastestPeer > 0 ? static_cast<double>(row.totalNanos) / fastestPeer : 0.0;
+        row.speedupOverTextbook = speedup(textbook, row);
+        row.speedupOverTunedBoost = speedup(tunedBoost, row);
     }
-    // The integer heap searches (v4, v3i) and the float heap search (v3).
+    // The integer heap searches (v4, v3i) and the float heap search (v3) against what a
+    // user would write and against the library at its best.
     for (const int subject : {2, 3, 4}) {
         for (const auto& [peer, factor] :
-             {std::pair<const char*, double>{kBoostPeerName, 2.0}, {kPathfindingAStarName, 5.0}}) {
+             {std::pair<const char*, double>{kTextbookPeerName, 2.0}, {kTunedBoostPeerName, 3.0}}) {
             GoalCheck goal{subject, peer, factor, std::nullopt};
             const SolverRow* mine = findRow(report, "", subject);
             const SolverRow* theirs = findRow(report, peer, 0);
             if (mine != nullptr && theirs != nullptr && mine->totalNanos > 0) {
-                goal.achievedFactor = static_cast<double>(theirs->totalNanos) / mine->totalNanos;
+                goal.achievedFactor = speedup(theirs, *mine);
             }
             report.goals.push_back(goal);
         }
     }
+}
+
+// Every in-process solver on every problem, repeats times, shared out over the workers:
+// unit u is problem u % P of repeat u / P. Each worker builds its World and solvers at its
+// first unit and warms them up untimed on the first problems; worker 0's are built first,
+// here, and name the rows.
+std::vector<SolverRow> measureInProcess(const World& world, const ComparisonGrid& grid,
+                                        std::span<const GridProblem> problems,
+                                        const LeastCosts& least, const ComparisonOptions& options,
+                                        int repeats, const ProgressReport& progress) {
+    const std::size_t problemCount = problems.size();
+    const int workers = std::max(1, options.jobs);
+    std::vector<SolverSet> sets(static_cast<std::size_t>(workers));
+    const auto solverSet = [&](int worker) -> SolverSet& {
+        SolverSet& set = sets[static_cast<std::size_t>(worker)];
+        if (!set.world) {
+            set.world = std::make_unique<World>(world);
+            set.solvers = inProcessSolvers(*set.world, grid, options.model);
+            const std::size_t warm =
+                std::min(problemCount, static_cast<std::size_t>(options.warmupProblems));
+            for (std::size_t p = 0; p < warm; ++p) {
+                searchInTurn(set.solvers, p, problems[p], {});
+            }
+        }
+        return set;
+    };
+    const std::vector<InProcessSolver>& named = solverSet(0).solvers;
+    Measurements measured(named.size(), problemCount, repeats);
+    const std::size_t units = problemCount * static_cast<std::size_t>(repeats);
+    runOnWorkers(
+        workers, units,
+        [&](int worker, std::size_t unit) {
+            SolverSet& set = solverSet(worker);
+            const std::size_t p = unit % problemCount;
+            const bool judged = unit < problemCount; // the first repeat's answers count
+            std::vector<CellIndex> path;
+            searchInTurn(
+                set.solvers, p, problems[p], [&](std::size_t s, std::int64_t nanos, bool found) {
+                    measured.nanos[s][unit] = nanos;
+                    if (!judged) {
+                        return;
+                    }
+                    path.clear();
+                    if (found) {
+                        set.solvers[s].pathCells(path);
+                    }
+                    measured.outcomes[s][p] =
+                        judgeOutcome(grid, options.model, problems[p], found, path, least[p]);
+                });
+        },
+        [&](std::size_t done) {
+            if (progress && (done % 50 == 0 || done == units)) {
+                progress("problems searched " + std::to_string(done) + '/' + std::to_string(units));
+            }
+        });
+    std::vector<SolverRow> rows;
+    for (std::size_t s = 0; s < named.size(); ++s) {
+        rows.push_back(summarise(named[s].name, named[s].kind, named[s].algorithmId,
+                                 measured.outcomes[s], options.model.diagonalCost,
+                                 options.model.diagonalCost, measured.totals(s, problemCount)));
+    }
+    return rows;
 }
 
 } // namespace
@@ -263,11 +357,13 @@ void addRatiosAndGoals(ComparisonReport& report) {
 ComparisonReport runComparison(World& world, std::span<const GridProblem> problems,
                                const ComparisonOptions& options, const ProgressReport& progress) {
     ComparisonReport report;
+    report.loadBefore = readMachineLoad();
     report.model = options.model;
     report.distanceMethod = options.distanceMethod >= 0         ? options.distanceMethod
                             : options.model.directionCount == 8 ? kDiagonal
                                                                 : kManhattan;
     report.repeats = std::max(1, options.repeats);
+    report.jobs = std::max(1, options.jobs);
     report.problemCount = static_cast<int>(problems.size());
     applySearchSettings(world, options, report.distanceMethod);
 
@@ -275,35 +371,15 @@ ComparisonReport runComparison(World& world, std::span<const GridProblem> proble
     const LeastCosts least = leastCosts(grid, options.model, problems);
     report.reachableCount = static_cast<int>(std::count_if(
         least.begin(), least.end(), [](const auto& cost) { return cost.has_value(); }));
-
-    std::vector<InProcessSolver> solvers = inProcessSolvers(world, grid, options.model);
 #if !WAYSCOUT_WITH_BOOST_GRAPH
     report.notes.push_back("Boost astar_search left out: built without Boost Graph");
 #endif
-    for (InProcessSolver& solver : solvers) {
-        warmUp(solver, problems, options.warmupProblems);
-    }
-    std::vector<std::vector<ProblemOutcome>> outcomes(solvers.size());
-    std::vector<std::vector<std::int64_t>> totals(solvers.size());
-    for (int repeat = 0; repeat < report.repeats; ++repeat) {
-        for (std::size_t s = 0; s < solvers.size(); ++s) {
-            if (progress) {
-                progress("repeat " + std::to_string(repeat + 1) + '/' +
-                         std::to_string(report.repeats) + ": " + solvers[s].name);
-            }
-            totals[s].push_back(timedPass(solvers[s], grid, options.model, problems, least,
-                                          repeat == 0 ? &outcomes[s] : nullptr));
-        }
-    }
-    for (std::size_t s = 0; s < solvers.size(); ++s) {
-        report.rows.push_back(summarise(solvers[s].name, solvers[s].kind, solvers[s].algorithmId,
-                                        outcomes[s], options.model.diagonalCost,
-                                        options.model.diagonalCost, totals[s]));
-    }
+    report.rows = measureInProcess(world, grid, problems, least, options, report.repeats, progress);
     if (options.runPathfinding) {
         addPathfindingRows(report, options, grid, problems, least, progress);
     }
     addRatiosAndGoals(report);
+    report.loadAfter = readMachineLoad();
     return report;
 }
 

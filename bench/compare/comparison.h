@@ -1,11 +1,14 @@
 // The side-by-side comparison: the workbench's searches, the textbook baseline and the
-// peers (Boost Graph's astar_search, the npm package pathfinding) on one map's problems,
-// with the same moves and costs, each answer checked against the exact reference and each
-// solver's time the median over the repeats.
+// peers (Boost Graph's astar_search, plain and tuned, and the npm package pathfinding) on
+// one map's problems, with the same moves and costs, each answer checked against the exact
+// reference and each solver's time the median over the repeats.
 //
-// In-process solvers run repeat by repeat in turn, after a short untimed warm-up, so a slow
-// phase of a shared machine hits them alike; only the search itself is inside the clock
-// (placing the problem, the path check and the reference are not).
+// In-process solvers take turns problem by problem (A B C, then B C A on the next problem,
+// and so on), after a short untimed warm-up, so a slow phase of a shared machine hits them
+// alike; only the search itself is inside the clock (placing the problem, the path check
+// and the reference are not). With several workers the problems are shared out, each worker
+// with its own World and its own solvers; every search is timed inside its worker, and a
+// solver's total is the sum of its searches' times wherever they ran.
 #pragma once
 
 #include <array>
@@ -17,6 +20,7 @@
 #include <vector>
 
 #include "bench/compare/comparison_grid.h"
+#include "bench/compare/machine_load.h"
 #include "bench/compare/path_check.h"
 #include "bench/peers/pathfinding_peer.h"
 #include "world/world.h"
@@ -31,6 +35,7 @@ struct ComparisonOptions {
     int distanceMethod = -1;
     int repeats = 1;
     int warmupProblems = 50;
+    int jobs = 1; // workers sharing the problems
     bool runPathfinding = true;
     PathfindingSetup pathfinding = defaultPathfindingSetup();
 };
@@ -50,7 +55,11 @@ struct SolverRow {
     std::int64_t totalNanos = 0;     // median over the repeats of all searches' time
     std::int64_t setupNanos = -1;    // median per-repeat setup a peer's user pays; -1: none
     double ratioToFastestPeer = 0.0; // totalNanos over the fastest peer's
-    double judgedDiagonalCost = 0.0; // the diagonal cost its paths were judged at
+    // How many times faster than the textbook A* and the tuned Boost A* (their total time
+    // over this one's); 0 where that peer was not measured.
+    double speedupOverTextbook = 0.0;
+    double speedupOverTunedBoost = 0.0;
+    double judgedDiagonalCost = 0.0;              // the diagonal cost its paths were judged at
     std::array<int, kAgreementKinds> agreement{}; // problems by Agreement
 };
 
@@ -68,18 +77,23 @@ struct ComparisonReport {
     MoveModel model{};
     int distanceMethod = 0;
     int repeats = 0;
+    int jobs = 1;
     int problemCount = 0;
     int reachableCount = 0;
     std::vector<SolverRow> rows;
     std::vector<GoalCheck> goals;
     std::vector<std::string> notes; // peers left out and why
+    // The machine as the comparison began and as it ended.
+    MachineLoad loadBefore;
+    MachineLoad loadAfter;
 };
 
 inline constexpr const char* kBoostPeerName = "Boost astar_search";
+inline constexpr const char* kTunedBoostPeerName = "Boost astar_search_no_init, tuned";
 inline constexpr const char* kTextbookPeerName = "textbook A* (std::priority_queue)";
 inline constexpr const char* kPathfindingAStarName = "pathfinding AStarFinder";
 
-// What is running now, as "repeat 1/3: AStarHeap"; for a progress line.
+// What is running now, as "problems searched 120/1500"; for a progress line.
 using ProgressReport = std::function<void(const std::string&)>;
 
 // Writes the search settings into the World (directions, uniform cost, diagonal factor,

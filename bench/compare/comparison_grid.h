@@ -7,8 +7,10 @@
 // grid and a cell index plus a direction offset is always the neighbour.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 
 #include "search/common/direction_table.h"
 #include "world/world.h"
@@ -48,7 +50,16 @@ private:
 };
 
 // The octile distance for 8 directions (the diagonal part at its factor), Manhattan for 4:
-// the exact cost on an open map, so admissible and consistent.
-double gridDistance(CellIndex from, CellIndex to, const MoveModel& model);
+// the exact cost on an open map, so admissible and consistent. Inline, as a user's own
+// heuristic would be: the peers' searches call it for every cell they reach.
+inline double gridDistance(CellIndex from, CellIndex to, const MoveModel& model) {
+    const int dx = std::abs(cellX(from) - cellX(to));
+    const int dy = std::abs(cellY(from) - cellY(to));
+    if (model.directionCount != 8) {
+        return dx + dy;
+    }
+    const int diagonal = std::min(dx, dy);
+    return (std::max(dx, dy) - diagonal) + diagonal * model.diagonalCost;
+}
 
 } // namespace wayscout::bench

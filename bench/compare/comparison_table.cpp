@@ -82,13 +82,29 @@ double microsecondsPerSearch(std::int64_t totalNanos, int problemCount) {
     return problemCount > 0 ? static_cast<double>(totalNanos) / problemCount / 1000.0 : 0.0;
 }
 
+std::string loadText(const ComparisonReport& report) {
+    std::string text = "Machine: " + machineLoadText(report.loadBefore);
+    if (report.loadBefore.loadAverage && report.loadAfter.loadAverage) {
+        text += formatted(" before, %.2f after", (*report.loadAfter.loadAverage)[0]);
+    }
+    return text + "; " + std::to_string(report.jobs) +
+           (report.jobs == 1 ? " worker" : " workers, each with its own World and solvers") + ".\n";
+}
+
+// "2.31" for a measured speed-up, "-" for none.
+std::string speedupText(double speedup) {
+    return speedup > 0.0 ? formatted("%.2f", speedup) : std::string("-");
+}
+
 void printComparisonTable(std::ostream& out, const ComparisonReport& report,
                           std::string_view mapName) {
     out << report.problemCount << " problems on " << mapName << ": " << settingText(report) << ".\n"
         << report.reachableCount << " reachable by the exact reference; times are medians of "
-        << report.repeats << (report.repeats == 1 ? " run" : " runs") << ".\n\n";
-    out << formatted("%-36s %6s %7s %8s %9s %10s %10s %8s %10s  %s\n", "solver", "found", "no path",
-                     "moves", "cost", "total ms", "us/search", "x peer", "setup us", "answers");
+        << report.repeats << (report.repeats == 1 ? " run" : " runs") << ".\n"
+        << loadText(report) << '\n';
+    out << formatted("%-36s %6s %7s %8s %9s %10s %10s %8s %8s %8s %10s  %s\n", "solver", "found",
+                     "no path", "moves", "cost", "total ms", "us/search", "x peer", "vs text",
+                     "vs Boost", "setup us", "answers");
     bool judgedApart = false;
     for (const SolverRow& row : report.rows) {
         const std::string setup =
@@ -100,11 +116,12 @@ void printComparisonTable(std::ostream& out, const ComparisonReport& report,
             answers += " *";
             judgedApart = true;
         }
-        out << formatted("%-36s %6d %7d %8.1f %9.2f %10.3f %10.2f %8.2f %10s  %s\n",
-                         row.name.c_str(), row.found, row.noPath, row.meanMoves, row.meanCost,
-                         row.totalNanos / 1e6,
-                         microsecondsPerSearch(row.totalNanos, report.problemCount),
-                         row.ratioToFastestPeer, setup.c_str(), answers.c_str());
+        out << formatted(
+            "%-36s %6d %7d %8.1f %9.2f %10.3f %10.2f %8.2f %8s %8s %10s  %s\n", row.name.c_str(),
+            row.found, row.noPath, row.meanMoves, row.meanCost, row.totalNanos / 1e6,
+            microsecondsPerSearch(row.totalNanos, report.problemCount), row.ratioToFastestPeer,
+            speedupText(row.speedupOverTextbook).c_str(),
+            speedupText(row.speedupOverTunedBoost).c_str(), setup.c_str(), answers.c_str());
     }
     const SolverRow* fastest = fastestPeer(report);
     out << "\nmoves, cost: means over the valid paths found"
@@ -113,9 +130,11 @@ void printComparisonTable(std::ostream& out, const ComparisonReport& report,
                 : std::string())
         << ".\nx peer: total time over "
         << (fastest != nullptr ? "the fastest peer's (" + fastest->name + ")" : std::string("-"))
-        << ". setup us: per-search work a peer's user pays outside the search (pathfinding's "
-           "grid clone).\nanswers: against the exact reference; longer, missed and invalid "
-           "count the problems where a solver disagrees.\n";
+        << ".\nvs text, vs Boost: how many times faster than the textbook A* and than "
+           "Boost's tuned astar_search_no_init (above 1: faster).\nsetup us: per-search work a "
+           "peer's user pays outside the search (pathfinding's grid clone).\nanswers: against "
+           "the exact reference; longer, missed and invalid count the problems where a solver "
+           "disagrees.\n";
     if (judgedApart) {
         out << "* judged at the diagonal cost the package is fixed to, the square root of 2.\n";
     }
@@ -143,7 +162,8 @@ void printComparisonCsv(std::ostream& out, const ComparisonReport& report,
                         std::string_view mapName) {
     out << "map,directions,diagonal_cost,solver,kind,algorithm_id,found,no_path,mean_moves,"
            "mean_cost,total_ms,us_per_search,ratio_to_fastest_peer,setup_us_per_search,exact,"
-           "no_path_both,longer,missed,invalid,judged_diagonal_cost,repeats\n";
+           "no_path_both,longer,missed,invalid,judged_diagonal_cost,repeats,"
+           "speedup_over_textbook,speedup_over_tuned_boost,jobs\n";
     for (const SolverRow& row : report.rows) {
         out << csvField(mapName) << ',' << report.model.directionCount << ','
             << report.model.diagonalCost << ',' << csvField(row.name) << ','
@@ -159,7 +179,9 @@ void printComparisonCsv(std::ostream& out, const ComparisonReport& report,
         for (const int count : row.agreement) {
             out << ',' << count;
         }
-        out << ',' << row.judgedDiagonalCost << ',' << report.repeats << '\n';
+        out << ',' << row.judgedDiagonalCost << ',' << report.repeats << ','
+            << formatted("%.4f,%.4f,", row.speedupOverTextbook, row.speedupOverTunedBoost)
+            << report.jobs << '\n';
     }
 }
 

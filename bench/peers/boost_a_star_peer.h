@@ -1,5 +1,6 @@
-// The Boost Graph Library's astar_search on the comparison's grid: a thin harness of ours
-// around the library's public API, used the way its documentation shows. The grid becomes
+// The Boost Graph Library's astar_search on the comparison's grid, the plain call: a thin
+// harness of ours around the library's public API, used the way its documentation shows
+// (tuned_boost_a_star_peer.h is the same library at its best). The grid becomes
 // a compressed sparse row graph once per map (a vertex per cell, an edge per allowed move
 // between passable cells); each search passes our reused predecessor, distance, rank and
 // colour maps and stops at the goal through a visitor that throws, the library's own idiom.

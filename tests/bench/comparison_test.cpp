@@ -113,6 +113,65 @@ TEST_P(ComparisonTest, PrintsOneLinePerSolver) {
     EXPECT_NE(table.str().find("3 problems on Random Boxes"), std::string::npos);
 }
 
+TEST_P(ComparisonTest, WorkersChangeNoAnswer) {
+    options_.jobs = 1;
+    const ComparisonReport alone = runComparison(*world_, problems_, options_);
+    options_.jobs = 3;
+    const ComparisonReport shared = runComparison(*world_, problems_, options_);
+    EXPECT_EQ(shared.jobs, 3);
+    ASSERT_EQ(shared.rows.size(), alone.rows.size());
+    for (std::size_t i = 0; i < alone.rows.size(); ++i) {
+        const SolverRow& a = alone.rows[i];
+        const SolverRow& b = shared.rows[i];
+        EXPECT_EQ(b.name, a.name);
+        EXPECT_EQ(b.found, a.found) << a.name;
+        EXPECT_EQ(b.noPath, a.noPath) << a.name;
+        EXPECT_EQ(b.agreement, a.agreement) << a.name;
+        EXPECT_DOUBLE_EQ(b.meanMoves, a.meanMoves) << a.name;
+        EXPECT_DOUBLE_EQ(b.meanCost, a.meanCost) << a.name;
+        EXPECT_GT(b.totalNanos, 0) << a.name;
+    }
+}
+
+// Each row's speed-ups are the two peers' totals over its own; the goals are the heap
+// searches against both.
+TEST_P(ComparisonTest, RatesEverySolverAgainstTheTextbookAndTheTunedLibrary) {
+    const ComparisonReport report = runComparison(*world_, problems_, options_);
+    const SolverRow& textbook = row(report, kTextbookPeerName);
+    for (const SolverRow& r : report.rows) {
+        EXPECT_DOUBLE_EQ(r.speedupOverTextbook,
+                         static_cast<double>(textbook.totalNanos) / r.totalNanos)
+            << r.name;
+    }
+    std::vector<std::pair<int, std::string>> goals;
+    for (const GoalCheck& goal : report.goals) {
+        goals.emplace_back(goal.subjectId, goal.peer);
+    }
+    const std::vector<std::pair<int, std::string>> expected{
+        {2, kTextbookPeerName},   {2, kTunedBoostPeerName}, {3, kTextbookPeerName},
+        {3, kTunedBoostPeerName}, {4, kTextbookPeerName},   {4, kTunedBoostPeerName}};
+    EXPECT_EQ(goals, expected);
+#if WAYSCOUT_WITH_BOOST_GRAPH
+    const SolverRow& tuned = row(report, kTunedBoostPeerName);
+    EXPECT_EQ(agreementText(tuned), "exact");
+    EXPECT_EQ(tuned.found, report.reachableCount);
+    for (const SolverRow& r : report.rows) {
+        EXPECT_DOUBLE_EQ(r.speedupOverTunedBoost,
+                         static_cast<double>(tuned.totalNanos) / r.totalNanos)
+            << r.name;
+    }
+    EXPECT_TRUE(report.goals[1].achievedFactor);
+#else
+    EXPECT_FALSE(report.goals[1].achievedFactor);
+#endif
+    std::ostringstream table;
+    printComparisonTable(table, report, "Random Boxes");
+    EXPECT_NE(table.str().find("\nMachine: " + std::to_string(report.loadBefore.hardwareThreads) +
+                               " hardware threads"),
+              std::string::npos)
+        << table.str();
+}
+
 INSTANTIATE_TEST_SUITE_P(Directions, ComparisonTest, ::testing::Values(4, 8),
                          [](const ::testing::TestParamInfo<int>& directions) {
                              return directions.param == 4 ? "FourDirections" : "EightDirections";

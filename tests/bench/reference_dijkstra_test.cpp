@@ -10,6 +10,7 @@
 
 #include "bench/compare/textbook_a_star.h"
 #include "bench/peers/boost_a_star_peer.h"
+#include "bench/peers/tuned_boost_a_star_peer.h"
 #include "tests/case_name.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
@@ -136,6 +137,18 @@ TEST_P(InProcessPeersTest, BoostAStarFindsTheLeastCost) {
         expectExact(peer);
     } else {
         BoostAStarPeer<int> peer(grid, GetParam().model);
+        expectExact(peer);
+    }
+}
+
+// One instance over every problem: a search starts from what the previous one left behind.
+TEST_P(InProcessPeersTest, TunedBoostAStarFindsTheLeastCost) {
+    const ComparisonGrid grid(*world_);
+    if (GetParam().model.directionCount == 8) {
+        TunedBoostAStarPeer<double> peer(grid, GetParam().model);
+        expectExact(peer);
+    } else {
+        TunedBoostAStarPeer<int> peer(grid, GetParam().model);
         expectExact(peer);
     }
 }
