@@ -80,6 +80,28 @@ TEST(CliErrors, BadArguments) {
     }
 }
 
+TEST(CliErrors, BadBatchOptions) {
+    const ErrorCase cases[] = {
+        {{"game", "--jobs", "0"}, "--jobs needs a whole number from 1"},
+        {{"game", "--jobs=many"}, "--jobs needs a whole number"},
+        {{"bench", "--jobs"}, "--jobs needs a value"},
+        {{"game", "--shard", "2"}, "--shard needs I/N, such as 0/4, not '2'"},
+        {{"game", "--shard", "3/3"}, "--shard's I needs a whole number from 0 to 2, not '3'"},
+        {{"scen", "--shard", "0/0"}, "--shard's N needs a whole number from 1"},
+        {{"game", "--shard", "-1/4"}, "--shard's I needs a whole number"},
+        {{"game", "--shard", "1/2", "--steps", "5"}, "give one of --steps and --shard"},
+    };
+    for (const ErrorCase& c : cases) {
+        expectUsageError(c);
+    }
+    for (const char* subcommand : {"game", "bench", "scen"}) {
+        const CliResult help = runCli({subcommand, "--help"});
+        for (const char* option : {"--jobs N", "--shard I/N"}) {
+            EXPECT_NE(help.out.find(option), std::string::npos) << subcommand << " " << option;
+        }
+    }
+}
+
 // A folder of its own for the map files a case makes, removed with whatever it holds.
 class CliMapErrors : public ::testing::Test {
 protected:

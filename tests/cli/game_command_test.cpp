@@ -5,6 +5,8 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "cli_process.h"
 #include "csv_table.h"
@@ -212,6 +214,117 @@ TEST(CliGame, AllAlgorithmsGetARowEach) {
         EXPECT_EQ(rows.at(row, "algorithmId"), std::to_string(answered[row / kAgentCount]));
         EXPECT_EQ(rows.at(row + kAgentCount - 1, "state"), "no path");
     }
+}
+
+// A game run's figures without the timings, which differ from run to run.
+struct GameFigures {
+    std::int64_t steps = 0;
+    std::int64_t agentsDone = 0;
+    std::int64_t found = 0;
+    std::int64_t noPath = 0;
+    std::int64_t iterations = 0;
+    double routeMoves = 0.0;
+    std::string state;
+    bool operator==(const GameFigures&) const = default;
+};
+
+GameFigures figuresOf(const nlohmann::json& run) {
+    return {run.at("steps").get<std::int64_t>(),
+            run.at("agentsDone").get<std::int64_t>(),
+            run.at("found").get<std::int64_t>(),
+            run.at("noPath").get<std::int64_t>(),
+            run.at("iterations").get<std::int64_t>(),
+            run.at("meanRouteLength").get<double>() * run.at("found").get<double>(),
+            run.at("state").get<std::string>()};
+}
+
+std::vector<GameFigures> gameFigures(const std::vector<std::string>& args) {
+    const CliResult result = runCli(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::vector<GameFigures> figures;
+    const nlohmann::json game = nlohmann::json::parse(result.out);
+    for (const nlohmann::json& run : game.at("algorithms")) {
+        figures.push_back(figuresOf(run));
+    }
+    return figures;
+}
+
+std::vector<std::string> withArgs(std::vector<std::string> args,
+                                  const std::vector<std::string>& more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+}
+
+TEST(CliGame, WorkersChangeNoResultNorItsOrder) {
+    // Several steps per search, agents with and without a path, every algorithm.
+    const std::vector<std::string> batch{"game",    "--algorithm", "all", "--generate",
+                                         "Big Box", "--budget",    "50",  "--json"};
+    const std::vector<GameFigures> alone = gameFigures(withArgs(batch, {"--jobs", "1"}));
+    ASSERT_EQ(alone.size(), 11u);
+    for (const GameFigures& run : alone) {
+        EXPECT_EQ(run.state, "finished");
+        EXPECT_GT(run.found, 0);
+        EXPECT_GT(run.noPath, 0);
+        EXPECT_GT(run.steps, 500); // some searches take more than one step
+    }
+    EXPECT_EQ(gameFigures(withArgs(batch, {"--jobs", "3"})), alone);
+    // With --steps a run stays whole: the stop falls at a step count of the whole run.
+    EXPECT_EQ(gameFigures(withArgs(batch, {"--steps", "200", "--jobs", "4"})),
+              gameFigures(withArgs(batch, {"--steps", "200", "--jobs", "1"})));
+    // The agents' rows too, but for their ticks.
+    const auto rows = [&](const char* jobs) {
+        const CliResult csv = runCli({"game", "--algorithm", "all", "--generate", "Big Box",
+                                      "--budget", "50", "--csv", "--jobs", jobs});
+        EXPECT_EQ(csv.status, 0) << csv.err;
+        std::vector<std::string> kept;
+        std::istringstream lines(csv.out);
+        for (std::string line; std::getline(lines, line);) {
+            kept.push_back(line.substr(0, line.rfind(',')));
+        }
+        return kept;
+    };
+    const std::vector<std::string> oneWorker = rows("1");
+    EXPECT_EQ(oneWorker.size(), 1u + 11u * kAgentCount);
+    EXPECT_EQ(rows("3"), oneWorker);
+}
+
+TEST(CliGame, ShardsShareOutTheAgents) {
+    const std::vector<std::string> v3i{"game",    "--algorithm", "v3i", "--generate",
+                                       "Big Box", "--budget",    "50",  "--json"};
+    const std::vector<GameFigures> whole = gameFigures(v3i);
+    ASSERT_EQ(whole.size(), 1u);
+    GameFigures summed;
+    std::int64_t agents = 0;
+    for (const char* shard : {"0/3", "1/3", "2/3"}) {
+        const CliResult result = runCli(withArgs(v3i, {"--shard", shard, "--jobs", "2"}));
+        ASSERT_EQ(result.status, 0) << result.err;
+        const nlohmann::json game = nlohmann::json::parse(result.out);
+        EXPECT_EQ(game.at("shard").at("count"), 3);
+        EXPECT_EQ(std::to_string(game.at("shard").at("index").get<int>()) + "/3", shard);
+        agents += game.at("agents").get<std::int64_t>();
+        const GameFigures part = figuresOf(game.at("algorithms").at(0));
+        EXPECT_EQ(part.agentsDone, game.at("agents").get<std::int64_t>());
+        summed.steps += part.steps;
+        summed.agentsDone += part.agentsDone;
+        summed.found += part.found;
+        summed.noPath += part.noPath;
+        summed.iterations += part.iterations;
+        summed.routeMoves += part.routeMoves;
+    }
+    EXPECT_EQ(agents, kAgentCount);
+    EXPECT_EQ(summed.steps, whole[0].steps);
+    EXPECT_EQ(summed.agentsDone, whole[0].agentsDone);
+    EXPECT_EQ(summed.found, whole[0].found);
+    EXPECT_EQ(summed.noPath, whole[0].noPath);
+    EXPECT_EQ(summed.iterations, whole[0].iterations);
+    EXPECT_NEAR(summed.routeMoves, whole[0].routeMoves, 1e-6);
+
+    const CliResult table =
+        runCli({"game", "--algorithm", "v3i", "--generate", "Big Box", "--shard", "2/3"});
+    ASSERT_EQ(table.status, 0) << table.err;
+    EXPECT_TRUE(table.out.starts_with(
+        "Game Mode, 166 of 500 agents (shard 2/3: agent 2, then every 3 agents) on Big Box\n"))
+        << table.out;
 }
 
 } // namespace

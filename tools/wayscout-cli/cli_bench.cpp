@@ -1,9 +1,9 @@
-// `bench`: the workbench's searches side by side with established peers (Boost Graph's
-// astar_search, the npm package pathfinding under Node.js, a textbook std::priority_queue
-// A*) on the 500 Game Mode problems of one map (every agent's own drawn start and goal, as
-// the host draws them) or on a benchmark scenario's problems. Every answer is checked against an
-// exact reference, and the table shows each solver's time, its ratio to the fastest peer and the
-// goals.
+// `bench`: the workbench's searches side by side with established peers (Boost Graph's A*,
+// tuned and as the plain call, the npm package pathfinding under Node.js, a textbook
+// std::priority_queue A*) on the 500 Game Mode problems of one map (every agent's own drawn
+// start and goal, as the host draws them) or on a benchmark scenario's problems. Every answer
+// is checked against an exact reference, and the table shows each solver's time, its ratios
+// to the peers and the goals.
 //
 // The map is set up as the other subcommands do (openSession: a file loaded before the host
 // draws its agents, a generator run after), so the problems are the ones the workbench's
@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "algorithm_names.h"
+#include "batch_options.h"
 #if WAYSCOUT_WITH_QT
 #include "bench_plot.h"
 #include "offscreen_qt.h"
@@ -37,17 +38,22 @@ namespace {
 const char* const kBenchUsage =
     "Usage: wayscout-cli bench [options]\n"
     "Runs the 500 Game Mode problems of one map (each agent's own drawn start and goal) with\n"
-    "every workbench search and with the peers: Boost Graph's astar_search, the npm package\n"
-    "pathfinding (AStarFinder, DijkstraFinder, BreadthFirstFinder, BestFirstFinder) under\n"
-    "Node.js, and a textbook A* on std::priority_queue. All use the same moves and costs;\n"
-    "presearch is off, so every solver does the same work. Each answer is checked against\n"
-    "an exact Dijkstra; the table shows found and no-path counts, mean path length in moves\n"
-    "and in cost, total and per-search time (only the search is timed), the ratio to the\n"
-    "fastest peer and the disagreements with the reference.\n";
+    "every workbench search and with the peers: Boost Graph's A* tuned (astar_search_no_init,\n"
+    "maps built once and reused, 32-bit indices, a two-bit colour map) and as the plain\n"
+    "astar_search call, the npm package pathfinding (AStarFinder, DijkstraFinder,\n"
+    "BreadthFirstFinder, BestFirstFinder) under Node.js, and a textbook A* on\n"
+    "std::priority_queue. All use the same moves and costs; presearch is off, so every\n"
+    "solver does the same work. The in-process solvers take turns problem by problem.\n"
+    "Each answer is checked against an exact Dijkstra; the table shows found and no-path\n"
+    "counts, mean path length in moves and in cost, total and per-search time (only the\n"
+    "search is timed), the ratio to the fastest peer, how many times faster than the\n"
+    "textbook A* and the tuned Boost, the disagreements with the reference, and the\n"
+    "machine's load before and after.\n";
 
 struct BenchOptions {
     SharedOptions map;        // the map and cost options, and --json, --csv and --help
     std::string scenarioFile; // empty: the Game Mode problems
+    BatchOptions batch;
     bench::ComparisonOptions comparison;
     std::string plotFile;
 };
@@ -126,6 +132,7 @@ void declareBenchOptions(OptionTable& table, BenchOptions& options) {
         "the\n"
         "                       one bench/run.sh installs into the build tree)\n",
         [&comparison](const std::string& folder) { comparison.pathfinding.modulesPath = folder; });
+    declareBatchOptions(table, options.batch, "problems");
     table.text("Output:\n");
     table.flag("--json", "  --json | --csv       one JSON object, or CSV with a line per solver\n",
                [&map] { map.options.json = true; });
@@ -153,6 +160,7 @@ void settleComparison(BenchOptions& options) {
         map.given(SearchOption::Directions) ? map.options.directionCount : 4;
     comparison.distanceMethod = map.given(SearchOption::Distance) ? map.options.distanceMethod : -1;
     comparison.uniformCost = map.options.uniformCost;
+    comparison.jobs = options.batch.jobs;
 }
 
 Json solverJson(const bench::SolverRow& row, const bench::ComparisonReport& report) {
@@ -170,6 +178,8 @@ Json solverJson(const bench::SolverRow& row, const bench::ComparisonReport& repo
     json["microsecondsPerSearch"] =
         bench::microsecondsPerSearch(row.totalNanos, report.problemCount);
     json["ratioToFastestPeer"] = row.ratioToFastestPeer;
+    json["speedupOverTextbook"] = row.speedupOverTextbook;
+    json["speedupOverTunedBoost"] = row.speedupOverTunedBoost;
     json["setupMicrosecondsPerSearch"] =
         row.setupNanos >= 0
             ? Json(bench::microsecondsPerSearch(row.setupNanos, report.problemCount))
@@ -183,7 +193,11 @@ Json solverJson(const bench::SolverRow& row, const bench::ComparisonReport& repo
     return json;
 }
 
-void writeJson(std::ostream& out, const bench::ComparisonReport& report,
+Json loadJson(const bench::MachineLoad& load) {
+    return load.loadAverage ? Json(*load.loadAverage) : Json(nullptr);
+}
+
+void writeJson(std::ostream& out, const bench::ComparisonReport& report, const Shard& shard,
                const std::string& mapName) {
     Json solvers = Json::array();
     for (const bench::SolverRow& row : report.rows) {
@@ -198,17 +212,27 @@ void writeJson(std::ostream& out, const bench::ComparisonReport& report,
              {"achievedFactor", goal.achievedFactor ? Json(*goal.achievedFactor) : Json(nullptr)},
              {"met", goal.met()}});
     }
-    printJson(out, {{"map", mapName},
-                    {"problems", report.problemCount},
-                    {"reachable", report.reachableCount},
-                    {"directions", report.model.directionCount},
-                    {"diagonalCost", report.model.diagonalCost},
-                    {"distanceMethod",
-                     distanceMethodName(static_cast<std::uint16_t>(report.distanceMethod))},
-                    {"repeats", report.repeats},
-                    {"solvers", std::move(solvers)},
-                    {"goals", std::move(goals)},
-                    {"notes", report.notes}});
+    Json json{
+        {"map", mapName},
+        {"problems", report.problemCount},
+        {"reachable", report.reachableCount},
+        {"directions", report.model.directionCount},
+        {"diagonalCost", report.model.diagonalCost},
+        {"distanceMethod", distanceMethodName(static_cast<std::uint16_t>(report.distanceMethod))},
+        {"repeats", report.repeats},
+        {"jobs", report.jobs},
+        {"machine",
+         {{"hardwareThreads", report.loadBefore.hardwareThreads},
+          {"cpu", report.loadBefore.cpuModel},
+          {"loadAverageBefore", loadJson(report.loadBefore)},
+          {"loadAverageAfter", loadJson(report.loadAfter)}}},
+        {"solvers", std::move(solvers)},
+        {"goals", std::move(goals)},
+        {"notes", report.notes}};
+    if (!shard.isWhole()) {
+        json["shard"] = {{"index", shard.index}, {"count", shard.count}};
+    }
+    printJson(out, json);
 }
 
 } // namespace
@@ -224,16 +248,20 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
         return 0;
     }
     const auto session = openSession(options.map.options);
-    std::vector<bench::GridProblem> problems;
+    std::vector<bench::GridProblem> all;
     if (options.scenarioFile.empty()) {
         for (int agent = 0; agent < kAgentCount; ++agent) {
             const AiAgent& record = session->host->agents()[static_cast<std::size_t>(agent)];
-            problems.push_back({record.start, record.goal});
+            all.push_back({record.start, record.goal});
         }
     } else {
         for (const ScenarioProblem& p : loadScenarioProblems(options.scenarioFile, *session)) {
-            problems.push_back({p.start, p.goal});
+            all.push_back({p.start, p.goal});
         }
+    }
+    std::vector<bench::GridProblem> problems;
+    for (const int index : options.batch.shard.problems(static_cast<int>(all.size()))) {
+        problems.push_back(all[static_cast<std::size_t>(index)]);
     }
     bench::ComparisonReport report;
     {
@@ -250,7 +278,7 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
         writePlot(report, session->mapName, options.plotFile);
     }
     if (options.map.options.json) {
-        writeJson(out, report, session->mapName);
+        writeJson(out, report, options.batch.shard, session->mapName);
     } else if (options.map.options.csv) {
         bench::printComparisonCsv(out, report, session->mapName);
     } else {

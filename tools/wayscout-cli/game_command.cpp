@@ -1,18 +1,30 @@
 // `game`: a Game Mode run of the 500 agents for one algorithm or for each in turn. Every
 // algorithm runs on a fresh World and host, so all of them meet the same agents (the
 // first 3500 draws) on the same map.
+//
+// With one worker (--jobs 1) each algorithm runs as the workbench runs Game Mode. With more,
+// or with a shard, the agents' searches are spread over workers, each with its own World and
+// host: a worker searches an agent exactly as Game Mode does (the agent's start and goal
+// into the World, loadSettings, startSearch, steps until the search ends), and the agents'
+// figures are added up in agent order, so the results and their order are those of one
+// worker. Each search is timed by its own counter inside its worker.
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "algorithm_names.h"
+#include "batch_options.h"
 #include "cli_options.h"
 #include "csv_writer.h"
 #include "json_output.h"
 #include "option_table.h"
+#include "platform/worker_pool.h"
 #include "progress_line.h"
 #include "session.h"
 #include "subcommands.h"
@@ -35,10 +47,15 @@ const char* const kGameHelp =
     "worth of steps is stopped too. A stopped run is shown as unfinished.\n"
     "CSV has a row per agent of every algorithm run: its start and goal, its state (found,\n"
     "no path, running where the run stopped, or not started), route length, iterations and\n"
-    "ticks.\n";
+    "ticks. --steps counts the steps of the whole run, so it takes no --shard.\n";
+
+// Agents a worker takes at a time: small enough that the slowest algorithm's agents are
+// shared out too, large enough that taking them costs nothing.
+constexpr std::size_t kAgentsPerUnit = 25;
 
 // One agent's search in the run.
 struct AgentOutcome {
+    int agent = 0;
     CellIndex start = 0;
     CellIndex goal = 0;
     const char* state = "not started";
@@ -78,8 +95,8 @@ GameResult runGame(const SearchOptions& options, AlgorithmId id, ProgressLine* p
     // Agent 0 searches between the World's cells, every other agent between its own.
     for (int agent = 0; agent < kAgentCount; ++agent) {
         const AiAgent& record = host.agents()[static_cast<std::size_t>(agent)];
-        result.agents.push_back(
-            {agent == 0 ? world.start : record.start, agent == 0 ? world.goal : record.goal});
+        result.agents.push_back({agent, agent == 0 ? world.start : record.start,
+                                 agent == 0 ? world.goal : record.goal});
     }
     std::int64_t stepsOnAgent = 0;
     std::int64_t steps = 0;
@@ -133,8 +150,147 @@ GameResult runGame(const SearchOptions& options, AlgorithmId id, ProgressLine* p
     return result;
 }
 
-void writeJson(std::ostream& out, const SearchOptions& options, const Session& session,
-               const std::vector<GameResult>& results) {
+// One agent's search as Game Mode runs it: agent 0 between the start and goal of the
+// options, every other agent between its own drawn cells.
+struct AgentSearch {
+    AgentOutcome outcome;
+    bool ended = false; // false: stopped by the guard
+    std::int64_t steps = 0;
+};
+
+AgentSearch searchAgent(Session& session, const SearchOptions& options, int agent) {
+    SearchHost& host = *session.host;
+    World& world = session.world;
+    const AiAgent& drawn = host.agents()[static_cast<std::size_t>(agent)];
+    AgentSearch search;
+    AgentOutcome& outcome = search.outcome;
+    outcome.agent = agent;
+    outcome.start = agent == 0 ? options.start : drawn.start;
+    outcome.goal = agent == 0 ? options.goal : drawn.goal;
+    world.setStart(cellY(outcome.start), cellX(outcome.start));
+    world.setGoal(cellY(outcome.goal), cellX(outcome.goal));
+    host.loadSettings();
+    host.startSearch();
+    const std::int64_t guard = guardSteps(options);
+    while (!host.isFinished() && search.steps < guard) {
+        // As in a Game Mode run: a step ended by the presearch short-cut publishes nothing.
+        world.iterationsDone = 0;
+        host.step();
+        outcome.iterations = world.iterationsDone;
+        ++search.steps;
+    }
+    search.ended = host.isFinished();
+    outcome.ticks = host.selectedTicks();
+    // Outside Game Mode every search writes into record 0.
+    outcome.state = !search.ended ? "running" : host.isFound() ? "found" : "no path";
+    outcome.routeLength = host.isFound() ? host.agents()[0].routeLength : 0;
+    return search;
+}
+
+struct AgentUnit {
+    AlgorithmId id = 0;
+    std::vector<int> agents;
+};
+
+std::vector<AgentUnit> agentUnits(const std::vector<AlgorithmId>& ids, const Shard& shard) {
+    const std::vector<int> agents = shard.problems(kAgentCount);
+    std::vector<AgentUnit> units;
+    for (const AlgorithmId id : ids) {
+        for (std::size_t first = 0; first < agents.size(); first += kAgentsPerUnit) {
+            const auto begin = agents.begin() + static_cast<std::ptrdiff_t>(first);
+            const auto end = agents.begin() + static_cast<std::ptrdiff_t>(
+                                                  std::min(agents.size(), first + kAgentsPerUnit));
+            units.push_back({id, std::vector<int>(begin, end)});
+        }
+    }
+    return units;
+}
+
+// The agents' figures added up in agent order, up to an agent whose search did not end;
+// the agents after it never started, as in a Game Mode run.
+GameResult addUp(AlgorithmId id, const std::vector<AgentSearch>& searches) {
+    GameResult result;
+    result.id = id;
+    std::int64_t routeMoves = 0;
+    for (const AgentSearch& search : searches) {
+        AgentOutcome outcome = search.outcome;
+        if (result.searchDidNotEnd) {
+            outcome = {outcome.agent, outcome.start, outcome.goal};
+        } else {
+            result.steps += search.steps;
+            result.searchDidNotEnd = !search.ended;
+        }
+        if (!result.searchDidNotEnd) {
+            ++result.agentsDone;
+            result.iterations += outcome.iterations;
+            result.accumulatedTicks += outcome.ticks;
+            if (std::string_view(outcome.state) == "found") {
+                ++result.found;
+                routeMoves += outcome.routeLength;
+            }
+        }
+        result.agents.push_back(outcome);
+    }
+    result.finished = !result.searchDidNotEnd;
+    result.noPath = result.agentsDone - result.found;
+    if (result.found > 0) {
+        result.meanRouteLength = static_cast<double>(routeMoves) / result.found;
+    }
+    return result;
+}
+
+std::vector<GameResult> spreadAgents(const SearchOptions& options, const BatchOptions& batch,
+                                     const std::vector<AlgorithmId>& ids, ProgressLine* progress) {
+    const std::vector<AgentUnit> units = agentUnits(ids, batch.shard);
+    std::vector<std::vector<AgentSearch>> searches(units.size());
+    std::vector<std::unique_ptr<Session>> sessions(static_cast<std::size_t>(batch.jobs));
+    const std::size_t total = ids.size() * batch.shard.problems(kAgentCount).size();
+    std::atomic<std::size_t> searched{0};
+    runOnWorkers(
+        batch.jobs, units.size(),
+        [&](int worker, std::size_t u) {
+            std::unique_ptr<Session>& session = sessions[static_cast<std::size_t>(worker)];
+            if (!session) {
+                session = openSession(options);
+            }
+            selectAlgorithm(*session, options, units[u].id);
+            for (const int agent : units[u].agents) {
+                searches[u].push_back(searchAgent(*session, options, agent));
+            }
+            searched += units[u].agents.size();
+        },
+        [&](std::size_t) {
+            if (progress != nullptr) {
+                progress->update("agents searched " + std::to_string(searched.load()) + " of " +
+                                 std::to_string(total));
+            }
+        });
+    std::vector<GameResult> results;
+    for (const AlgorithmId id : ids) {
+        std::vector<AgentSearch> inOrder;
+        for (std::size_t u = 0; u < units.size(); ++u) {
+            if (units[u].id == id) {
+                inOrder.insert(inOrder.end(), searches[u].begin(), searches[u].end());
+            }
+        }
+        results.push_back(addUp(id, inOrder));
+    }
+    return results;
+}
+
+// Whole Game Mode runs, one algorithm to a worker.
+std::vector<GameResult> wholeRuns(const SearchOptions& options, const BatchOptions& batch,
+                                  const std::vector<AlgorithmId>& ids, ProgressLine* progress) {
+    std::vector<GameResult> results(ids.size());
+    // The progress line hears of each agent of a run only when one worker runs them all.
+    ProgressLine* agentProgress = batch.jobs == 1 ? progress : nullptr;
+    runOnWorkers(batch.jobs, ids.size(),
+                 [&](int, std::size_t i) { results[i] = runGame(options, ids[i], agentProgress); });
+    return results;
+}
+
+void writeJson(std::ostream& out, const SearchOptions& options, const Shard& shard,
+               const Session& session, const std::vector<GameResult>& results) {
     Json algorithms = Json::array();
     for (const GameResult& r : results) {
         algorithms.push_back({{"id", r.id},
@@ -149,12 +305,16 @@ void writeJson(std::ostream& out, const SearchOptions& options, const Session& s
                               {"milliseconds", ticksToMilliseconds(r.accumulatedTicks)},
                               {"meanRouteLength", r.meanRouteLength}});
     }
-    printJson(out, {{"map", session.mapName},
-                    {"offset", offsetJson(session.offset)},
-                    {"agents", kAgentCount},
-                    {"start", cellJson(options.start)},
-                    {"goal", cellJson(options.goal)},
-                    {"algorithms", std::move(algorithms)}});
+    Json game{{"map", session.mapName},
+              {"offset", offsetJson(session.offset)},
+              {"agents", shard.problems(kAgentCount).size()},
+              {"start", cellJson(options.start)},
+              {"goal", cellJson(options.goal)},
+              {"algorithms", std::move(algorithms)}};
+    if (!shard.isWhole()) {
+        game["shard"] = {{"index", shard.index}, {"count", shard.count}};
+    }
+    printJson(out, game);
 }
 
 void writeCsv(std::ostream& out, const std::vector<GameResult>& results) {
@@ -165,9 +325,8 @@ void writeCsv(std::ostream& out, const std::vector<GameResult>& results) {
     }
     csv.endRow();
     for (const GameResult& r : results) {
-        for (std::size_t agent = 0; agent < r.agents.size(); ++agent) {
-            const AgentOutcome& a = r.agents[agent];
-            csv.field(r.id).field(algorithmName(r.id)).field(static_cast<int>(agent));
+        for (const AgentOutcome& a : r.agents) {
+            csv.field(r.id).field(algorithmName(r.id)).field(a.agent);
             csv.field(cellX(a.start)).field(cellY(a.start));
             csv.field(cellX(a.goal)).field(cellY(a.goal));
             csv.field(a.state).field(a.routeLength).field(a.iterations).field(a.ticks);
@@ -176,9 +335,15 @@ void writeCsv(std::ostream& out, const std::vector<GameResult>& results) {
     }
 }
 
-void writeTable(std::ostream& out, const std::string& mapName,
+void writeTable(std::ostream& out, const Shard& shard, const std::string& mapName,
                 const std::vector<GameResult>& results) {
-    out << "Game Mode, " << kAgentCount << " agents on " << mapName << "\n";
+    if (shard.isWhole()) {
+        out << "Game Mode, " << kAgentCount << " agents on " << mapName << "\n";
+    } else {
+        out << "Game Mode, " << shard.problems(kAgentCount).size() << " of " << kAgentCount
+            << " agents (shard " << shard.index << '/' << shard.count << ": agent " << shard.index
+            << ", then every " << shard.count << " agents) on " << mapName << "\n";
+    }
     out << formatted("%3s  %-36s %6s %8s %12s %14s %12s %11s\n", "id", "algorithm", "found",
                      "no path", "iterations", "ticks", "ms", "mean length");
     for (const GameResult& r : results) {
@@ -200,13 +365,19 @@ void writeTable(std::ostream& out, const std::string& mapName,
 
 int gameCommand(std::span<const std::string_view> args, std::ostream& out) {
     SharedOptions shared(kGameOptions);
+    BatchOptions batch;
     OptionTable table;
     table.text(kGameHelp);
+    declareBatchOptions(table, batch, "agents");
     parseWithSharedOptions(table, shared, args);
     const SearchOptions& options = shared.options;
     if (options.help) {
         out << table.help();
         return 0;
+    }
+    if (options.steps && !batch.shard.isWhole()) {
+        throw UsageError("give one of --steps and --shard: a run stopped after some steps "
+                         "depends on every agent before the stop");
     }
     // One session up front: it checks the map and tells which algorithms this build has.
     const auto probe = openSession(options);
@@ -218,16 +389,18 @@ int gameCommand(std::span<const std::string_view> args, std::ostream& out) {
         if (options.allAlgorithms) {
             progress.emplace("game");
         }
-        for (AlgorithmId id : ids) {
-            results.push_back(runGame(options, id, progress ? &*progress : nullptr));
-        }
+        ProgressLine* line = progress ? &*progress : nullptr;
+        // --steps ends a run at a step count of the whole run, so its runs stay whole.
+        const bool whole = options.steps || (batch.jobs == 1 && batch.shard.isWhole());
+        results =
+            whole ? wholeRuns(options, batch, ids, line) : spreadAgents(options, batch, ids, line);
     }
     if (options.json) {
-        writeJson(out, options, *probe, results);
+        writeJson(out, options, batch.shard, *probe, results);
     } else if (options.csv) {
         writeCsv(out, results);
     } else {
-        writeTable(out, probe->mapName, results);
+        writeTable(out, batch.shard, probe->mapName, results);
     }
     return 0;
 }

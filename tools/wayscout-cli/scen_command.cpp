@@ -4,14 +4,17 @@
 // runs each problem as the host runs a search, its path then judged by the benchmarks'
 // rules and length.
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "algorithm_names.h"
+#include "batch_options.h"
 #if WAYSCOUT_WITH_QT
 #include "offscreen_qt.h"
 #include "scen_plot.h"
@@ -21,6 +24,7 @@
 #include "json_output.h"
 #include "option_table.h"
 #include "output_file.h"
+#include "platform/worker_pool.h"
 #include "plot_option.h"
 #include "progress_line.h"
 #include "scenario_problems.h"
@@ -134,44 +138,80 @@ AlgorithmSummary summarize(const std::vector<SearchOutcome>& outcomes,
     return summary;
 }
 
-AlgorithmRun runAlgorithm(Session& session, const SearchOptions& options, AlgorithmId id,
-                          const std::vector<ScenarioProblem>& problems,
-                          const std::vector<ProblemVerdict>& verdicts,
-                          const BenchmarkReference& reference, ProgressLine& progress) {
-    selectAlgorithm(session, options, id);
+// One problem as the host runs a search: as Game Mode moves to its next agent, start and goal
+// into the World, then the search's settings and a fresh search.
+SearchOutcome searchProblem(Session& session, const SearchOptions& options, AlgorithmId id,
+                            const ScenarioProblem& problem, const BenchmarkReference& reference,
+                            std::vector<CellIndex>& cells) {
     World& world = session.world;
     SearchHost& host = *session.host;
-    AlgorithmRun run;
-    run.id = id;
-    std::vector<CellIndex> cells;
-    const std::string name(algorithmName(id));
-    for (std::size_t i = 0; i < problems.size(); ++i) {
-        progress.update(name + ", problem " + std::to_string(i + 1) + " of " +
-                        std::to_string(problems.size()));
-        const ScenarioProblem& problem = problems[i];
-        // As Game Mode moves to its next agent: start and goal into the World, then the
-        // search's settings and a fresh search.
-        world.setStart(cellY(problem.start), cellX(problem.start));
-        world.setGoal(cellY(problem.goal), cellX(problem.goal));
-        host.loadSettings();
-        host.startSearch();
-        stepSearch(session, options);
-        SearchOutcome outcome;
-        outcome.state = searchState(host);
-        outcome.milliseconds = ticksToMilliseconds(host.selectedTicks());
-        if (host.isFound()) {
-            const AiAgent& record = host.agents()[static_cast<std::size_t>(host.agentIndex())];
-            host.inspect(id, [&](const auto& search) {
-                foundRouteCells(search, record, problem.start, problem.goal, cells);
-            });
-            const PathCheck check = reference.check(cells, problem.start, problem.goal);
-            outcome.length = check.length.value();
-            outcome.valid = check.valid;
-        }
-        run.outcomes.push_back(outcome);
+    world.setStart(cellY(problem.start), cellX(problem.start));
+    world.setGoal(cellY(problem.goal), cellX(problem.goal));
+    host.loadSettings();
+    host.startSearch();
+    stepSearch(session, options);
+    SearchOutcome outcome;
+    outcome.state = searchState(host);
+    outcome.milliseconds = ticksToMilliseconds(host.selectedTicks());
+    if (host.isFound()) {
+        const AiAgent& record = host.agents()[static_cast<std::size_t>(host.agentIndex())];
+        host.inspect(id, [&](const auto& search) {
+            foundRouteCells(search, record, problem.start, problem.goal, cells);
+        });
+        const PathCheck check = reference.check(cells, problem.start, problem.goal);
+        outcome.length = check.length.value();
+        outcome.valid = check.valid;
     }
-    run.summary = summarize(run.outcomes, verdicts);
-    return run;
+    return outcome;
+}
+
+// Problems a worker takes at a time.
+constexpr std::size_t kProblemsPerUnit = 16;
+
+// Every algorithm on every problem, shared out over the workers in units of one algorithm
+// and a run of problems; each worker has its own World and host (the first uses the
+// session's), and every outcome is filed under its algorithm and problem, so the results
+// do not depend on the number of workers. Each search is timed inside its worker.
+std::vector<AlgorithmRun>
+runAlgorithms(Session& session, const SearchOptions& options, const BatchOptions& batch,
+              const std::vector<AlgorithmId>& ids, const std::vector<ScenarioProblem>& problems,
+              const std::vector<ProblemVerdict>& verdicts, const BenchmarkReference& reference) {
+    std::vector<AlgorithmRun> runs(ids.size());
+    for (std::size_t a = 0; a < ids.size(); ++a) {
+        runs[a].id = ids[a];
+        runs[a].outcomes.resize(problems.size());
+    }
+    const std::size_t chunks = (problems.size() + kProblemsPerUnit - 1) / kProblemsPerUnit;
+    std::vector<std::unique_ptr<Session>> opened(static_cast<std::size_t>(batch.jobs));
+    std::atomic<std::size_t> searched{0};
+    ProgressLine progress("scen");
+    runOnWorkers(
+        batch.jobs, ids.size() * chunks,
+        [&](int worker, std::size_t unit) {
+            std::unique_ptr<Session>& own = opened[static_cast<std::size_t>(worker)];
+            if (worker != 0 && !own) {
+                own = openSession(options);
+            }
+            Session& searching = worker == 0 ? session : *own;
+            AlgorithmRun& run = runs[unit / chunks];
+            selectAlgorithm(searching, options, run.id);
+            std::vector<CellIndex> cells;
+            const std::size_t first = (unit % chunks) * kProblemsPerUnit;
+            const std::size_t end = std::min(problems.size(), first + kProblemsPerUnit);
+            for (std::size_t i = first; i < end; ++i) {
+                run.outcomes[i] =
+                    searchProblem(searching, options, run.id, problems[i], reference, cells);
+            }
+            searched += end - first;
+        },
+        [&](std::size_t) {
+            progress.update("searched " + std::to_string(searched.load()) + " of " +
+                            std::to_string(ids.size() * problems.size()));
+        });
+    for (AlgorithmRun& run : runs) {
+        run.summary = summarize(run.outcomes, verdicts);
+    }
+    return runs;
 }
 
 Json optionalJson(const std::optional<double>& number) {
@@ -180,6 +220,7 @@ Json optionalJson(const std::optional<double>& number) {
 
 struct ScenReport {
     const Session& session;
+    const Shard& shard;
     const std::string& scenarioName;
     const std::vector<ScenarioProblem>& problems;
     const std::vector<ProblemVerdict>& verdicts;
@@ -226,13 +267,17 @@ void writeJson(std::ostream& out, const ScenReport& report) {
                            {"medianMilliseconds", s.medianMilliseconds}});
     }
     const Session& session = report.session;
-    printJson(out, {{"map", session.mapName},
-                    {"scenario", report.scenarioName},
-                    {"width", session.mapWidth},
-                    {"height", session.mapHeight},
-                    {"offset", offsetJson(session.offset)},
-                    {"problems", std::move(problems)},
-                    {"summary", std::move(summary)}});
+    Json json{{"map", session.mapName},
+              {"scenario", report.scenarioName},
+              {"width", session.mapWidth},
+              {"height", session.mapHeight},
+              {"offset", offsetJson(session.offset)},
+              {"problems", std::move(problems)},
+              {"summary", std::move(summary)}};
+    if (!report.shard.isWhole()) {
+        json["shard"] = {{"index", report.shard.index}, {"count", report.shard.count}};
+    }
+    printJson(out, json);
 }
 
 std::string fixed(const std::optional<double>& number, int decimals) {
@@ -286,7 +331,11 @@ void writeSummary(std::ostream& out, const ScenReport& report,
     }
     out << "Scenario " << report.scenarioName << " on " << session.mapName << ": "
         << session.mapWidth << " x " << session.mapHeight << " cells placed at " << session.offset.x
-        << "," << session.offset.y << ", " << report.problems.size() << " problems\n";
+        << "," << session.offset.y << ", " << report.problems.size() << " problems"
+        << (report.shard.isWhole() ? std::string()
+                                   : " (shard " + std::to_string(report.shard.index) + '/' +
+                                         std::to_string(report.shard.count) + ")")
+        << "\n";
     out << "Reference (8 directions, diagonals sqrt(2), no corner cutting): "
         << report.problems.size() - static_cast<std::size_t>(flagged)
         << " agree with the published length, " << flagged << " flagged, " << onWall
@@ -366,8 +415,11 @@ void writePlot(const ScenReport& report, const SearchOptions& options, const std
 
 int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
     SharedOptions shared(kScenOptions);
+    BatchOptions batch;
     OptionTable table;
-    table.text(kScenUsage).text("Problems:\n");
+    table.text(kScenUsage);
+    declareBatchOptions(table, batch, "problems");
+    table.text("Problems:\n");
     shared.declare(table, SearchOption::Scenario,
                    "  --scen FILE          the scenario file (needed); its map size must match "
                    "the map's\n");
@@ -389,20 +441,18 @@ int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
         return 0;
     }
     const auto session = openSession(options);
-    const std::vector<ScenarioProblem> problems =
+    const std::vector<ScenarioProblem> scenario =
         loadScenarioProblems(options.scenarioFile, *session);
+    std::vector<ScenarioProblem> problems;
+    for (const int index : batch.shard.problems(static_cast<int>(scenario.size()))) {
+        problems.push_back(scenario[static_cast<std::size_t>(index)]);
+    }
     const std::vector<AlgorithmId> ids = chosenAlgorithms(*session->host, options);
     BenchmarkReference reference(session->world);
     const std::vector<ProblemVerdict> verdicts = judgeProblems(problems, reference);
-    std::vector<AlgorithmRun> runs;
-    {
-        ProgressLine progress("scen");
-        for (const AlgorithmId id : ids) {
-            runs.push_back(
-                runAlgorithm(*session, options, id, problems, verdicts, reference, progress));
-        }
-    }
-    const ScenReport report{*session, options.scenarioFile, problems, verdicts, runs};
+    const std::vector<AlgorithmRun> runs =
+        runAlgorithms(*session, options, batch, ids, problems, verdicts, reference);
+    const ScenReport report{*session, batch.shard, options.scenarioFile, problems, verdicts, runs};
     if (!plotFile.empty()) {
         writePlot(report, options, plotFile);
     }
