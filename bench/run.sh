@@ -9,6 +9,9 @@ set -euo pipefail
 build=${1:?usage: bench/run.sh BUILD_DIR}
 source_dir=$(cd "$(dirname "$0")" && pwd)
 repeats=${WAYSCOUT_BENCH_REPEATS:-3}
+# The comparison's workers: one unless told, so no timed search waits for a core on a shared
+# machine (workers beyond the free cores are preempted inside their timings).
+jobs=${WAYSCOUT_BENCH_JOBS:-1}
 
 # The pathfinding package, pinned by the lock file, into BUILD_DIR/peers/node_modules.
 peers="$build/peers"
@@ -31,14 +34,14 @@ for program in "$build"/bench/*_bench; do
 done
 
 # Both maps run even when one fails (a missing labyrinth.tga, say); the status tells.
-cli="$build/tools/wayscout-cli"
+cli="$build/tools/wayscout-cli/wayscout-cli"
 status=0
 compare() {
   local title=$1
   shift
   echo
   echo "== wayscout-cli bench: $title"
-  "$cli" bench "$@" --repeat "$repeats" || status=1
+  "$cli" bench "$@" --repeat "$repeats" --jobs "$jobs" || status=1
 }
 compare labyrinth.tga --map labyrinth.tga
 compare "Random Boxes" --generate "Random Boxes"
