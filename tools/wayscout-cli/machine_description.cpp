@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include "bench/compare/machine_load.h"
+
 namespace wayscout::cli {
 namespace {
 
@@ -30,7 +32,7 @@ std::string firstValue(const char* path, const std::string& key, char separator)
 
 std::string machineDescription() {
     std::vector<std::string> parts;
-    if (std::string model = firstValue("/proc/cpuinfo", "model name", ':'); !model.empty()) {
+    if (std::string model = bench::readMachineLoad().cpuModel; !model.empty()) {
         parts.push_back(std::move(model));
     }
     if (const long processors = sysconf(_SC_NPROCESSORS_ONLN); processors > 0) {
