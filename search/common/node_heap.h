@@ -123,10 +123,12 @@ private:
 };
 
 // A node index with its node's key beside it, read once when the node enters the heap:
-// nodes are never updated while they are in it.
+// nodes are never updated while they are in it. The index is as wide as the key, so a slot
+// has no padding and moves as one word (a float key with a 16-bit index moved in two).
 template <class Key> struct KeyedIndex {
+    using Index = std::conditional_t<sizeof(Key) == 4, std::uint32_t, std::uint16_t>;
     Key key{};
-    std::uint16_t node = 0;
+    Index node = 0;
 };
 
 template <class Key> struct KeyOfKeyedIndex {
@@ -148,7 +150,7 @@ public:
             batch_.push({nodes_[node].*Key, node}, FullHeapRule::OverwriteLastSlot);
         }
         void pop() { batch_.pop(); }
-        std::uint16_t top() const { return batch_.top().node; }
+        std::uint16_t top() const { return static_cast<std::uint16_t>(batch_.top().node); }
         std::size_t count() const { return batch_.count(); }
 
     private:
@@ -164,10 +166,12 @@ public:
     }
     void pop() { heap_.pop(); }
 
-    std::uint16_t top() const { return heap_.top().node; }
+    std::uint16_t top() const { return static_cast<std::uint16_t>(heap_.top().node); }
     std::uint16_t count() const { return heap_.count(); }
     // The node index at a position 0..4095.
-    std::uint16_t at(std::size_t position) const { return heap_.at(position).node; }
+    std::uint16_t at(std::size_t position) const {
+        return static_cast<std::uint16_t>(heap_.at(position).node);
+    }
 
 private:
     KeyedIndex<KeyType> keyed(std::uint16_t node) const { return {nodes_[node].*Key, node}; }
