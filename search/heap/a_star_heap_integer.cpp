@@ -47,30 +47,34 @@ void AStarHeapInteger::startSearch(AiAgent& route) {
     });
 }
 
-IntNode AStarHeapInteger::successorUniform(const IntNode& parent, CellIndex cell,
-                                           int direction) const {
+template <class Estimate>
+IntNode AStarHeapInteger::successorUniform(const IntNode& parent, CellIndex cell, int direction,
+                                           const Estimate& estimate) const {
     const std::uint16_t g = add16(directions_[direction].cost, parent.g);
-    return IntNode{add16(g, heuristic().integerEstimate(cell)), g, cell};
+    return IntNode{add16(g, estimate.integerEstimate(cell)), g, cell};
 }
 
-IntNode AStarHeapInteger::successorTerrain(const IntNode& parent, CellIndex cell,
-                                           int direction) const {
+template <class Estimate>
+IntNode AStarHeapInteger::successorTerrain(const IntNode& parent, CellIndex cell, int direction,
+                                           const Estimate& estimate) const {
     // Terrain 0 makes the move free.
     const std::uint16_t g =
         add16(mul16(grid().terrain(cell), directions_[direction].cost), parent.g);
-    return IntNode{add16(g, heuristic().integerEstimate(cell)), g, cell};
+    return IntNode{add16(g, estimate.integerEstimate(cell)), g, cell};
 }
 
 void AStarHeapInteger::step() {
-    if (costByTerrain_ != 0) {
-        stepWith(directions_, [this](const IntNode& parent, CellIndex cell, int d) {
-            return successorTerrain(parent, cell, d);
-        });
-    } else {
-        stepWith(directions_, [this](const IntNode& parent, CellIndex cell, int d) {
-            return successorUniform(parent, cell, d);
-        });
-    }
+    heuristic().withFixedMethod([this](const auto& estimate) {
+        if (costByTerrain_ != 0) {
+            stepWith(directions_, [&](const IntNode& parent, CellIndex cell, int d) {
+                return successorTerrain(parent, cell, d, estimate);
+            });
+        } else {
+            stepWith(directions_, [&](const IntNode& parent, CellIndex cell, int d) {
+                return successorUniform(parent, cell, d, estimate);
+            });
+        }
+    });
 }
 
 void AStarHeapInteger::paint(PixelFrame* pixels, DeviceContext& dc) {
