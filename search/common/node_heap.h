@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -104,10 +105,12 @@ private:
         const auto key = keyOf_(moving);
         std::size_t i = 1;
         while (2 * i <= count) {
-            std::size_t child = 2 * i;
-            if (child + 1 <= count && !(keyOf_(slots_[child]) < keyOf_(slots_[child + 1]))) {
-                ++child;
-            }
+            // The right child is read even past the last entry, so the choice is arithmetic
+            // rather than a branch; the slot past the last position makes that read safe.
+            const std::size_t left = 2 * i;
+            const bool right =
+                (left + 1 <= count) & !(keyOf_(slots_[left]) < keyOf_(slots_[left + 1]));
+            const std::size_t child = left + static_cast<std::size_t>(right);
             if (!(keyOf_(slots_[child]) < key)) {
                 break;
             }
@@ -117,22 +120,39 @@ private:
         slots_[i] = moving;
     }
 
-    std::array<Slot, kHeapCapacity + 1> slots_{};
+    // Positions 0..4095 and one past them for the sift-down's read.
+    std::array<Slot, kHeapCapacity + 2> slots_{};
     std::uint16_t count_ = 0;
     KeyOf keyOf_;
 };
 
-// A node index with its node's key beside it, read once when the node enters the heap:
+// The value the heap compares for a node's key. An integer key is itself. A float becomes its
+// bits mapped so that their unsigned order is the floats' order (a non-negative float's bits
+// with the sign bit set, a negative one's inverted; -0 made +0 first, as the floats compare
+// equal), so a sift compares integers and picks a child by arithmetic, where float compares
+// cost a branch each. No f or h is NaN.
+template <class Key>
+requires std::is_integral_v<Key> Key sortKey(Key key) {
+    return key;
+}
+inline std::uint32_t sortKey(float key) {
+    const auto bits = std::bit_cast<std::uint32_t>(key + 0.0f);
+    const auto negative = static_cast<std::uint32_t>(static_cast<std::int32_t>(bits) >> 31);
+    return bits ^ (negative | 0x80000000u);
+}
+
+// A node index with its node's sort key beside it, read once when the node enters the heap:
 // nodes are never updated while they are in it. The index is as wide as the key, so a slot
-// has no padding and moves as one word (a float key with a 16-bit index moved in two).
+// has no padding and moves as one word.
 template <class Key> struct KeyedIndex {
-    using Index = std::conditional_t<sizeof(Key) == 4, std::uint32_t, std::uint16_t>;
-    Key key{};
+    using SortKey = decltype(sortKey(Key{}));
+    using Index = std::conditional_t<sizeof(SortKey) == 4, std::uint32_t, std::uint16_t>;
+    SortKey key{};
     Index node = 0;
 };
 
 template <class Key> struct KeyOfKeyedIndex {
-    Key operator()(const KeyedIndex<Key>& slot) const { return slot.key; }
+    auto operator()(const KeyedIndex<Key>& slot) const { return slot.key; }
 };
 
 // A heap of node indices over the given records, ordered by each record's Key field.
@@ -147,7 +167,7 @@ public:
         explicit Batch(NodeHeap& heap) : nodes_(heap.nodes_), batch_(heap.heap_) {}
 
         void push(std::uint16_t node) {
-            batch_.push({nodes_[node].*Key, node}, FullHeapRule::OverwriteLastSlot);
+            batch_.push({sortKey(nodes_[node].*Key), node}, FullHeapRule::OverwriteLastSlot);
         }
         void pop() { batch_.pop(); }
         std::uint16_t top() const { return static_cast<std::uint16_t>(batch_.top().node); }
@@ -174,7 +194,9 @@ public:
     }
 
 private:
-    KeyedIndex<KeyType> keyed(std::uint16_t node) const { return {nodes_[node].*Key, node}; }
+    KeyedIndex<KeyType> keyed(std::uint16_t node) const {
+        return {sortKey(nodes_[node].*Key), node};
+    }
 
     const std::array<Node, NodeCount>& nodes_;
     Heap heap_;
