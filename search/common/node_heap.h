@@ -166,8 +166,9 @@ public:
     public:
         explicit Batch(NodeHeap& heap) : nodes_(heap.nodes_), batch_(heap.heap_) {}
 
-        void push(std::uint16_t node) {
-            batch_.push({sortKey(nodes_[node].*Key), node}, FullHeapRule::OverwriteLastSlot);
+        // record is node's record as just written; its key is taken from it, not read back.
+        void push(std::uint16_t node, const Node& record) {
+            batch_.push({sortKey(record.*Key), node}, FullHeapRule::OverwriteLastSlot);
         }
         void pop() { batch_.pop(); }
         std::uint16_t top() const { return static_cast<std::uint16_t>(batch_.top().node); }

@@ -62,32 +62,34 @@ void AStarHeap::startSearch(AiAgent& route) {
 // is evaluated in float only.
 static_assert(FLT_EVAL_METHOD == 0);
 template <class Estimate>
-HeapNode AStarHeap::successorUniform(const HeapNode& parent, CellIndex cell, int direction,
+HeapNode AStarHeap::successorUniform(const HeapNode& parent, CellIndex cell, float moveCost,
                                      const Estimate& estimate) const {
-    const float g = directions_[direction].cost + parent.g;
+    const float g = moveCost + parent.g;
     return HeapNode{g + estimate.floatEstimate(cell), g, cell};
 }
 
 template <class Estimate>
-HeapNode AStarHeap::successorTerrain(const HeapNode& parent, CellIndex cell, int direction,
+HeapNode AStarHeap::successorTerrain(const HeapNode& parent, CellIndex cell, float moveCost,
                                      const Estimate& estimate) const {
     // Terrain 0 makes the move free.
-    const float g = roundToFloat(static_cast<double>(grid().terrain(cell)) *
-                                     static_cast<double>(directions_[direction].cost) +
-                                 static_cast<double>(parent.g));
+    const float g =
+        roundToFloat(static_cast<double>(grid().terrain(cell)) * static_cast<double>(moveCost) +
+                     static_cast<double>(parent.g));
     return HeapNode{g + estimate.floatEstimate(cell), g, cell};
 }
 
 void AStarHeap::step() {
-    heuristic().withFixedMethod([this](const auto& estimate) {
+    heuristic().withFixedMethod([this](const auto estimate) {
         if (costByTerrain_ != 0) {
-            stepWith(directions_, [&](const HeapNode& parent, CellIndex cell, int d) {
-                return successorTerrain(parent, cell, d, estimate);
-            });
+            stepWith(directions_,
+                     [this, estimate](const HeapNode& parent, CellIndex cell, float moveCost) {
+                         return successorTerrain(parent, cell, moveCost, estimate);
+                     });
         } else {
-            stepWith(directions_, [&](const HeapNode& parent, CellIndex cell, int d) {
-                return successorUniform(parent, cell, d, estimate);
-            });
+            stepWith(directions_,
+                     [this, estimate](const HeapNode& parent, CellIndex cell, float moveCost) {
+                         return successorUniform(parent, cell, moveCost, estimate);
+                     });
         }
     });
 }

@@ -41,10 +41,10 @@ public:
 private:
     // estimate is the heuristic's FixedMethodEstimate for the step.
     template <class Estimate>
-    HeapNode successorUniform(const HeapNode& parent, CellIndex cell, int direction,
+    HeapNode successorUniform(const HeapNode& parent, CellIndex cell, float moveCost,
                               const Estimate& estimate) const;
     template <class Estimate>
-    HeapNode successorTerrain(const HeapNode& parent, CellIndex cell, int direction,
+    HeapNode successorTerrain(const HeapNode& parent, CellIndex cell, float moveCost,
                               const Estimate& estimate) const;
 
     DirectionTable<float> directions_{};

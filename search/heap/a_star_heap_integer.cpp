@@ -48,30 +48,31 @@ void AStarHeapInteger::startSearch(AiAgent& route) {
 }
 
 template <class Estimate>
-IntNode AStarHeapInteger::successorUniform(const IntNode& parent, CellIndex cell, int direction,
-                                           const Estimate& estimate) const {
-    const std::uint16_t g = add16(directions_[direction].cost, parent.g);
+IntNode AStarHeapInteger::successorUniform(const IntNode& parent, CellIndex cell,
+                                           std::uint16_t moveCost, const Estimate& estimate) const {
+    const std::uint16_t g = add16(moveCost, parent.g);
     return IntNode{add16(g, estimate.integerEstimate(cell)), g, cell};
 }
 
 template <class Estimate>
-IntNode AStarHeapInteger::successorTerrain(const IntNode& parent, CellIndex cell, int direction,
-                                           const Estimate& estimate) const {
+IntNode AStarHeapInteger::successorTerrain(const IntNode& parent, CellIndex cell,
+                                           std::uint16_t moveCost, const Estimate& estimate) const {
     // Terrain 0 makes the move free.
-    const std::uint16_t g =
-        add16(mul16(grid().terrain(cell), directions_[direction].cost), parent.g);
+    const std::uint16_t g = add16(mul16(grid().terrain(cell), moveCost), parent.g);
     return IntNode{add16(g, estimate.integerEstimate(cell)), g, cell};
 }
 
 void AStarHeapInteger::step() {
-    heuristic().withFixedMethod([this](const auto& estimate) {
+    heuristic().withFixedMethod([this](const auto estimate) {
         if (costByTerrain_ != 0) {
-            stepWith(directions_, [&](const IntNode& parent, CellIndex cell, int d) {
-                return successorTerrain(parent, cell, d, estimate);
+            stepWith(directions_, [this, estimate](const IntNode& parent, CellIndex cell,
+                                                   std::uint16_t moveCost) {
+                return successorTerrain(parent, cell, moveCost, estimate);
             });
         } else {
-            stepWith(directions_, [&](const IntNode& parent, CellIndex cell, int d) {
-                return successorUniform(parent, cell, d, estimate);
+            stepWith(directions_, [this, estimate](const IntNode& parent, CellIndex cell,
+                                                   std::uint16_t moveCost) {
+                return successorUniform(parent, cell, moveCost, estimate);
             });
         }
     });

@@ -39,10 +39,10 @@ public:
 private:
     // estimate is the heuristic's FixedMethodEstimate for the step.
     template <class Estimate>
-    IntNode successorUniform(const IntNode& parent, CellIndex cell, int direction,
+    IntNode successorUniform(const IntNode& parent, CellIndex cell, std::uint16_t moveCost,
                              const Estimate& estimate) const;
     template <class Estimate>
-    IntNode successorTerrain(const IntNode& parent, CellIndex cell, int direction,
+    IntNode successorTerrain(const IntNode& parent, CellIndex cell, std::uint16_t moveCost,
                              const Estimate& estimate) const;
 
     DirectionTable<std::uint16_t> directions_{};

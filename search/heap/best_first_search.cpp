@@ -41,8 +41,8 @@ void BestFirstSearch::startSearch(AiAgent& route) {
 }
 
 void BestFirstSearch::step() {
-    heuristic().withFixedMethod([this](const auto& estimate) {
-        stepWith(directions_, [&](const BestNode&, CellIndex cell, int) {
+    heuristic().withFixedMethod([this](const auto estimate) {
+        stepWith(directions_, [estimate](const BestNode&, CellIndex cell, NoMoveCost) {
             return BestNode{estimate.floatEstimate(cell), cell};
         });
     });

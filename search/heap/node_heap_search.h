@@ -106,7 +106,8 @@ protected:
         });
     }
 
-    // successorNode(parent, cell, direction) gives a newly reached cell's node values.
+    // successorNode(parent, cell, moveCost) gives a newly reached cell's node values; moveCost
+    // is the cost of the move's direction in the table.
     template <class Cost, class SuccessorNode>
     void stepWith(const DirectionTable<Cost>& directions, SuccessorNode successorNode) {
         run_.step([this](CellIndex cell) { return grid_.terrain(cell); },
@@ -241,9 +242,14 @@ private:
     void runIterations(const DirectionTable<Cost>& directions, SuccessorNode& successorNode) {
         const int tried = kDirections != 0 ? kDirections : triedDirections(directionCount_);
         std::array<std::int16_t, kMoveCount> offsets{};
+        std::array<Cost, kMoveCount> costs{};
         for (int d = 0; d < tried; ++d) {
             offsets[static_cast<std::size_t>(d)] = directions[static_cast<std::size_t>(d)].offset;
+            costs[static_cast<std::size_t>(d)] = directions[static_cast<std::size_t>(d)].cost;
         }
+        // A copy, so its captures stay in registers like the costs: the caller's object could
+        // be changed by any of the loop's byte stores, as far as the compiler can tell.
+        const SuccessorNode successor = successorNode;
         const CellIndex goal = run_.goal;
         std::uint16_t nodeCount = nodeCount_;
         std::uint16_t expanded = currentNode_;
@@ -268,10 +274,10 @@ private:
                 }
                 grid_.markOpen(cell, d);
                 ++nodeCount;
-                Node& record = nodes_[nodeCount];
-                record = successorNode(parent, cell, d);
-                record.cell = cell;
-                heap.push(nodeCount);
+                Node made = successor(parent, cell, costs[static_cast<std::size_t>(d)]);
+                made.cell = cell;
+                nodes_[nodeCount] = made;
+                heap.push(nodeCount, made);
             }
             // A goal whose expansion empties the heap still counts as found.
             if (heap.count() == 0 && !run_.foundFlagged()) {
