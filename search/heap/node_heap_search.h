@@ -263,15 +263,19 @@ private:
             }
             grid_.markClosed(parent.cell);
             heap.pop();
-            // Unrolled: left alone the compiler keeps the loop, whose counter costs about as much
-            // as a neighbour's test.
+            // The new neighbours first, without a branch: whether a neighbour is new is as
+            // unpredictable as the map, and a branch on each cost more than the loop over the
+            // new ones. Neighbours are distinct cells, so opening one changes no other's state.
+            unsigned fresh = 0;
 #pragma GCC unroll 8
             for (int d = 0; d < (kDirections != 0 ? kDirections : tried); ++d) {
                 const CellIndex cell = stepCell(parent.cell, offsets[static_cast<std::size_t>(d)]);
-                if (grid_.visitState(cell) != SearchGrid::kUnvisited ||
-                    nodeCount == kMaxNodeCount) {
-                    continue;
-                }
+                fresh |= static_cast<unsigned>(grid_.visitState(cell) == SearchGrid::kUnvisited)
+                         << d;
+            }
+            for (; fresh != 0 && nodeCount != kMaxNodeCount; fresh &= fresh - 1) {
+                const int d = std::countr_zero(fresh);
+                const CellIndex cell = stepCell(parent.cell, offsets[static_cast<std::size_t>(d)]);
                 grid_.markOpen(cell, d);
                 ++nodeCount;
                 Node made = successor(parent, cell, costs[static_cast<std::size_t>(d)]);
