@@ -126,13 +126,13 @@ private:
     KeyOf keyOf_;
 };
 
-// The value the heap compares for a node's key. An integer key is itself. A float becomes its
-// bits mapped so that their unsigned order is the floats' order (a non-negative float's bits
-// with the sign bit set, a negative one's inverted; -0 made +0 first, as the floats compare
-// equal), so a sift compares integers and picks a child by arithmetic, where float compares
-// cost a branch each. No f or h is NaN.
+// The value the heap compares for a node's key. An unsigned key is itself. A float becomes
+// its bits mapped so that their unsigned order is the floats' order (a non-negative float's
+// bits with the sign bit set, a negative one's inverted; -0 made +0 first, as the floats
+// compare equal), so a sift compares integers and picks a child by arithmetic, where float
+// compares cost a branch each. No f or h is NaN.
 template <class Key>
-requires std::is_integral_v<Key> Key sortKey(Key key) {
+requires std::is_unsigned_v<Key> Key sortKey(Key key) {
     return key;
 }
 inline std::uint32_t sortKey(float key) {
@@ -141,18 +141,30 @@ inline std::uint32_t sortKey(float key) {
     return bits ^ (negative | 0x80000000u);
 }
 
-// A node index with its node's sort key beside it, read once when the node enters the heap:
-// nodes are never updated while they are in it. The index is as wide as the key, so a slot
-// has no padding and moves as one word.
-template <class Key> struct KeyedIndex {
+// A node index with its node's sort key, read once when the node enters the heap (nodes are
+// never updated while they are in it), packed into one word with the key in the high half.
+// One word is one store: the pop that soon reads a pushed slot back gets it forwarded from
+// that store, where two half-word stores read as one word stall until they reach the cache.
+template <class Key> class KeyedIndex {
+public:
     using SortKey = decltype(sortKey(Key{}));
-    using Index = std::conditional_t<sizeof(SortKey) == 4, std::uint32_t, std::uint16_t>;
-    SortKey key{};
-    Index node = 0;
+
+    KeyedIndex() = default;
+    KeyedIndex(SortKey key, std::uint16_t node) : word_((Word{key} << kKeyShift) | node) {}
+
+    SortKey key() const { return static_cast<SortKey>(word_ >> kKeyShift); }
+    std::uint16_t node() const { return static_cast<std::uint16_t>(word_); }
+
+private:
+    using Word = std::conditional_t<sizeof(SortKey) == 4, std::uint64_t, std::uint32_t>;
+    static constexpr int kKeyShift = static_cast<int>(sizeof(Word)) * 4;
+    static_assert(sizeof(SortKey) * 2 == sizeof(Word));
+
+    Word word_ = 0;
 };
 
 template <class Key> struct KeyOfKeyedIndex {
-    auto operator()(const KeyedIndex<Key>& slot) const { return slot.key; }
+    auto operator()(const KeyedIndex<Key>& slot) const { return slot.key(); }
 };
 
 // A heap of node indices over the given records, ordered by each record's Key field.
@@ -164,18 +176,18 @@ public:
     // The heap's Batch (see BinaryMinHeap) for node indices.
     class Batch {
     public:
-        explicit Batch(NodeHeap& heap) : nodes_(heap.nodes_), batch_(heap.heap_) {}
+        explicit Batch(NodeHeap& heap) : batch_(heap.heap_) {}
 
         // record is node's record as just written; its key is taken from it, not read back.
         void push(std::uint16_t node, const Node& record) {
-            batch_.push({sortKey(record.*Key), node}, FullHeapRule::OverwriteLastSlot);
+            batch_.push(KeyedIndex<KeyType>(sortKey(record.*Key), node),
+                        FullHeapRule::OverwriteLastSlot);
         }
         void pop() { batch_.pop(); }
-        std::uint16_t top() const { return static_cast<std::uint16_t>(batch_.top().node); }
+        std::uint16_t top() const { return batch_.top().node(); }
         std::size_t count() const { return batch_.count(); }
 
     private:
-        const std::array<Node, NodeCount>& nodes_;
         typename Heap::Batch batch_;
     };
 
@@ -187,16 +199,14 @@ public:
     }
     void pop() { heap_.pop(); }
 
-    std::uint16_t top() const { return static_cast<std::uint16_t>(heap_.top().node); }
+    std::uint16_t top() const { return heap_.top().node(); }
     std::uint16_t count() const { return heap_.count(); }
     // The node index at a position 0..4095.
-    std::uint16_t at(std::size_t position) const {
-        return static_cast<std::uint16_t>(heap_.at(position).node);
-    }
+    std::uint16_t at(std::size_t position) const { return heap_.at(position).node(); }
 
 private:
     KeyedIndex<KeyType> keyed(std::uint16_t node) const {
-        return {sortKey(nodes_[node].*Key), node};
+        return KeyedIndex<KeyType>(sortKey(nodes_[node].*Key), node);
     }
 
     const std::array<Node, NodeCount>& nodes_;

@@ -11,7 +11,7 @@ namespace wayscout {
 namespace {
 
 struct KeyedNode {
-    int key = 0;
+    std::uint16_t key = 0;
 };
 
 constexpr std::size_t kNodes = 5000;
@@ -22,7 +22,7 @@ protected:
     void build(std::initializer_list<int> keys) {
         std::uint16_t index = 0;
         for (int key : keys) {
-            nodes[++index].key = key;
+            nodes[++index].key = static_cast<std::uint16_t>(key);
             if (index == 1) {
                 heap.reset(1);
             } else {
