@@ -51,6 +51,41 @@ inline double distanceEstimate(CellIndex cell, int goalX, int goalY, std::uint16
                                          : wholeDistanceEstimate(dx, dy, distanceMethod);
 }
 
+// The estimates by number type, from a cell's offset to the goal. Every method but
+// Pythagoras gives a whole number below 2^24, exact in float.
+inline float floatDistanceEstimate(int dx, int dy, std::uint16_t distanceMethod) {
+    return distanceMethod == kPythagoras
+               ? roundToFloat(pythagorasEstimate(dx, dy))
+               : static_cast<float>(wholeDistanceEstimate(dx, dy, distanceMethod));
+}
+// Up to 130050 for Simple Pythagoras, so it does not fit 16 bits.
+inline std::uint32_t integerDistanceEstimate(int dx, int dy, std::uint16_t distanceMethod) {
+    return distanceMethod == kPythagoras
+               ? static_cast<std::uint32_t>(truncToInt64(pythagorasEstimate(dx, dy)))
+               : static_cast<std::uint32_t>(wholeDistanceEstimate(dx, dy, distanceMethod));
+}
+
+// A method the four do not name; its estimate is 0.
+inline constexpr std::uint16_t kNoDistanceMethod = 4;
+
+// The estimate of a method fixed when compiled, for a loop that estimates many cells: the
+// method is tested once for the loop instead of at every cell.
+template <std::uint16_t kMethod> class FixedMethodEstimate {
+public:
+    FixedMethodEstimate(std::int32_t goalX, std::int32_t goalY) : goalX_(goalX), goalY_(goalY) {}
+
+    float floatEstimate(CellIndex cell) const {
+        return floatDistanceEstimate(cellX(cell) - goalX_, cellY(cell) - goalY_, kMethod);
+    }
+    std::uint32_t integerEstimate(CellIndex cell) const {
+        return integerDistanceEstimate(cellX(cell) - goalX_, cellY(cell) - goalY_, kMethod);
+    }
+
+private:
+    std::int32_t goalX_;
+    std::int32_t goalY_;
+};
+
 class DistanceHeuristic {
 public:
     void load(std::uint16_t distanceMethod, CellIndex goal) {
@@ -63,19 +98,31 @@ public:
         return distanceEstimate(cell, goalX_, goalY_, distanceMethod_);
     }
     float floatEstimate(CellIndex cell) const {
-        const int dx = cellX(cell) - goalX_;
-        const int dy = cellY(cell) - goalY_;
-        return distanceMethod_ == kPythagoras
-                   ? roundToFloat(pythagorasEstimate(dx, dy))
-                   : static_cast<float>(wholeDistanceEstimate(dx, dy, distanceMethod_));
+        return floatDistanceEstimate(cellX(cell) - goalX_, cellY(cell) - goalY_, distanceMethod_);
     }
-    // Up to 130050 for Simple Pythagoras, so it does not fit 16 bits.
     std::uint32_t integerEstimate(CellIndex cell) const {
-        const int dx = cellX(cell) - goalX_;
-        const int dy = cellY(cell) - goalY_;
-        return distanceMethod_ == kPythagoras
-                   ? static_cast<std::uint32_t>(truncToInt64(pythagorasEstimate(dx, dy)))
-                   : static_cast<std::uint32_t>(wholeDistanceEstimate(dx, dy, distanceMethod_));
+        return integerDistanceEstimate(cellX(cell) - goalX_, cellY(cell) - goalY_, distanceMethod_);
+    }
+
+    // Calls visit(estimate) with the FixedMethodEstimate of the loaded method.
+    template <class Visit> void withFixedMethod(Visit visit) const {
+        switch (distanceMethod_) {
+        case kManhattan:
+            visit(FixedMethodEstimate<kManhattan>(goalX_, goalY_));
+            break;
+        case kDiagonal:
+            visit(FixedMethodEstimate<kDiagonal>(goalX_, goalY_));
+            break;
+        case kPythagoras:
+            visit(FixedMethodEstimate<kPythagoras>(goalX_, goalY_));
+            break;
+        case kSimplePythagoras:
+            visit(FixedMethodEstimate<kSimplePythagoras>(goalX_, goalY_));
+            break;
+        default:
+            visit(FixedMethodEstimate<kNoDistanceMethod>(goalX_, goalY_));
+            break;
+        }
     }
 
     std::uint16_t distanceMethod() const { return distanceMethod_; }

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <type_traits>
@@ -95,60 +96,75 @@ private:
     }
 
     // The last entry, moved to the top, sinks along the path of the children a sift-down
-    // would pick (the smaller, the right one of equals). Rather than comparing it at every
-    // level, the hole runs down that path to its end and the entry then climbs back over
-    // the path entries that are not smaller than it: that is where a sift-down that does
-    // not pass an equal entry stops, and the entry, coming from the bottom, rarely climbs far.
+    // picks (the smaller, the right one of equals) and stops above the first that is not
+    // smaller than it. Ties are common (many cells share an f), so it mostly stops within a
+    // few levels: this beat running the hole to the bottom and climbing back by 13-26 %.
     void pop(std::size_t& count) {
         const Slot moving = slots_[count];
         --count;
+        const auto key = keyOf_(moving);
         std::size_t i = 1;
-        // Two levels at a time while all four grandchildren exist: their loads and compares
-        // do not wait for the first level's choice, which only picks one of the two pairs.
-        while (4 * i + 3 <= count) {
-            const std::size_t child = smallerOfPair(2 * i);
-            const std::size_t leftGrandchild = smallerOfPair(4 * i);
-            const std::size_t rightGrandchild = smallerOfPair(4 * i + 2);
-            const std::size_t grandchild = child == 2 * i ? leftGrandchild : rightGrandchild;
-            slots_[i] = slots_[child];
-            slots_[child] = slots_[grandchild];
-            i = grandchild;
-        }
         while (2 * i <= count) {
-            std::size_t child = 2 * i;
-            if (child + 1 <= count && !(keyOf_(slots_[child]) < keyOf_(slots_[child + 1]))) {
-                ++child;
+            // The right child is read even past the last entry, so the choice is arithmetic
+            // rather than a branch; the slot past the last position makes that read safe.
+            const std::size_t left = 2 * i;
+            const bool right =
+                (left + 1 <= count) & !(keyOf_(slots_[left]) < keyOf_(slots_[left + 1]));
+            const std::size_t child = left + static_cast<std::size_t>(right);
+            if (!(keyOf_(slots_[child]) < key)) {
+                break;
             }
             slots_[i] = slots_[child];
             i = child;
         }
-        const auto key = keyOf_(moving);
-        while (i > 1 && !(keyOf_(slots_[i / 2]) < key)) {
-            slots_[i] = slots_[i / 2];
-            i /= 2;
-        }
         slots_[i] = moving;
     }
 
-    // Of the two entries at first and first + 1, the smaller; the second of equals.
-    std::size_t smallerOfPair(std::size_t first) const {
-        return keyOf_(slots_[first]) < keyOf_(slots_[first + 1]) ? first : first + 1;
-    }
-
-    std::array<Slot, kHeapCapacity + 1> slots_{};
+    // Positions 0..4095 and one past them for the sift-down's read.
+    std::array<Slot, kHeapCapacity + 2> slots_{};
     std::uint16_t count_ = 0;
     KeyOf keyOf_;
 };
 
-// A node index with its node's key beside it, read once when the node enters the heap:
-// nodes are never updated while they are in it.
-template <class Key> struct KeyedIndex {
-    Key key{};
-    std::uint16_t node = 0;
+// The value the heap compares for a node's key. An unsigned key is itself. A float becomes
+// its bits mapped so that their unsigned order is the floats' order (a non-negative float's
+// bits with the sign bit set, a negative one's inverted; -0 made +0 first, as the floats
+// compare equal), so a sift compares integers and picks a child by arithmetic, where float
+// compares cost a branch each. No f or h is NaN.
+template <class Key>
+requires std::is_unsigned_v<Key> Key sortKey(Key key) {
+    return key;
+}
+inline std::uint32_t sortKey(float key) {
+    const auto bits = std::bit_cast<std::uint32_t>(key + 0.0f);
+    const auto negative = static_cast<std::uint32_t>(static_cast<std::int32_t>(bits) >> 31);
+    return bits ^ (negative | 0x80000000u);
+}
+
+// A node index with its node's sort key, read once when the node enters the heap (nodes are
+// never updated while they are in it), packed into one word with the key in the high half.
+// One word is one store: the pop that soon reads a pushed slot back gets it forwarded from
+// that store, where two half-word stores read as one word stall until they reach the cache.
+template <class Key> class KeyedIndex {
+public:
+    using SortKey = decltype(sortKey(Key{}));
+
+    KeyedIndex() = default;
+    KeyedIndex(SortKey key, std::uint16_t node) : word_((Word{key} << kKeyShift) | node) {}
+
+    SortKey key() const { return static_cast<SortKey>(word_ >> kKeyShift); }
+    std::uint16_t node() const { return static_cast<std::uint16_t>(word_); }
+
+private:
+    using Word = std::conditional_t<sizeof(SortKey) == 4, std::uint64_t, std::uint32_t>;
+    static constexpr int kKeyShift = static_cast<int>(sizeof(Word)) * 4;
+    static_assert(sizeof(SortKey) * 2 == sizeof(Word));
+
+    Word word_ = 0;
 };
 
 template <class Key> struct KeyOfKeyedIndex {
-    Key operator()(const KeyedIndex<Key>& slot) const { return slot.key; }
+    auto operator()(const KeyedIndex<Key>& slot) const { return slot.key(); }
 };
 
 // A heap of node indices over the given records, ordered by each record's Key field.
@@ -160,17 +176,18 @@ public:
     // The heap's Batch (see BinaryMinHeap) for node indices.
     class Batch {
     public:
-        explicit Batch(NodeHeap& heap) : nodes_(heap.nodes_), batch_(heap.heap_) {}
+        explicit Batch(NodeHeap& heap) : batch_(heap.heap_) {}
 
-        void push(std::uint16_t node) {
-            batch_.push({nodes_[node].*Key, node}, FullHeapRule::OverwriteLastSlot);
+        // record is node's record as just written; its key is taken from it, not read back.
+        void push(std::uint16_t node, const Node& record) {
+            batch_.push(KeyedIndex<KeyType>(sortKey(record.*Key), node),
+                        FullHeapRule::OverwriteLastSlot);
         }
         void pop() { batch_.pop(); }
-        std::uint16_t top() const { return batch_.top().node; }
+        std::uint16_t top() const { return batch_.top().node(); }
         std::size_t count() const { return batch_.count(); }
 
     private:
-        const std::array<Node, NodeCount>& nodes_;
         typename Heap::Batch batch_;
     };
 
@@ -182,13 +199,15 @@ public:
     }
     void pop() { heap_.pop(); }
 
-    std::uint16_t top() const { return heap_.top().node; }
+    std::uint16_t top() const { return heap_.top().node(); }
     std::uint16_t count() const { return heap_.count(); }
     // The node index at a position 0..4095.
-    std::uint16_t at(std::size_t position) const { return heap_.at(position).node; }
+    std::uint16_t at(std::size_t position) const { return heap_.at(position).node(); }
 
 private:
-    KeyedIndex<KeyType> keyed(std::uint16_t node) const { return {nodes_[node].*Key, node}; }
+    KeyedIndex<KeyType> keyed(std::uint16_t node) const {
+        return KeyedIndex<KeyType>(sortKey(nodes_[node].*Key), node);
+    }
 
     const std::array<Node, NodeCount>& nodes_;
     Heap heap_;

@@ -25,23 +25,28 @@ public:
     template <class ArrivalOf>
     void writeFound(CellIndex seed, CellIndex goal, ArrivalOf arrivalOf) {
         begin();
+        // The positions are locals: a long route is thousands of moves, and the byte stores
+        // would have the compiler store and reload members around each one.
+        int position = kRouteCapacity - 1;
+        int lastWritten = -1;
         CellIndex cell = goal;
         for (int walked = 0; cell != seed && walked < kMaxParentWalk; ++walked) {
             const int direction = arrivalOf(cell) & 7;
-            put(static_cast<std::uint8_t>(direction));
+            record_.routeSteps[static_cast<std::size_t>(position)] =
+                static_cast<std::uint8_t>(direction);
+            lastWritten = position;
+            position = position == 0 ? kRouteCapacity - 1 : position - 1;
             cell = parentCell(cell, direction);
         }
-        finish(seed, goal);
+        finish(seed, goal, lastWritten);
     }
 
 private:
     void begin();
-    void put(std::uint8_t direction);
-    void finish(CellIndex seed, CellIndex goal);
+    // lastWritten is the position of the last move written, -1 for none.
+    void finish(CellIndex seed, CellIndex goal, int lastWritten);
 
     AiAgent& record_;
-    int position_ = kRouteCapacity - 1;
-    int lastWritten_ = -1;
 };
 
 // The route write that ends a search: after no path only the length is cleared, otherwise

@@ -61,29 +61,37 @@ void AStarHeap::startSearch(AiAgent& route) {
 // itself (double holds more than twice float's precision), so these add in float, which
 // is evaluated in float only.
 static_assert(FLT_EVAL_METHOD == 0);
-HeapNode AStarHeap::successorUniform(const HeapNode& parent, CellIndex cell, int direction) const {
-    const float g = directions_[direction].cost + parent.g;
-    return HeapNode{g + heuristic().floatEstimate(cell), g, cell};
+template <class Estimate>
+HeapNode AStarHeap::successorUniform(const HeapNode& parent, CellIndex cell, float moveCost,
+                                     const Estimate& estimate) const {
+    const float g = moveCost + parent.g;
+    return HeapNode{g + estimate.floatEstimate(cell), g, cell};
 }
 
-HeapNode AStarHeap::successorTerrain(const HeapNode& parent, CellIndex cell, int direction) const {
+template <class Estimate>
+HeapNode AStarHeap::successorTerrain(const HeapNode& parent, CellIndex cell, float moveCost,
+                                     const Estimate& estimate) const {
     // Terrain 0 makes the move free.
-    const float g = roundToFloat(static_cast<double>(grid().terrain(cell)) *
-                                     static_cast<double>(directions_[direction].cost) +
-                                 static_cast<double>(parent.g));
-    return HeapNode{g + heuristic().floatEstimate(cell), g, cell};
+    const float g =
+        roundToFloat(static_cast<double>(grid().terrain(cell)) * static_cast<double>(moveCost) +
+                     static_cast<double>(parent.g));
+    return HeapNode{g + estimate.floatEstimate(cell), g, cell};
 }
 
 void AStarHeap::step() {
-    if (costByTerrain_ != 0) {
-        stepWith(directions_, [this](const HeapNode& parent, CellIndex cell, int d) {
-            return successorTerrain(parent, cell, d);
-        });
-    } else {
-        stepWith(directions_, [this](const HeapNode& parent, CellIndex cell, int d) {
-            return successorUniform(parent, cell, d);
-        });
-    }
+    heuristic().withFixedMethod([this](const auto estimate) {
+        if (costByTerrain_ != 0) {
+            stepWith(directions_,
+                     [this, estimate](const HeapNode& parent, CellIndex cell, float moveCost) {
+                         return successorTerrain(parent, cell, moveCost, estimate);
+                     });
+        } else {
+            stepWith(directions_,
+                     [this, estimate](const HeapNode& parent, CellIndex cell, float moveCost) {
+                         return successorUniform(parent, cell, moveCost, estimate);
+                     });
+        }
+    });
 }
 
 void AStarHeap::paint(PixelFrame* pixels, DeviceContext& dc) {

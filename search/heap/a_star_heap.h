@@ -39,8 +39,13 @@ public:
     float moveCost(int direction) const { return directions_[direction & 7].cost; }
 
 private:
-    HeapNode successorUniform(const HeapNode& parent, CellIndex cell, int direction) const;
-    HeapNode successorTerrain(const HeapNode& parent, CellIndex cell, int direction) const;
+    // estimate is the heuristic's FixedMethodEstimate for the step.
+    template <class Estimate>
+    HeapNode successorUniform(const HeapNode& parent, CellIndex cell, float moveCost,
+                              const Estimate& estimate) const;
+    template <class Estimate>
+    HeapNode successorTerrain(const HeapNode& parent, CellIndex cell, float moveCost,
+                              const Estimate& estimate) const;
 
     DirectionTable<float> directions_{};
     std::uint8_t costByTerrain_ = 0;

@@ -47,30 +47,35 @@ void AStarHeapInteger::startSearch(AiAgent& route) {
     });
 }
 
+template <class Estimate>
 IntNode AStarHeapInteger::successorUniform(const IntNode& parent, CellIndex cell,
-                                           int direction) const {
-    const std::uint16_t g = add16(directions_[direction].cost, parent.g);
-    return IntNode{add16(g, heuristic().integerEstimate(cell)), g, cell};
+                                           std::uint16_t moveCost, const Estimate& estimate) const {
+    const std::uint16_t g = add16(moveCost, parent.g);
+    return IntNode{add16(g, estimate.integerEstimate(cell)), g, cell};
 }
 
+template <class Estimate>
 IntNode AStarHeapInteger::successorTerrain(const IntNode& parent, CellIndex cell,
-                                           int direction) const {
+                                           std::uint16_t moveCost, const Estimate& estimate) const {
     // Terrain 0 makes the move free.
-    const std::uint16_t g =
-        add16(mul16(grid().terrain(cell), directions_[direction].cost), parent.g);
-    return IntNode{add16(g, heuristic().integerEstimate(cell)), g, cell};
+    const std::uint16_t g = add16(mul16(grid().terrain(cell), moveCost), parent.g);
+    return IntNode{add16(g, estimate.integerEstimate(cell)), g, cell};
 }
 
 void AStarHeapInteger::step() {
-    if (costByTerrain_ != 0) {
-        stepWith(directions_, [this](const IntNode& parent, CellIndex cell, int d) {
-            return successorTerrain(parent, cell, d);
-        });
-    } else {
-        stepWith(directions_, [this](const IntNode& parent, CellIndex cell, int d) {
-            return successorUniform(parent, cell, d);
-        });
-    }
+    heuristic().withFixedMethod([this](const auto estimate) {
+        if (costByTerrain_ != 0) {
+            stepWith(directions_, [this, estimate](const IntNode& parent, CellIndex cell,
+                                                   std::uint16_t moveCost) {
+                return successorTerrain(parent, cell, moveCost, estimate);
+            });
+        } else {
+            stepWith(directions_, [this, estimate](const IntNode& parent, CellIndex cell,
+                                                   std::uint16_t moveCost) {
+                return successorUniform(parent, cell, moveCost, estimate);
+            });
+        }
+    });
 }
 
 void AStarHeapInteger::paint(PixelFrame* pixels, DeviceContext& dc) {

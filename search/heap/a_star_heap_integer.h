@@ -37,8 +37,13 @@ public:
     std::uint16_t moveCost(int direction) const { return directions_[direction & 7].cost; }
 
 private:
-    IntNode successorUniform(const IntNode& parent, CellIndex cell, int direction) const;
-    IntNode successorTerrain(const IntNode& parent, CellIndex cell, int direction) const;
+    // estimate is the heuristic's FixedMethodEstimate for the step.
+    template <class Estimate>
+    IntNode successorUniform(const IntNode& parent, CellIndex cell, std::uint16_t moveCost,
+                             const Estimate& estimate) const;
+    template <class Estimate>
+    IntNode successorTerrain(const IntNode& parent, CellIndex cell, std::uint16_t moveCost,
+                             const Estimate& estimate) const;
 
     DirectionTable<std::uint16_t> directions_{};
     std::uint8_t costByTerrain_ = 0;

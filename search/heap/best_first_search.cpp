@@ -41,8 +41,10 @@ void BestFirstSearch::startSearch(AiAgent& route) {
 }
 
 void BestFirstSearch::step() {
-    stepWith(directions_, [this](const BestNode&, CellIndex cell, int) {
-        return BestNode{heuristic().floatEstimate(cell), cell};
+    heuristic().withFixedMethod([this](const auto estimate) {
+        stepWith(directions_, [estimate](const BestNode&, CellIndex cell, NoMoveCost) {
+            return BestNode{estimate.floatEstimate(cell), cell};
+        });
     });
 }
 

@@ -106,7 +106,8 @@ protected:
         });
     }
 
-    // successorNode(parent, cell, direction) gives a newly reached cell's node values.
+    // successorNode(parent, cell, moveCost) gives a newly reached cell's node values; moveCost
+    // is the cost of the move's direction in the table.
     template <class Cost, class SuccessorNode>
     void stepWith(const DirectionTable<Cost>& directions, SuccessorNode successorNode) {
         run_.step([this](CellIndex cell) { return grid_.terrain(cell); },
@@ -241,9 +242,14 @@ private:
     void runIterations(const DirectionTable<Cost>& directions, SuccessorNode& successorNode) {
         const int tried = kDirections != 0 ? kDirections : triedDirections(directionCount_);
         std::array<std::int16_t, kMoveCount> offsets{};
+        std::array<Cost, kMoveCount> costs{};
         for (int d = 0; d < tried; ++d) {
             offsets[static_cast<std::size_t>(d)] = directions[static_cast<std::size_t>(d)].offset;
+            costs[static_cast<std::size_t>(d)] = directions[static_cast<std::size_t>(d)].cost;
         }
+        // A copy, so its captures stay in registers like the costs: the caller's object could
+        // be changed by any of the loop's byte stores, as far as the compiler can tell.
+        const SuccessorNode successor = successorNode;
         const CellIndex goal = run_.goal;
         std::uint16_t nodeCount = nodeCount_;
         std::uint16_t expanded = currentNode_;
@@ -257,21 +263,25 @@ private:
             }
             grid_.markClosed(parent.cell);
             heap.pop();
-            // Unrolled: left alone the compiler keeps the loop, whose counter costs about as much
-            // as a neighbour's test.
+            // The new neighbours first, without a branch: whether a neighbour is new is as
+            // unpredictable as the map, and a branch on each cost more than the loop over the
+            // new ones. Neighbours are distinct cells, so opening one changes no other's state.
+            unsigned fresh = 0;
 #pragma GCC unroll 8
             for (int d = 0; d < (kDirections != 0 ? kDirections : tried); ++d) {
                 const CellIndex cell = stepCell(parent.cell, offsets[static_cast<std::size_t>(d)]);
-                if (grid_.visitState(cell) != SearchGrid::kUnvisited ||
-                    nodeCount == kMaxNodeCount) {
-                    continue;
-                }
+                fresh |= static_cast<unsigned>(grid_.visitState(cell) == SearchGrid::kUnvisited)
+                         << d;
+            }
+            for (; fresh != 0 && nodeCount != kMaxNodeCount; fresh &= fresh - 1) {
+                const int d = std::countr_zero(fresh);
+                const CellIndex cell = stepCell(parent.cell, offsets[static_cast<std::size_t>(d)]);
                 grid_.markOpen(cell, d);
                 ++nodeCount;
-                Node& record = nodes_[nodeCount];
-                record = successorNode(parent, cell, d);
-                record.cell = cell;
-                heap.push(nodeCount);
+                Node made = successor(parent, cell, costs[static_cast<std::size_t>(d)]);
+                made.cell = cell;
+                nodes_[nodeCount] = made;
+                heap.push(nodeCount, made);
             }
             // A goal whose expansion empties the heap still counts as found.
             if (heap.count() == 0 && !run_.foundFlagged()) {

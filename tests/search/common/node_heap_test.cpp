@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 #include "search/common/node_heap.h"
@@ -10,7 +11,7 @@ namespace wayscout {
 namespace {
 
 struct KeyedNode {
-    int key = 0;
+    std::uint16_t key = 0;
 };
 
 constexpr std::size_t kNodes = 5000;
@@ -21,7 +22,7 @@ protected:
     void build(std::initializer_list<int> keys) {
         std::uint16_t index = 0;
         for (int key : keys) {
-            nodes[++index].key = key;
+            nodes[++index].key = static_cast<std::uint16_t>(key);
             if (index == 1) {
                 heap.reset(1);
             } else {
@@ -114,6 +115,28 @@ TEST_F(NodeHeapTest, AFullHeapCanDropTheNewcomerInstead) {
     heap.push(4096, FullHeapRule::DropNewcomer);
     EXPECT_EQ(heap.count(), kHeapCapacity);
     EXPECT_EQ(positions(), full);
+}
+
+TEST(SortKey, OrdersFloatsAsTheFloatsCompare) {
+    const float values[] = {-std::numeric_limits<float>::infinity(),
+                            -65535.0f,
+                            -1.5f,
+                            -std::numeric_limits<float>::denorm_min(),
+                            -0.0f,
+                            0.0f,
+                            std::numeric_limits<float>::denorm_min(),
+                            std::numeric_limits<float>::min(),
+                            1.0f,
+                            1.4f,
+                            16777216.0f,
+                            std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::infinity()};
+    for (const float a : values) {
+        for (const float b : values) {
+            EXPECT_EQ(sortKey(a) < sortKey(b), a < b) << a << " " << b;
+            EXPECT_EQ(sortKey(a) == sortKey(b), a == b) << a << " " << b;
+        }
+    }
 }
 
 } // namespace
