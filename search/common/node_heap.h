@@ -1,6 +1,7 @@
-// The binary min-heap every heap search uses. Its slots hold either node indices with the
-// key field of their node records beside them (f, or h for the greedy search; NodeHeap), or
-// whole entries that carry their own f (the integer search without closed state).
+// The binary min-heap every heap search uses. Its slots are single words holding either a
+// node index with the key field of its node record (f, or h for the greedy search;
+// NodeHeap), or a whole entry that carries its own f (the integer search without closed
+// state).
 //
 // Positions 1..count hold entries, position 1 is the top and position 0 holds none. The
 // capacity is 4095 entries. A push onto a full heap either overwrites the entry at position
