@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/world/refusal_cases.h"
 #include "world/benchmark_map.h"
 
 namespace wayscout {
@@ -113,14 +114,8 @@ TEST(BenchmarkMap, CharactersHeaderOrderAndLineEnds) {
 }
 
 TEST(BenchmarkMap, MalformedFilesAreRefusedAtTheirLine) {
-    struct Case {
-        const char* name;
-        std::string text;
-        int line;
-        const char* message; // a part of it
-    };
     const std::string header = "type octile\nheight 2\nwidth 3\nmap\n";
-    const Case cases[] = {
+    const RefusalCase cases[] = {
         {"NoType", "height 2\nwidth 3\nmap\n...\n...\n", 1, "expected 'type octile'"},
         {"OtherType", "type hex\nheight 2\n", 1, "map type 'hex' is not supported"},
         {"HeaderEnds", "type octile\nheight 2\nwidth 3\n", 4, "ends before its 'map' line"},
@@ -144,13 +139,9 @@ TEST(BenchmarkMap, MalformedFilesAreRefusedAtTheirLine) {
         {"TooFewRows", header + "...\n", 6, "the file ends after 1 of 2 rows"},
         {"TooManyRows", header + "...\n...\n...\n", 7, "more rows than the height of 2"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FileRefusal refusal;
-        EXPECT_FALSE(parseBenchmarkMap(c.text, refusal));
-        EXPECT_EQ(refusal.line, c.line);
-        EXPECT_NE(refusal.message.find(c.message), std::string::npos) << refusal.message;
-    }
+    expectRefusals(cases, [](const std::string& text, FileRefusal& refusal) {
+        return parseBenchmarkMap(text, refusal).has_value();
+    });
 }
 
 TEST(BenchmarkMap, TheWrittenGridReadsBackCellForCell) {

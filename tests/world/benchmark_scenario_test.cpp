@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/world/refusal_cases.h"
 #include "world/benchmark_scenario.h"
 
 namespace wayscout {
@@ -57,14 +58,8 @@ TEST(BenchmarkScenario, SharedFilesReadWhole) {
 }
 
 TEST(BenchmarkScenario, MalformedFilesAreRefusedAtTheirLine) {
-    struct Case {
-        const char* name;
-        std::string text;
-        int line;
-        const char* message;
-    };
     const std::string version = "version 1\n";
-    const Case cases[] = {
+    const RefusalCase cases[] = {
         {"Empty", "", 1, "the file is empty"},
         {"NoVersion", "0\ta.map\t4\t4\t0\t0\t1\t1\t1.4\n", 1, "expected 'version 1'"},
         {"VersionWord", "version one\n", 1, "expected 'version 1'"},
@@ -81,13 +76,9 @@ TEST(BenchmarkScenario, MalformedFilesAreRefusedAtTheirLine) {
         {"NegativeLength", version + "0\ta.map\t4\t4\t0\t0\t1\t1\t-2\n", 2, "optimal length"},
         {"InfiniteLength", version + "0\ta.map\t4\t4\t0\t0\t1\t1\tinf\n", 2, "optimal length"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        FileRefusal refusal;
-        EXPECT_FALSE(parseBenchmarkScenario(c.text, refusal));
-        EXPECT_EQ(refusal.line, c.line);
-        EXPECT_NE(refusal.message.find(c.message), std::string::npos) << refusal.message;
-    }
+    expectRefusals(cases, [](const std::string& text, FileRefusal& refusal) {
+        return parseBenchmarkScenario(text, refusal).has_value();
+    });
 }
 
 TEST(BenchmarkScenario, ProblemsMustFitTheMapGiven) {
