@@ -100,29 +100,36 @@ private:
     // picks (the smaller, the right one of equals) and stops above the first that is not
     // smaller than it. Ties are common (many cells share an f), so it mostly stops within a
     // few levels: this beat running the hole to the bottom and climbing back by 13-26 %.
+    // The loop runs while both children exist, so the pick is a carry added to the index,
+    // with no bound test on the chain of loads; a lone left child is handled after it.
     void pop(std::size_t& count) {
         const Slot moving = slots_[count];
         --count;
         const auto key = keyOf_(moving);
         std::size_t i = 1;
-        while (2 * i <= count) {
-            // The right child is read even past the last entry, so the choice is arithmetic
-            // rather than a branch; the slot past the last position makes that read safe.
+        while (2 * i < count) {
             const std::size_t left = 2 * i;
-            const bool right =
-                (left + 1 <= count) & !(keyOf_(slots_[left]) < keyOf_(slots_[left + 1]));
+            const auto leftKey = keyOf_(slots_[left]);
+            const auto rightKey = keyOf_(slots_[left + 1]);
+            const bool right = !(leftKey < rightKey);
             const std::size_t child = left + static_cast<std::size_t>(right);
-            if (!(keyOf_(slots_[child]) < key)) {
-                break;
+            if (!((right ? rightKey : leftKey) < key)) {
+                slots_[i] = moving;
+                return;
             }
             slots_[i] = slots_[child];
             i = child;
         }
+        // A last entry with a left child only.
+        if (2 * i == count && keyOf_(slots_[2 * i]) < key) {
+            slots_[i] = slots_[2 * i];
+            i = 2 * i;
+        }
         slots_[i] = moving;
     }
 
-    // Positions 0..4095 and one past them for the sift-down's read.
-    std::array<Slot, kHeapCapacity + 2> slots_{};
+    // Positions 0..4095.
+    std::array<Slot, kHeapCapacity + 1> slots_{};
     std::uint16_t count_ = 0;
     KeyOf keyOf_;
 };
@@ -143,22 +150,23 @@ inline std::uint32_t sortKey(float key) {
 }
 
 // A node index with its node's sort key, read once when the node enters the heap (nodes are
-// never updated while they are in it), packed into one word with the key in the high half.
-// One word is one store: the pop that soon reads a pushed slot back gets it forwarded from
-// that store, where two half-word stores read as one word stall until they reach the cache.
+// never updated while they are in it), packed into one word with the key in the low half, so
+// a compare reads it without a shift. One word is one store: the pop that soon reads a pushed
+// slot back gets it forwarded from that store, where two half-word stores read as one word
+// stall until they reach the cache.
 template <class Key> class KeyedIndex {
 public:
     using SortKey = decltype(sortKey(Key{}));
 
     KeyedIndex() = default;
-    KeyedIndex(SortKey key, std::uint16_t node) : word_((Word{key} << kKeyShift) | node) {}
+    KeyedIndex(SortKey key, std::uint16_t node) : word_((Word{node} << kNodeShift) | key) {}
 
-    SortKey key() const { return static_cast<SortKey>(word_ >> kKeyShift); }
-    std::uint16_t node() const { return static_cast<std::uint16_t>(word_); }
+    SortKey key() const { return static_cast<SortKey>(word_); }
+    std::uint16_t node() const { return static_cast<std::uint16_t>(word_ >> kNodeShift); }
 
 private:
     using Word = std::conditional_t<sizeof(SortKey) == 4, std::uint64_t, std::uint32_t>;
-    static constexpr int kKeyShift = static_cast<int>(sizeof(Word)) * 4;
+    static constexpr int kNodeShift = static_cast<int>(sizeof(Word)) * 4;
     static_assert(sizeof(SortKey) * 2 == sizeof(Word));
 
     Word word_ = 0;

@@ -74,19 +74,19 @@ protected:
     NoClosedHeapSearch(World& world, AiAgent& route, const NoClosedHeapVariant& variant);
 
 private:
-    // An entry in one 64-bit word, f in the top 16 bits, then g, then the cell: a sift moves
-    // an entry with one load and one store and finds its f with one shift.
+    // An entry in one 64-bit word, the cell in bits 32-47, then g, then f in the low 16 bits:
+    // a sift moves an entry with one load and one store and compares its f without a shift.
     using PackedEntry = std::uint64_t;
     static constexpr PackedEntry pack(std::uint16_t f, std::uint16_t g, CellIndex cell) {
-        return (PackedEntry{f} << 48) | (PackedEntry{g} << 32) | cell;
+        return (PackedEntry{cell} << 32) | (PackedEntry{g} << 16) | f;
     }
     static constexpr HeapEntry unpack(PackedEntry entry) {
-        return {static_cast<std::uint16_t>(entry >> 48), static_cast<std::uint16_t>(entry >> 32),
-                static_cast<CellIndex>(entry)};
+        return {static_cast<std::uint16_t>(entry), static_cast<std::uint16_t>(entry >> 16),
+                static_cast<CellIndex>(entry >> 32)};
     }
     struct EntryKey {
         std::uint16_t operator()(PackedEntry entry) const {
-            return static_cast<std::uint16_t>(entry >> 48);
+            return static_cast<std::uint16_t>(entry);
         }
     };
 
