@@ -59,6 +59,8 @@ TEST_F(NodeHeapTest, TiesKeepTheHeapStill) {
         // Node 4 (3) moved to the top does not swap with equal children.
         {"sift-down stops at an equal child", {1, 3, 3, 3}, 1, {4, 2, 3}},
         {"a smaller left child is taken", {1, 2, 3, 9}, 1, {2, 4, 3}},
+        // Node 5 (8) sinks to position 2, whose only child, node 4 (3), rises above it.
+        {"a smaller lone left child rises", {1, 2, 9, 3, 8}, 1, {2, 4, 3, 5}},
     };
     for (const TieCase& c : cases) {
         SCOPED_TRACE(c.name);
