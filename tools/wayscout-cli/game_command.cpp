@@ -239,23 +239,26 @@ GameResult addUp(AlgorithmId id, const std::vector<AgentSearch>& searches) {
     return result;
 }
 
-std::vector<GameResult> spreadAgents(const SearchOptions& options, const BatchOptions& batch,
-                                     const std::vector<AlgorithmId>& ids, ProgressLine* progress) {
+// The first worker searches with the given session, every other with one of its own.
+std::vector<GameResult> spreadAgents(Session& session, const SearchOptions& options,
+                                     const BatchOptions& batch, const std::vector<AlgorithmId>& ids,
+                                     ProgressLine* progress) {
     const std::vector<AgentUnit> units = agentUnits(ids, batch.shard);
     std::vector<std::vector<AgentSearch>> searches(units.size());
-    std::vector<std::unique_ptr<Session>> sessions(static_cast<std::size_t>(batch.jobs));
+    std::vector<std::unique_ptr<Session>> opened(static_cast<std::size_t>(batch.jobs));
     const std::size_t total = ids.size() * batch.shard.problems(kAgentCount).size();
     std::atomic<std::size_t> searched{0};
     runOnWorkers(
         batch.jobs, units.size(),
         [&](int worker, std::size_t u) {
-            std::unique_ptr<Session>& session = sessions[static_cast<std::size_t>(worker)];
-            if (!session) {
-                session = openSession(options);
+            std::unique_ptr<Session>& own = opened[static_cast<std::size_t>(worker)];
+            if (worker != 0 && !own) {
+                own = openSession(options);
             }
-            selectAlgorithm(*session, options, units[u].id);
+            Session& searching = worker == 0 ? session : *own;
+            selectAlgorithm(searching, options, units[u].id);
             for (const int agent : units[u].agents) {
-                searches[u].push_back(searchAgent(*session, options, agent));
+                searches[u].push_back(searchAgent(searching, options, agent));
             }
             searched += units[u].agents.size();
         },
@@ -379,7 +382,8 @@ int gameCommand(std::span<const std::string_view> args, std::ostream& out) {
         throw UsageError("give one of --steps and --shard: a run stopped after some steps "
                          "depends on every agent before the stop");
     }
-    // One session up front: it checks the map and tells which algorithms this build has.
+    // One session up front: it checks the map and tells which algorithms this build has;
+    // a run shared out over workers then searches with it too.
     const auto probe = openSession(options);
     const std::vector<AlgorithmId> ids = chosenAlgorithms(*probe->host, options);
     std::vector<GameResult> results;
@@ -392,8 +396,8 @@ int gameCommand(std::span<const std::string_view> args, std::ostream& out) {
         ProgressLine* line = progress ? &*progress : nullptr;
         // --steps ends a run at a step count of the whole run, so its runs stay whole.
         const bool whole = options.steps || (batch.jobs == 1 && batch.shard.isWhole());
-        results =
-            whole ? wholeRuns(options, batch, ids, line) : spreadAgents(options, batch, ids, line);
+        results = whole ? wholeRuns(options, batch, ids, line)
+                        : spreadAgents(*probe, options, batch, ids, line);
     }
     if (options.json) {
         writeJson(out, options, batch.shard, *probe, results);
