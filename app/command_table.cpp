@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/command_ids.h"
 #include "app/commands.h"
 #include "app/shell_platform.h"
-#include "display/command_ids.h"
+#include "host/algorithm_catalog.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -48,6 +49,9 @@ constexpr CommandEntry keyOnly(int id, Accelerator key) {
 constexpr CommandArgument number(int n) {
     return CommandArgument{n, 0.0f, nullptr};
 }
+constexpr CommandArgument algorithm(AlgorithmId id) {
+    return number(algorithmNumber(id));
+}
 constexpr CommandArgument value(float v) {
     return CommandArgument{0, v, nullptr};
 }
@@ -55,6 +59,16 @@ constexpr CommandArgument name(const char* text) {
     return CommandArgument{0, 0.0f, text};
 }
 
+// A search's item: its label, key and whether the window may select it (grayed if not) are
+// its catalogue row's.
+constexpr CommandEntry searchItem(int id, AlgorithmId search) {
+    const AlgorithmRow& row = *findAlgorithmRow(search);
+    const Accelerator key = row.menuKey != 0 ? letterKey(row.menuKey) : Accelerator{};
+    return row.windowSelects
+               ? checkItem(id, row.menuLabel, selectAlgorithmCommand, algorithm(search), key)
+               : grayedItem(id, row.menuLabel, true, selectAlgorithmCommand, algorithm(search),
+                            key);
+}
 constexpr CommandEntry builtInMap(int id, const char* label, const char* file) {
     return item(id, label, builtInMapCommand, name(file));
 }
@@ -74,32 +88,22 @@ const CommandEntry kCommandTable[] = {
     endPopup(),
 
     popup("&Algorithm"),
-    checkItem(cmd::kAStarHeapIntegerNoClosed, "A* Heap, Integer, No closed (v4)\tA",
-              selectAlgorithmCommand, number(2), letterKey('A')),
-    checkItem(cmd::kAStarHeapInteger, "A* Heap, &Integer (v3i)\tI", selectAlgorithmCommand,
-              number(3), letterKey('I')),
-    checkItem(cmd::kAStarHeap, "A* &Heap (v3)\tH", selectAlgorithmCommand, number(4),
-              letterKey('H')),
-    checkItem(cmd::kAStarLinkedList, "A* &Linked-list (v2)\tL", selectAlgorithmCommand, number(7),
-              letterKey('L')),
-    checkItem(cmd::kAStarArray, "A* Array (v1)\tO", selectAlgorithmCommand, number(6),
-              letterKey('O')),
-    checkItem(cmd::kDijkstra, "&Dijkstra\tD", selectAlgorithmCommand, number(8), letterKey('D')),
-    grayedItem(cmd::kAStarComplete, "A* Complete, Linked-list\tC", true, selectAlgorithmCommand,
-               number(5), letterKey('C')),
-    grayedItem(cmd::kDStar, "D*", true, selectAlgorithmCommand, number(13)),
+    searchItem(cmd::kAStarHeapIntegerNoClosed, AlgorithmId::AStarHeapIntegerNoClosed),
+    searchItem(cmd::kAStarHeapInteger, AlgorithmId::AStarHeapInteger),
+    searchItem(cmd::kAStarHeap, AlgorithmId::AStarHeap),
+    searchItem(cmd::kAStarLinkedList, AlgorithmId::AStarLinkedList),
+    searchItem(cmd::kAStarArray, AlgorithmId::AStarArray),
+    searchItem(cmd::kDijkstra, AlgorithmId::Dijkstra),
+    searchItem(cmd::kAStarComplete, AlgorithmId::AStarComplete),
+    grayedItem(cmd::kDStar, "D*", true, selectAlgorithmCommand, algorithm(AlgorithmId::DStar)),
     separator(),
-    checkItem(cmd::kBestFirstSearch, "Best-First &Search\tS", selectAlgorithmCommand, number(10),
-              letterKey('S')),
-    checkItem(cmd::kBreadthFirstSearch, "&Breadth-First Search (BFS)\tB", selectAlgorithmCommand,
-              number(9), letterKey('B')),
-    grayedItem(cmd::kDepthFirstSearch, "Depth-&First Search (DFS)\tF", true, selectAlgorithmCommand,
-               number(11)),
-    grayedItem(cmd::kRandHandRule, "Rand-Hand Rule\tR", true, selectAlgorithmCommand, number(14),
-               letterKey('R')),
+    searchItem(cmd::kBestFirstSearch, AlgorithmId::BestFirst),
+    searchItem(cmd::kBreadthFirstSearch, AlgorithmId::BreadthFirst),
+    searchItem(cmd::kDepthFirstSearch, AlgorithmId::DepthFirst),
+    grayedItem(cmd::kRandHandRule, "Rand-Hand Rule\tR", true, selectAlgorithmCommand,
+               algorithm(AlgorithmId::RandHandRule), letterKey('R')),
     separator(),
-    checkItem(cmd::kDevelopment, "De&velopment (work on new algs here)\tX", selectAlgorithmCommand,
-              number(1), letterKey('X')),
+    searchItem(cmd::kDevelopment, AlgorithmId::Development),
     endPopup(),
 
     popup("&Search Directions"),

@@ -1,9 +1,9 @@
 // The preset table in menu order, and the one routine that runs a preset.
 #include "app/presets.h"
 
+#include "app/command_ids.h"
 #include "app/commands.h"
 #include "app/workbench.h"
-#include "display/command_ids.h"
 #include "host/search_host.h"
 #include "world/map_generators.h"
 #include "world/map_locator.h"

@@ -14,7 +14,7 @@
 #include "app/mouse_input.h"
 #include "app/shell_platform.h"
 #include "app/shell_state.h"
-#include "display/status_line.h"
+#include "app/status_line.h"
 
 namespace wayscout {
 

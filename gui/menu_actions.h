@@ -12,7 +12,7 @@
 #include <functional>
 #include <map>
 
-#include "display/status_line.h"
+#include "app/status_line.h"
 
 namespace wayscout {
 

@@ -7,10 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "app/command_table.h"
 #include "app/workbench.h"
 #include "built_in_map_directory.h"
-#include "display/command_ids.h"
 #include "host/search_host.h"
 #include "tests/app/workbench_fixture.h"
 #include "world/map_generators.h"
@@ -581,7 +581,7 @@ void setSentinels(Workbench& bench) {
     world.diagonalCost = 2.5f;
     world.iterationsPerStep = 7;
     world.colourScheme = 9;
-    bench.host().selectAlgorithm(12);
+    bench.host().selectAlgorithm(static_cast<AlgorithmId>(12));
     bench.shell().timerIntervalMs = 55;
 }
 

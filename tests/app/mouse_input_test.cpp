@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "app/workbench.h"
-#include "display/command_ids.h"
 #include "display/draw_mode_view.h"
 #include "host/search_host.h"
 #include "platform/recording_device_context.h"

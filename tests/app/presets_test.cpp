@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "app/presets.h"
 #include "app/workbench.h"
 #include "built_in_map_directory.h"
-#include "display/command_ids.h"
 #include "host/search_host.h"
 #include "tests/app/workbench_fixture.h"
 #include "world/map_generators.h"
@@ -29,7 +29,7 @@ void setSentinels(Workbench& bench) {
     world.uniformCost = 0.25f;
     world.medianTerrainCost = 8.0f;
     world.iterationsPerStep = 10;
-    bench.host().selectAlgorithm(9);
+    bench.host().selectAlgorithm(AlgorithmId::BreadthFirst);
     bench.shell().zoomX2 = true;
     bench.shell().presearchView = true;
     bench.shell().running = false;
@@ -132,7 +132,7 @@ TEST(Presets, EachPresetSetsItsFieldsAndNothingElse) {
         // Never touched by a preset.
         EXPECT_EQ(world.uniformCost, 0.25f);
         EXPECT_EQ(world.medianTerrainCost, 8.0f);
-        EXPECT_EQ(bench.host().algorithmId(), 9);
+        EXPECT_EQ(bench.host().algorithmId(), AlgorithmId::BreadthFirst);
         EXPECT_TRUE(bench.shell().zoomX2);
         EXPECT_TRUE(bench.shell().presearchView);
         EXPECT_FALSE(bench.shell().running);

@@ -3,8 +3,8 @@
 #include <set>
 #include <string>
 
+#include "app/command_ids.h"
 #include "app/workbench.h"
-#include "display/command_ids.h"
 #include "host/search_host.h"
 #include "platform/pixel_frame.h"
 #include "platform/recording_device_context.h"

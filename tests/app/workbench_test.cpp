@@ -9,9 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "app/workbench.h"
 #include "built_in_map_directory.h"
-#include "display/command_ids.h"
 #include "host/search_host.h"
 #include "tests/app/workbench_fixture.h"
 #include "world/random_sequence.h"
@@ -35,7 +35,7 @@ TEST_F(WorkbenchTest, StartUpLeavesTheInitialState) {
     EXPECT_EQ(shell().brushValue, 15);
     EXPECT_EQ(shell().lastCellX, 0);
     EXPECT_EQ(shell().lastCellY, 0);
-    EXPECT_EQ(host().algorithmId(), 2);
+    EXPECT_EQ(host().algorithmId(), AlgorithmId::AStarHeapIntegerNoClosed);
     // The host's 500 agents took the first draws of the one sequence.
     EXPECT_EQ(bench->random().drawCount(), 3500u);
     // The timer starts with the window, not before; start-up requests no repaint.
@@ -146,15 +146,15 @@ const std::vector<CommandCase>& commandCases() {
          2},
         {"select Dijkstra",
          {cmd::kDijkstra},
-         [](Workbench& b) { EXPECT_EQ(b.host().algorithmId(), 8); },
+         [](Workbench& b) { EXPECT_EQ(b.host().algorithmId(), AlgorithmId::Dijkstra); },
          1},
         {"select Development",
          {cmd::kDevelopment},
-         [](Workbench& b) { EXPECT_EQ(b.host().algorithmId(), 1); },
+         [](Workbench& b) { EXPECT_EQ(b.host().algorithmId(), AlgorithmId::Development); },
          1},
         {"grayed item's handler still selects",
          {cmd::kAStarComplete},
-         [](Workbench& b) { EXPECT_EQ(b.host().algorithmId(), 5); },
+         [](Workbench& b) { EXPECT_EQ(b.host().algorithmId(), AlgorithmId::AStarComplete); },
          1},
         {"60 fps",
          {cmd::kFrameRate60},
@@ -289,7 +289,7 @@ TEST_F(WorkbenchTest, InertCommandsChangeNothing) {
     EXPECT_EQ(world().start, start);
     EXPECT_EQ(world().iterationsPerStep, budget);
     EXPECT_EQ(terrainOf(world()), terrain);
-    EXPECT_EQ(host().algorithmId(), 2);
+    EXPECT_EQ(host().algorithmId(), AlgorithmId::AStarHeapIntegerNoClosed);
     EXPECT_TRUE(shell().running);
     EXPECT_EQ(platform.repaints, 0);
 }
@@ -409,7 +409,7 @@ TEST_F(MapFileTest, OpenReadsABenchmarkMapAndIgnoresABadOne) {
 TEST_F(WorkbenchTest, GrayedItemsKeysSendNothing) {
     bench->keyPressed(KeyStroke{asciiKey('C')});
     bench->keyPressed(KeyStroke{asciiKey('R')});
-    EXPECT_EQ(host().algorithmId(), 2);
+    EXPECT_EQ(host().algorithmId(), AlgorithmId::AStarHeapIntegerNoClosed);
     EXPECT_EQ(platform.repaints, 0);
     // Grayed by the status at run time.
     bench->setMenuEnabled(cmd::kManhattan, false);
@@ -428,14 +428,14 @@ TEST_F(WorkbenchTest, AskingWhetherAKeyIsTheTablesRunsNothing) {
         EXPECT_TRUE(bench->handlesKey(stroke)) << static_cast<int>(stroke.key);
     }
     EXPECT_FALSE(bench->handlesKey(KeyStroke{asciiKey('Q')}));
-    EXPECT_EQ(host().algorithmId(), 2);
+    EXPECT_EQ(host().algorithmId(), AlgorithmId::AStarHeapIntegerNoClosed);
     EXPECT_EQ(platform.quits, 0);
     EXPECT_EQ(platform.repaints, 0);
 }
 
 TEST_F(WorkbenchTest, KeysDispatchThroughTheTable) {
     EXPECT_TRUE(bench->keyPressed(KeyStroke{asciiKey('H')}));
-    EXPECT_EQ(host().algorithmId(), 4);
+    EXPECT_EQ(host().algorithmId(), AlgorithmId::AStarHeap);
     EXPECT_TRUE(bench->keyPressed(KeyStroke{asciiKey('/'), true, false, false, false, '/'}));
     EXPECT_EQ(world().iterationsPerStep, 100);
     EXPECT_FALSE(shell().presearchView);

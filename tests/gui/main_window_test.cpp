@@ -20,8 +20,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "app/command_ids.h"
 #include "app/workbench.h"
-#include "display/command_ids.h"
 #include "gui/about_dialog.h"
 #include "gui/help_window.h"
 #include "gui/main_window.h"

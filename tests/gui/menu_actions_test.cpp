@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "app/command_table.h"
-#include "display/command_ids.h"
 #include "gui/menu_actions.h"
 
 namespace wayscout {

@@ -2,8 +2,8 @@
 
 #include <QKeyEvent>
 
+#include "app/command_ids.h"
 #include "app/command_table.h"
-#include "display/command_ids.h"
 #include "gui/qt_key_translator.h"
 
 namespace wayscout {

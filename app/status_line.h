@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "display/workbench_defaults.h"
-#include "host/algorithm_id.h"
+#include "host/algorithm_catalog.h"
 
 namespace wayscout {
 

@@ -1,4 +1,4 @@
-#include "display/status_line.h"
+#include "app/status_line.h"
 
 #include <array>
 #include <bit>
@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <utility>
 
-#include "display/command_ids.h"
+#include "app/command_ids.h"
+#include "app/command_table.h"
+#include "app/commands.h"
 #include "host/search_host.h"
 #include "platform/perf_counter.h"
 #include "world/world.h"
@@ -18,19 +20,6 @@ namespace {
 // (command id, the value that puts the check mark on it)
 template <class Value, std::size_t N> using ItemValues = std::array<std::pair<int, Value>, N>;
 
-constexpr ItemValues<int, 13> kAlgorithmItems{{{cmd::kDevelopment, 1},
-                                               {cmd::kAStarHeapIntegerNoClosed, 2},
-                                               {cmd::kAStarHeapInteger, 3},
-                                               {cmd::kAStarHeap, 4},
-                                               {cmd::kAStarComplete, 5},
-                                               {cmd::kAStarLinkedList, 7},
-                                               {cmd::kAStarArray, 6},
-                                               {cmd::kDijkstra, 8},
-                                               {cmd::kBreadthFirstSearch, 9},
-                                               {cmd::kBestFirstSearch, 10},
-                                               {cmd::kDepthFirstSearch, 11},
-                                               {cmd::kDStar, 13},
-                                               {cmd::kRandHandRule, 14}}};
 constexpr ItemValues<std::int32_t, 5> kTimerItems{{{cmd::kTenSecondsPerFrame, 10000},
                                                    {cmd::kFrameRate1, 1000},
                                                    {cmd::kFrameRate10, 100},
@@ -95,6 +84,15 @@ public:
         }
     }
 
+    // The Algorithm menu's items in menu order, each checked when it selects the host's id.
+    void checkSelectedAlgorithm(AlgorithmId selected) {
+        for (const CommandEntry& entry : commandTable()) {
+            if (entry.action == selectAlgorithmCommand) {
+                check(entry.id, entry.argument.number == algorithmNumber(selected));
+            }
+        }
+    }
+
 private:
     std::vector<MenuItemState>& items_;
 };
@@ -121,7 +119,7 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
     status.runningIcon = shell.running;
 
     MenuStates menu(status.items);
-    menu.checkWhereEqual(kAlgorithmItems, host.algorithmId);
+    menu.checkSelectedAlgorithm(host.algorithmId);
     menu.check(cmd::kPresearch, world.presearchEnabled != 0);
     menu.check(cmd::kPresearchView, shell.presearchView);
     menu.check(cmd::kPause, !shell.running);

@@ -1,4 +1,4 @@
-#include "display/status_line.h"
+#include "app/status_line.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "display/command_ids.h"
+#include "app/command_ids.h"
 #include "host/search_host.h"
 #include "tests/case_name.h"
 #include "world/random_sequence.h"
@@ -155,19 +155,20 @@ TEST(StatusMenu, ChangesTheItemsInTheirFixedOrder) {
         ASSERT_EQ(kinds, 1) << entry.commandId;
         order.emplace_back(entry.commandId, entry.checked ? 'c' : entry.enabled ? 'e' : 'l');
     }
-    const std::vector<std::pair<int, char>> expected{{cmd::kDevelopment, 'c'},
-                                                     {cmd::kAStarHeapIntegerNoClosed, 'c'},
+    // The algorithm items come in menu order.
+    const std::vector<std::pair<int, char>> expected{{cmd::kAStarHeapIntegerNoClosed, 'c'},
                                                      {cmd::kAStarHeapInteger, 'c'},
                                                      {cmd::kAStarHeap, 'c'},
-                                                     {cmd::kAStarComplete, 'c'},
                                                      {cmd::kAStarLinkedList, 'c'},
                                                      {cmd::kAStarArray, 'c'},
                                                      {cmd::kDijkstra, 'c'},
-                                                     {cmd::kBreadthFirstSearch, 'c'},
-                                                     {cmd::kBestFirstSearch, 'c'},
-                                                     {cmd::kDepthFirstSearch, 'c'},
+                                                     {cmd::kAStarComplete, 'c'},
                                                      {cmd::kDStar, 'c'},
+                                                     {cmd::kBestFirstSearch, 'c'},
+                                                     {cmd::kBreadthFirstSearch, 'c'},
+                                                     {cmd::kDepthFirstSearch, 'c'},
                                                      {cmd::kRandHandRule, 'c'},
+                                                     {cmd::kDevelopment, 'c'},
                                                      {cmd::kPresearch, 'c'},
                                                      {cmd::kPresearchView, 'c'},
                                                      {cmd::kPause, 'c'},
@@ -244,12 +245,12 @@ TEST(StatusMenu, ChecksTheSelectedAlgorithmOnly) {
     World world;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         HostStatus host;
-        host.algorithmId = ids[i];
+        host.algorithmId = static_cast<AlgorithmId>(ids[i]);
         const auto items = applied(composeStatus(world, host, ShellFlags{}));
         EXPECT_EQ(checkedAmong(items, kAlgorithmIds), std::vector<int>{kAlgorithmIds[i]}) << ids[i];
     }
     HostStatus unanswered;
-    unanswered.algorithmId = 12;
+    unanswered.algorithmId = static_cast<AlgorithmId>(12);
     EXPECT_TRUE(checkedAmong(applied(composeStatus(world, unanswered, ShellFlags{})), kAlgorithmIds)
                     .empty());
 }
@@ -583,7 +584,7 @@ TEST(ReadHostStatus, ReadsTheHost) {
 
     // No search answers id 12, so outside Game Mode nothing ever finishes.
     host->setGameMode(false);
-    host->selectAlgorithm(12);
+    host->selectAlgorithm(static_cast<AlgorithmId>(12));
     status = composeStatus(world, readHostStatus(*host), ShellFlags{});
     items = applied(status);
     EXPECT_TRUE(checkedAmong(items, kAlgorithmIds).empty());
