@@ -1,176 +1,183 @@
 // The command ids of the menu and the accelerator table, each named after what it does. The
 // command table gives every id its label, key and action; the status addresses its check
 // marks, enabled states and labels by the same names, and the presets are keyed by them.
+// Their numbers are fixed: the tests' golden tables pin them.
 #pragma once
 
-namespace wayscout::cmd {
+namespace wayscout {
 
-// App
-inline constexpr int kSaveSettings = 32859;
-inline constexpr int kLoadSettings = 32860;
-inline constexpr int kExit = 105;
+enum class CommandId : int {
+    // App
+    SaveSettings = 32859,
+    LoadSettings = 32860,
+    Exit = 105,
 
-// Algorithm
-inline constexpr int kAStarHeapIntegerNoClosed = 32819;
-inline constexpr int kAStarHeapInteger = 32915;
-inline constexpr int kAStarHeap = 32914;
-inline constexpr int kAStarLinkedList = 32863;
-inline constexpr int kAStarArray = 32857;
-inline constexpr int kDijkstra = 32820;
-inline constexpr int kAStarComplete = 32869;
-inline constexpr int kDStar = 32864;
-inline constexpr int kBestFirstSearch = 32931;
-inline constexpr int kBreadthFirstSearch = 32932;
-inline constexpr int kDepthFirstSearch = 32933;
-inline constexpr int kRandHandRule = 32910;
-inline constexpr int kDevelopment = 32866;
+    // Algorithm
+    AStarHeapIntegerNoClosed = 32819,
+    AStarHeapInteger = 32915,
+    AStarHeap = 32914,
+    AStarLinkedList = 32863,
+    AStarArray = 32857,
+    Dijkstra = 32820,
+    AStarComplete = 32869,
+    DStar = 32864,
+    BestFirstSearch = 32931,
+    BreadthFirstSearch = 32932,
+    DepthFirstSearch = 32933,
+    RandHandRule = 32910,
+    Development = 32866,
 
-// Search Directions
-inline constexpr int kFourDirections = 32790;
-inline constexpr int kEightDirections = 32791;
+    // Search Directions
+    FourDirections = 32790,
+    EightDirections = 32791,
 
-// Distance Methods
-inline constexpr int kManhattan = 32868;
-inline constexpr int kDiagonalDistance = 32786;
-inline constexpr int kPythagoras = 32788;
-inline constexpr int kSimplePythagoras = 32807;
+    // Distance Methods
+    Manhattan = 32868,
+    DiagonalDistance = 32786,
+    Pythagoras = 32788,
+    SimplePythagoras = 32807,
 
-// Cost
-inline constexpr int kCostByTerrain = 32784;
-inline constexpr int kUniformCost16 = 32870;
-inline constexpr int kUniformCost8 = 32927;
-inline constexpr int kUniformCost4 = 32928;
-inline constexpr int kUniformCost2 = 32838;
-inline constexpr int kUniformCost1 = 32810;
-inline constexpr int kUniformCostHalf = 32797;
-inline constexpr int kUniformCostQuarter = 32798;
-inline constexpr int kUniformCostEighth = 32799;
-inline constexpr int kUniformCost0 = 32839;
-inline constexpr int kMedianCost1 = 32871;
-inline constexpr int kMedianCost8 = 32872;
-inline constexpr int kMedianCost16 = 32875;
-inline constexpr int kMedianCostAuto = 32874;
-inline constexpr int kDiagonalCostOne = 32841;
-inline constexpr int kDiagonalCostOnePointFour = 32842;
+    // Cost
+    CostByTerrain = 32784,
+    UniformCost16 = 32870,
+    UniformCost8 = 32927,
+    UniformCost4 = 32928,
+    UniformCost2 = 32838,
+    UniformCost1 = 32810,
+    UniformCostHalf = 32797,
+    UniformCostQuarter = 32798,
+    UniformCostEighth = 32799,
+    UniformCost0 = 32839,
+    MedianCost1 = 32871,
+    MedianCost8 = 32872,
+    MedianCost16 = 32875,
+    MedianCostAuto = 32874,
+    DiagonalCostOne = 32841,
+    DiagonalCostOnePointFour = 32842,
 
-// Maps
-inline constexpr int kDrawMode = 32849;
-inline constexpr int kOpenMap = 32830;
-inline constexpr int kSaveMap = 32848;
+    // Maps
+    DrawMode = 32849,
+    OpenMap = 32830,
+    SaveMap = 32848,
 
-// Maps, Terrain Maps
-inline constexpr int kMapMars200 = 32916;
-inline constexpr int kMapMars = 32782;
-inline constexpr int kMapClutter = 32783;
-inline constexpr int kMapSwirl = 32789;
-inline constexpr int kMapChi = 32795;
-inline constexpr int kMapAuthor = 32804;
-inline constexpr int kMapX = 32811;
-inline constexpr int kMapWigglingSnake = 32822;
-inline constexpr int kMapHill = 32826;
-inline constexpr int kMapFlower = 32886;
-inline constexpr int kMapIslands = 32924;
-inline constexpr int kMapIsland = 32946;
+    // Maps, Terrain Maps
+    MapMars200 = 32916,
+    MapMars = 32782,
+    MapClutter = 32783,
+    MapSwirl = 32789,
+    MapChi = 32795,
+    MapAuthor = 32804,
+    MapX = 32811,
+    MapWigglingSnake = 32822,
+    MapHill = 32826,
+    MapFlower = 32886,
+    MapIslands = 32924,
+    MapIsland = 32946,
 
-// Maps, Mazes and Labyrinths
-inline constexpr int kMapSquareMaze = 32907;
-inline constexpr int kMapUnicursalMaze = 32908;
-inline constexpr int kMapLabyrinth = 32905;
-inline constexpr int kMapPerfectMaze = 32936;
-inline constexpr int kMapBraidMaze = 32937;
-inline constexpr int kMapCrackMaze = 32938;
-inline constexpr int kMapCavernMaze = 32939;
-inline constexpr int kMapDiagonalMaze = 32940;
-inline constexpr int kMapSpiralMaze = 32941;
-inline constexpr int kMapSegmentMaze = 32942;
-inline constexpr int kMapReplicaLabyrinth = 32943;
-inline constexpr int kMapManInTheMiddleLabyrinth = 32944;
-inline constexpr int kMapCretanLabyrinth = 32945;
-inline constexpr int kMapHexMaze = 32909;
-inline constexpr int kMapCircleMaze = 32906;
+    // Maps, Mazes and Labyrinths
+    MapSquareMaze = 32907,
+    MapUnicursalMaze = 32908,
+    MapLabyrinth = 32905,
+    MapPerfectMaze = 32936,
+    MapBraidMaze = 32937,
+    MapCrackMaze = 32938,
+    MapCavernMaze = 32939,
+    MapDiagonalMaze = 32940,
+    MapSpiralMaze = 32941,
+    MapSegmentMaze = 32942,
+    MapReplicaLabyrinth = 32943,
+    MapManInTheMiddleLabyrinth = 32944,
+    MapCretanLabyrinth = 32945,
+    MapHexMaze = 32909,
+    MapCircleMaze = 32906,
 
-// Maps, Technical Maps
-inline constexpr int kMapBoxOnBoxNoG = 32781;
-inline constexpr int kMapBoxOnBox = 32825;
-inline constexpr int kMapStraightLine = 32809;
-inline constexpr int kMapGrid = 32828;
-inline constexpr int kMapCheckerBoard = 32827;
-inline constexpr int kMapPipeMaze = 32829;
-inline constexpr int kMapRandom = 32831;
-inline constexpr int kMapBigBox = 32897;
-inline constexpr int kMapRandomBoxes = 32898;
-inline constexpr int kMapRandomOpenBoxes = 32925;
-inline constexpr int kMapRandomTerrain = 32926;
-inline constexpr int kMapGates = 32929;
-inline constexpr int kMapCrashMe = 32837;
-inline constexpr int kMapNoPath = 32834;
-inline constexpr int kMapClearPath = 32835;
+    // Maps, Technical Maps
+    MapBoxOnBoxNoG = 32781,
+    MapBoxOnBox = 32825,
+    MapStraightLine = 32809,
+    MapGrid = 32828,
+    MapCheckerBoard = 32827,
+    MapPipeMaze = 32829,
+    MapRandom = 32831,
+    MapBigBox = 32897,
+    MapRandomBoxes = 32898,
+    MapRandomOpenBoxes = 32925,
+    MapRandomTerrain = 32926,
+    MapGates = 32929,
+    MapCrashMe = 32837,
+    MapNoPath = 32834,
+    MapClearPath = 32835,
 
-// Developers: the presets, named by their keys
-inline constexpr int kPresetF12 = 32887;
-inline constexpr int kPresetF11 = 32888;
-inline constexpr int kPresetF10 = 32889;
-inline constexpr int kPresetF9 = 32890;
-inline constexpr int kPresetF8 = 32876;
-inline constexpr int kPresetF7 = 32885;
-inline constexpr int kPresetF6 = 32891;
-inline constexpr int kPresetF5 = 32854;
-inline constexpr int kPresetF4 = 32852;
-inline constexpr int kPresetF3 = 32845;
-inline constexpr int kPresetF2 = 32833;
-inline constexpr int kPresetF1 = 32832;
-inline constexpr int kPresetAltF12 = 32899;
-inline constexpr int kPresetAltF11 = 32900;
-inline constexpr int kPresetAltF10 = 32901;
-inline constexpr int kPresetAltF9 = 32902;
-inline constexpr int kPresetAltF8 = 32904;
-inline constexpr int kPresetAltF7 = 32911;
-inline constexpr int kPresetAltF5 = 32903;
-inline constexpr int kPresetAltF1 = 32930;
-inline constexpr int kPresetCtrlF12 = 32912;
-inline constexpr int kPresetCtrlF5 = 32913;
+    // Developers: the presets, named by their keys
+    PresetF12 = 32887,
+    PresetF11 = 32888,
+    PresetF10 = 32889,
+    PresetF9 = 32890,
+    PresetF8 = 32876,
+    PresetF7 = 32885,
+    PresetF6 = 32891,
+    PresetF5 = 32854,
+    PresetF4 = 32852,
+    PresetF3 = 32845,
+    PresetF2 = 32833,
+    PresetF1 = 32832,
+    PresetAltF12 = 32899,
+    PresetAltF11 = 32900,
+    PresetAltF10 = 32901,
+    PresetAltF9 = 32902,
+    PresetAltF8 = 32904,
+    PresetAltF7 = 32911,
+    PresetAltF5 = 32903,
+    PresetAltF1 = 32930,
+    PresetCtrlF12 = 32912,
+    PresetCtrlF5 = 32913,
 
-// Speed
-inline constexpr int kFrameRate60 = 32772;
-inline constexpr int kFrameRate30 = 32774;
-inline constexpr int kFrameRate10 = 32775;
-inline constexpr int kFrameRate1 = 32776;
-inline constexpr int kTenSecondsPerFrame = 32921;
-inline constexpr int kBudget1 = 32800;
-inline constexpr int kBudget10 = 32801;
-inline constexpr int kBudget100 = 32802;
-inline constexpr int kBudget1000 = 32803;
-inline constexpr int kBudget10000 = 32808;
-inline constexpr int kBudgetEntireMap = 32853;
+    // Speed
+    FrameRate60 = 32772,
+    FrameRate30 = 32774,
+    FrameRate10 = 32775,
+    FrameRate1 = 32776,
+    TenSecondsPerFrame = 32921,
+    Budget1 = 32800,
+    Budget10 = 32801,
+    Budget100 = 32802,
+    Budget1000 = 32803,
+    Budget10000 = 32808,
+    BudgetEntireMap = 32853,
 
-// Options
-inline constexpr int kSchemeWhite = 32816;
-inline constexpr int kSchemeBlack = 32817;
-inline constexpr int kSchemeGray = 32818;
-inline constexpr int kSchemePaper = 32884;
-inline constexpr int kZoom = 32836;
-inline constexpr int kRePath = 32882;
-inline constexpr int kUpdateAndRePath = 32883;
-inline constexpr int kPause = 32824;
-inline constexpr int kGameMode = 32894;
-inline constexpr int kRoutingView = 32934;
-inline constexpr int kPresearch = 32922;
-inline constexpr int kPresearchView = 32923;
-inline constexpr int kStroll2d = 32917;
-inline constexpr int kStroll3d = 32918;
-inline constexpr int kSingleLayerMap = 32919;
-inline constexpr int kMultiLayerMap = 32920;
+    // Options
+    SchemeWhite = 32816,
+    SchemeBlack = 32817,
+    SchemeGray = 32818,
+    SchemePaper = 32884,
+    Zoom = 32836,
+    RePath = 32882,
+    UpdateAndRePath = 32883,
+    Pause = 32824,
+    GameMode = 32894,
+    RoutingView = 32934,
+    Presearch = 32922,
+    PresearchView = 32923,
+    Stroll2d = 32917,
+    Stroll3d = 32918,
+    SingleLayerMap = 32919,
+    MultiLayerMap = 32920,
 
-// Help
-inline constexpr int kHelpContents = 32792;
-inline constexpr int kHelpIndex = 32861;
-inline constexpr int kHelpFind = 32862;
-inline constexpr int kAbout = 104;
+    // Help
+    HelpContents = 32792,
+    HelpIndex = 32861,
+    HelpFind = 32862,
+    About = 104,
 
-// Accelerators no menu item shows and no handler takes
-inline constexpr int kCtrlFKey = 32867;
-inline constexpr int kBackslashKey = 32880;
-inline constexpr int kPageUpKey = 32892;
-inline constexpr int kPageDownKey = 32893;
+    // Accelerators no menu item shows and no handler takes
+    CtrlFKey = 32867,
+    BackslashKey = 32880,
+    PageUpKey = 32892,
+    PageDownKey = 32893,
+};
 
-} // namespace wayscout::cmd
+constexpr int commandNumber(CommandId id) {
+    return static_cast<int>(id);
+}
+
+} // namespace wayscout

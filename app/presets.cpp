@@ -19,9 +19,9 @@ using GameModeTime = Preset::GameModeTime;
 
 constexpr std::optional<int> kKeep{};
 
-constexpr Preset fixed(int id, PresetPlace start, PresetPlace goal, std::optional<int> distance,
-                       std::optional<int> directions, int budget, int costByTerrain,
-                       const char* file, const char* generator,
+constexpr Preset fixed(CommandId id, PresetPlace start, PresetPlace goal,
+                       std::optional<int> distance, std::optional<int> directions, int budget,
+                       int costByTerrain, const char* file, const char* generator,
                        std::optional<float> diagonal = std::nullopt) {
     return Preset{.id = id,
                   .placement = Placement::Fixed,
@@ -37,7 +37,7 @@ constexpr Preset fixed(int id, PresetPlace start, PresetPlace goal, std::optiona
 }
 
 // A random start and goal on a random map, costs by terrain.
-constexpr Preset randomPlaces(int id, bool gameMode) {
+constexpr Preset randomPlaces(CommandId id, bool gameMode) {
     return Preset{.id = id,
                   .gameMode = gameMode,
                   .placement = Placement::Random,
@@ -46,47 +46,53 @@ constexpr Preset randomPlaces(int id, bool gameMode) {
 }
 
 const Preset kPresets[] = {
-    fixed(cmd::kPresetF12, {10, 10}, {190, 190}, 0, 4, kEntireMapBudget, 1, "mars200x200.tga",
+    fixed(CommandId::PresetF12, {10, 10}, {190, 190}, 0, 4, kEntireMapBudget, 1, "mars200x200.tga",
           nullptr, 1.0f),
-    fixed(cmd::kPresetF11, {10, 10}, {177, 138}, 0, 4, 1000, 1, "mars.tga", nullptr),
-    fixed(cmd::kPresetF10, {10, 10}, {236, 236}, 0, 4, kEntireMapBudget, 1, "mars.tga", nullptr),
-    fixed(cmd::kPresetF9, {128, 32}, {128, 224}, 0, 8, kEntireMapBudget, 0, nullptr,
+    fixed(CommandId::PresetF11, {10, 10}, {177, 138}, 0, 4, 1000, 1, "mars.tga", nullptr),
+    fixed(CommandId::PresetF10, {10, 10}, {236, 236}, 0, 4, kEntireMapBudget, 1, "mars.tga",
+          nullptr),
+    fixed(CommandId::PresetF9, {128, 32}, {128, 224}, 0, 8, kEntireMapBudget, 0, nullptr,
           "comp.ai.games straight line"),
-    fixed(cmd::kPresetF8, {10, 10}, {246, 246}, kKeep, 8, kEntireMapBudget, 0, nullptr,
+    fixed(CommandId::PresetF8, {10, 10}, {246, 246}, kKeep, 8, kEntireMapBudget, 0, nullptr,
           "Box on Box"),
-    fixed(cmd::kPresetF7, {10, 10}, {236, 236}, kKeep, kKeep, kEntireMapBudget, 1, nullptr,
+    fixed(CommandId::PresetF7, {10, 10}, {236, 236}, kKeep, kKeep, kEntireMapBudget, 1, nullptr,
           "Pipe Maze"),
-    fixed(cmd::kPresetF6, {10, 10}, {246, 246}, 0, 8, kEntireMapBudget, 0, "clutter.tga", nullptr),
-    fixed(cmd::kPresetF5, {10, 10}, {236, 236}, kKeep, kKeep, kEntireMapBudget, 1, nullptr,
+    fixed(CommandId::PresetF6, {10, 10}, {246, 246}, 0, 8, kEntireMapBudget, 0, "clutter.tga",
+          nullptr),
+    fixed(CommandId::PresetF5, {10, 10}, {236, 236}, kKeep, kKeep, kEntireMapBudget, 1, nullptr,
           "Random"),
-    fixed(cmd::kPresetF4, {2, 2}, {254, 254}, kKeep, 8, kEntireMapBudget, 0, nullptr, "Clear Path"),
-    fixed(cmd::kPresetF3, {254, 2}, {2, 254}, kKeep, 8, kEntireMapBudget, 0, nullptr, "Clear Path"),
-    fixed(cmd::kPresetF2, {2, 128}, {254, 128}, kKeep, 8, kEntireMapBudget, 0, nullptr,
+    fixed(CommandId::PresetF4, {2, 2}, {254, 254}, kKeep, 8, kEntireMapBudget, 0, nullptr,
           "Clear Path"),
-    fixed(cmd::kPresetF1, {10, 10}, {11, 10}, kKeep, 8, kEntireMapBudget, 0, nullptr, "Clear Path"),
-    fixed(cmd::kPresetAltF12, {10, 10}, {190, 190}, 2, 8, kEntireMapBudget, 1, "mars200x200.tga",
-          nullptr, kDiagonalCost14),
-    fixed(cmd::kPresetAltF11, {10, 2}, {244, 252}, kKeep, 8, kEntireMapBudget, 0, "square_maze.tga",
-          nullptr),
-    fixed(cmd::kPresetAltF10, {2, 30}, {240, 224}, kKeep, 8, kEntireMapBudget, 0,
+    fixed(CommandId::PresetF3, {254, 2}, {2, 254}, kKeep, 8, kEntireMapBudget, 0, nullptr,
+          "Clear Path"),
+    fixed(CommandId::PresetF2, {2, 128}, {254, 128}, kKeep, 8, kEntireMapBudget, 0, nullptr,
+          "Clear Path"),
+    fixed(CommandId::PresetF1, {10, 10}, {11, 10}, kKeep, 8, kEntireMapBudget, 0, nullptr,
+          "Clear Path"),
+    fixed(CommandId::PresetAltF12, {10, 10}, {190, 190}, 2, 8, kEntireMapBudget, 1,
+          "mars200x200.tga", nullptr, kDiagonalCost14),
+    fixed(CommandId::PresetAltF11, {10, 2}, {244, 252}, kKeep, 8, kEntireMapBudget, 0,
+          "square_maze.tga", nullptr),
+    fixed(CommandId::PresetAltF10, {2, 30}, {240, 224}, kKeep, 8, kEntireMapBudget, 0,
           "unicursal_maze.tga", nullptr),
-    fixed(cmd::kPresetAltF9, {4, 4}, {240, 250}, kKeep, 8, kEntireMapBudget, 0, "hex_maze.tga",
+    fixed(CommandId::PresetAltF9, {4, 4}, {240, 250}, kKeep, 8, kEntireMapBudget, 0, "hex_maze.tga",
           nullptr),
-    fixed(cmd::kPresetAltF8, {128, 252}, {128, 138}, kKeep, 8, kEntireMapBudget, 0, "labyrinth.tga",
-          nullptr),
-    fixed(cmd::kPresetAltF7, {252, 72}, {128, 128}, kKeep, 8, kEntireMapBudget, 0,
+    fixed(CommandId::PresetAltF8, {128, 252}, {128, 138}, kKeep, 8, kEntireMapBudget, 0,
+          "labyrinth.tga", nullptr),
+    fixed(CommandId::PresetAltF7, {252, 72}, {128, 128}, kKeep, 8, kEntireMapBudget, 0,
           "circle_maze.tga", nullptr),
-    randomPlaces(cmd::kPresetAltF5, false),
-    fixed(cmd::kPresetAltF1, {3, 3}, {211, 236}, kKeep, 4, kEntireMapBudget, 0, nullptr, "Gates"),
+    randomPlaces(CommandId::PresetAltF5, false),
+    fixed(CommandId::PresetAltF1, {3, 3}, {211, 236}, kKeep, 4, kEntireMapBudget, 0, nullptr,
+          "Gates"),
     // Game Mode goes on only once the map is loaded.
-    Preset{.id = cmd::kPresetCtrlF12,
+    Preset{.id = CommandId::PresetCtrlF12,
            .gameMode = true,
            .gameModeTime = GameModeTime::AfterMap,
            .distanceMethod = 0,
            .directionCount = 8,
            .costByTerrain = 1,
            .mapFile = "clutter.tga"},
-    randomPlaces(cmd::kPresetCtrlF5, true),
+    randomPlaces(CommandId::PresetCtrlF5, true),
 };
 
 // A row or column of a random start or goal: 0..254, the border row 0 included.
@@ -141,7 +147,7 @@ std::span<const Preset> presets() {
     return kPresets;
 }
 
-const Preset* findPreset(int id) {
+const Preset* findPreset(CommandId id) {
     for (const Preset& preset : kPresets) {
         if (preset.id == id) {
             return &preset;
@@ -163,7 +169,7 @@ void runPreset(Workbench& bench, const Preset& preset) {
 }
 
 void presetCommand(Workbench& bench, const CommandArgument& argument) {
-    if (const Preset* preset = findPreset(argument.number)) {
+    if (const Preset* preset = findPreset(static_cast<CommandId>(argument.number))) {
         runPreset(bench, *preset);
     }
 }

@@ -18,46 +18,49 @@ namespace wayscout {
 namespace {
 
 // (command id, the value that puts the check mark on it)
-template <class Value, std::size_t N> using ItemValues = std::array<std::pair<int, Value>, N>;
+template <class Value, std::size_t N> using ItemValues = std::array<std::pair<CommandId, Value>, N>;
 
-constexpr ItemValues<std::int32_t, 5> kTimerItems{{{cmd::kTenSecondsPerFrame, 10000},
-                                                   {cmd::kFrameRate1, 1000},
-                                                   {cmd::kFrameRate10, 100},
-                                                   {cmd::kFrameRate30, 33},
-                                                   {cmd::kFrameRate60, 17}}};
-constexpr ItemValues<std::uint32_t, 4> kSchemeItems{{{cmd::kSchemeWhite, 0},
-                                                     {cmd::kSchemeBlack, 1},
-                                                     {cmd::kSchemeGray, 2},
-                                                     {cmd::kSchemePaper, 3}}};
-constexpr ItemValues<float, 3> kFixedMedianItems{
-    {{cmd::kMedianCost1, 1.0f}, {cmd::kMedianCost8, 8.0f}, {cmd::kMedianCost16, 16.0f}}};
-constexpr std::array<int, 4> kMedianItems{cmd::kMedianCost1, cmd::kMedianCost8, cmd::kMedianCost16,
-                                          cmd::kMedianCostAuto};
+constexpr ItemValues<std::int32_t, 5> kTimerItems{{{CommandId::TenSecondsPerFrame, 10000},
+                                                   {CommandId::FrameRate1, 1000},
+                                                   {CommandId::FrameRate10, 100},
+                                                   {CommandId::FrameRate30, 33},
+                                                   {CommandId::FrameRate60, 17}}};
+constexpr ItemValues<std::uint32_t, 4> kSchemeItems{{{CommandId::SchemeWhite, 0},
+                                                     {CommandId::SchemeBlack, 1},
+                                                     {CommandId::SchemeGray, 2},
+                                                     {CommandId::SchemePaper, 3}}};
+constexpr ItemValues<float, 3> kFixedMedianItems{{{CommandId::MedianCost1, 1.0f},
+                                                  {CommandId::MedianCost8, 8.0f},
+                                                  {CommandId::MedianCost16, 16.0f}}};
+constexpr std::array<CommandId, 4> kMedianItems{CommandId::MedianCost1, CommandId::MedianCost8,
+                                                CommandId::MedianCost16, CommandId::MedianCostAuto};
 constexpr ItemValues<std::uint8_t, 2> kDirectionItems{
-    {{cmd::kFourDirections, 4}, {cmd::kEightDirections, 8}}};
-constexpr ItemValues<std::int32_t, 6> kBudgetItems{{{cmd::kBudget1, 1},
-                                                    {cmd::kBudget10, 10},
-                                                    {cmd::kBudget100, 100},
-                                                    {cmd::kBudget1000, 1000},
-                                                    {cmd::kBudget10000, 10000},
-                                                    {cmd::kBudgetEntireMap, kEntireMapBudget}}};
-constexpr ItemValues<float, 9> kUniformCostItems{{{cmd::kUniformCost0, 0.0f},
-                                                  {cmd::kUniformCostHalf, 0.5f},
-                                                  {cmd::kUniformCostQuarter, 0.25f},
-                                                  {cmd::kUniformCostEighth, 0.125f},
-                                                  {cmd::kUniformCost1, 1.0f},
-                                                  {cmd::kUniformCost2, 2.0f},
-                                                  {cmd::kUniformCost4, 4.0f},
-                                                  {cmd::kUniformCost8, 8.0f},
-                                                  {cmd::kUniformCost16, 16.0f}}};
-constexpr ItemValues<std::uint16_t, 4> kDistanceItems{{{cmd::kManhattan, 0},
-                                                       {cmd::kDiagonalDistance, 1},
-                                                       {cmd::kPythagoras, 2},
-                                                       {cmd::kSimplePythagoras, 3}}};
+    {{CommandId::FourDirections, 4}, {CommandId::EightDirections, 8}}};
+constexpr ItemValues<std::int32_t, 6> kBudgetItems{
+    {{CommandId::Budget1, 1},
+     {CommandId::Budget10, 10},
+     {CommandId::Budget100, 100},
+     {CommandId::Budget1000, 1000},
+     {CommandId::Budget10000, 10000},
+     {CommandId::BudgetEntireMap, kEntireMapBudget}}};
+constexpr ItemValues<float, 9> kUniformCostItems{{{CommandId::UniformCost0, 0.0f},
+                                                  {CommandId::UniformCostHalf, 0.5f},
+                                                  {CommandId::UniformCostQuarter, 0.25f},
+                                                  {CommandId::UniformCostEighth, 0.125f},
+                                                  {CommandId::UniformCost1, 1.0f},
+                                                  {CommandId::UniformCost2, 2.0f},
+                                                  {CommandId::UniformCost4, 4.0f},
+                                                  {CommandId::UniformCost8, 8.0f},
+                                                  {CommandId::UniformCost16, 16.0f}}};
+constexpr ItemValues<std::uint16_t, 4> kDistanceItems{{{CommandId::Manhattan, 0},
+                                                       {CommandId::DiagonalDistance, 1},
+                                                       {CommandId::Pythagoras, 2},
+                                                       {CommandId::SimplePythagoras, 3}}};
 constexpr ItemValues<float, 2> kDiagonalItems{
-    {{cmd::kDiagonalCostOne, 1.0f}, {cmd::kDiagonalCostOnePointFour, kDiagonalCost14}}};
-constexpr std::array<int, 4> kDistanceEnableOrder{cmd::kPythagoras, cmd::kDiagonalDistance,
-                                                  cmd::kManhattan, cmd::kSimplePythagoras};
+    {{CommandId::DiagonalCostOne, 1.0f}, {CommandId::DiagonalCostOnePointFour, kDiagonalCost14}}};
+constexpr std::array<CommandId, 4> kDistanceEnableOrder{
+    CommandId::Pythagoras, CommandId::DiagonalDistance, CommandId::Manhattan,
+    CommandId::SimplePythagoras};
 
 bool sameBits(float a, float b) {
     return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
@@ -71,9 +74,9 @@ class MenuStates {
 public:
     explicit MenuStates(std::vector<MenuItemState>& items) : items_(items) {}
 
-    void check(int id, bool on) { items_.push_back({id, on, std::nullopt, std::nullopt}); }
-    void enable(int id, bool on) { items_.push_back({id, std::nullopt, on, std::nullopt}); }
-    void label(int id, std::string text) {
+    void check(CommandId id, bool on) { items_.push_back({id, on, std::nullopt, std::nullopt}); }
+    void enable(CommandId id, bool on) { items_.push_back({id, std::nullopt, on, std::nullopt}); }
+    void label(CommandId id, std::string text) {
         items_.push_back({id, std::nullopt, std::nullopt, std::move(text)});
     }
 
@@ -120,27 +123,27 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
 
     MenuStates menu(status.items);
     menu.checkSelectedAlgorithm(host.algorithmId);
-    menu.check(cmd::kPresearch, world.presearchEnabled != 0);
-    menu.check(cmd::kPresearchView, shell.presearchView);
-    menu.check(cmd::kPause, !shell.running);
-    menu.check(cmd::kDrawMode, shell.drawMode);
-    menu.check(cmd::kZoom, shell.zoomX2);
-    menu.check(cmd::kGameMode, host.gameMode);
-    menu.check(cmd::kRoutingView, host.routingView);
+    menu.check(CommandId::Presearch, world.presearchEnabled != 0);
+    menu.check(CommandId::PresearchView, shell.presearchView);
+    menu.check(CommandId::Pause, !shell.running);
+    menu.check(CommandId::DrawMode, shell.drawMode);
+    menu.check(CommandId::Zoom, shell.zoomX2);
+    menu.check(CommandId::GameMode, host.gameMode);
+    menu.check(CommandId::RoutingView, host.routingView);
     menu.checkWhereEqual(kTimerItems, shell.timerIntervalMs);
     menu.checkWhereEqual(kSchemeItems, world.colourScheme);
     for (const auto& [id, value] : kFixedMedianItems) {
         menu.check(id, sameBits(world.medianTerrainCost, value));
     }
-    menu.check(cmd::kMedianCostAuto, world.medianTerrainCost == world.meanTerrainCost);
+    menu.check(CommandId::MedianCostAuto, world.medianTerrainCost == world.meanTerrainCost);
 
     char label[64];
     std::snprintf(label, sizeof label, "Auto (%f)", static_cast<double>(world.meanTerrainCost));
-    menu.label(cmd::kMedianCostAuto, label);
+    menu.label(CommandId::MedianCostAuto, label);
     std::snprintf(label, sizeof label, "Game Mode (%d AIs - WARNING)", kAgentCount);
-    menu.label(cmd::kGameMode, label);
+    menu.label(CommandId::GameMode, label);
 
-    for (const int id : kMedianItems) {
+    for (const CommandId id : kMedianItems) {
         menu.enable(id, world.costByTerrain == 1);
     }
     menu.checkWhereEqual(kDirectionItems, world.directionCount);
@@ -148,7 +151,7 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
     for (const auto& [id, value] : kUniformCostItems) {
         menu.check(id, world.costByTerrain == 0 && world.uniformCost == value);
     }
-    menu.check(cmd::kCostByTerrain, world.costByTerrain == 1);
+    menu.check(CommandId::CostByTerrain, world.costByTerrain == 1);
     menu.checkWhereEqual(kDistanceItems, world.distanceMethod);
     for (const auto& [id, value] : kDiagonalItems) {
         menu.check(id, sameBits(world.diagonalCost, value));
@@ -156,14 +159,14 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
     for (const auto& [id, value] : kUniformCostItems) {
         menu.enable(id, world.uniformCostApplies != 0);
     }
-    menu.enable(cmd::kCostByTerrain, world.terrainCostApplies != 0);
+    menu.enable(CommandId::CostByTerrain, world.terrainCostApplies != 0);
     const bool diagonalCostApplies =
         (world.terrainCostApplies != 0 || world.uniformCostApplies != 0) &&
         world.directionCount == 8;
     for (const auto& [id, value] : kDiagonalItems) {
         menu.enable(id, diagonalCostApplies);
     }
-    for (const int id : kDistanceEnableOrder) {
+    for (const CommandId id : kDistanceEnableOrder) {
         menu.enable(id, world.distanceMethodApplies != 0);
     }
     for (const auto& [id, value] : kDirectionItems) {

@@ -17,6 +17,7 @@
 #include "platform/recording_device_context.h"
 #include "search/common/panel_painter.h"
 #include "tests/app/fake_shell_platform.h"
+#include "tests/command_id_output.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -80,8 +81,9 @@ protected:
         std::vector<DrawnText> texts;
         paintEverySearch("start-up map", texts);
         // Terrain costs, diagonal moves and a float heuristic give the widest figures.
-        for (int id : {cmd::kMapRandomTerrain, cmd::kCostByTerrain, cmd::kEightDirections,
-                       cmd::kDiagonalCostOnePointFour, cmd::kPythagoras}) {
+        for (CommandId id :
+             {CommandId::MapRandomTerrain, CommandId::CostByTerrain, CommandId::EightDirections,
+              CommandId::DiagonalCostOnePointFour, CommandId::Pythagoras}) {
             bench.command(id);
         }
         paintEverySearch("random terrain, cost by terrain", texts);

@@ -168,7 +168,7 @@ WorkbenchSoak::EventEffect WorkbenchSoak::effectOf(const SoakEvent& event) const
         return {};
     }
     const CommandEntry* entry = event.kind == SoakEvent::Kind::Command
-                                    ? findCommand(event.commandId)
+                                    ? findCommand(static_cast<CommandId>(event.commandId))
                                     : findAccelerator(event.stroke);
     if (entry == nullptr || entry->action == nullptr ||
         (event.kind == SoakEvent::Kind::Key && !bench_->isEnabled(entry->id))) {
@@ -230,7 +230,7 @@ void WorkbenchSoak::apply(const SoakEvent& event) {
             event.answer == FileAnswer::Cancel ? std::nullopt : std::optional<std::string>(path);
         if (event.kind == SoakEvent::Kind::Command) {
             ++summary_.commands;
-            bench_->command(event.commandId);
+            bench_->command(static_cast<CommandId>(event.commandId));
         } else {
             ++summary_.keys;
             bench_->keyPressed(event.stroke);
