@@ -26,7 +26,8 @@
 
 namespace wayscout {
 
-// The numbers are the ones the runner accepts and reports, so they never change.
+// The numbers are the ones the runner accepts and reports, so they never change; a new
+// search takes the next number no one uses.
 enum class AlgorithmId : std::uint8_t {
     Development = 1,
     AStarHeapIntegerNoClosed = 2,
@@ -106,26 +107,34 @@ using CatalogSearches =
                 AStarComplete, AStarArray, AStarLinkedList, DijkstraSearch, BreadthFirstSearch,
                 BestFirstSearch, DepthFirstSearch>;
 
-// Row i holds id i + 1 and describes the i-th class, so an id finds both by position.
-constexpr bool rowsAreNumberedInOrder() {
-    for (std::size_t i = 0; i < kAlgorithmCatalog.size(); ++i) {
-        if (algorithmNumber(kAlgorithmCatalog[i].id) != static_cast<int>(i) + 1) {
+// Rows go in increasing id order, which keeps ids unique, and no search takes the number of
+// a menu item that has none behind it.
+constexpr bool rowIdsAreOrderedAndFree() {
+    int previous = 0;
+    for (const AlgorithmRow& row : kAlgorithmCatalog) {
+        const int number = algorithmNumber(row.id);
+        if (number <= previous || row.id == AlgorithmId::DStar ||
+            row.id == AlgorithmId::RandHandRule) {
             return false;
         }
+        previous = number;
     }
     return true;
 }
 static_assert(kAlgorithmCatalog.size() == CatalogSearches::size,
               "every catalogue row needs its class in CatalogSearches, and each class a row");
-static_assert(rowsAreNumberedInOrder(), "catalogue rows are numbered 1, 2, ... in order");
+static_assert(rowIdsAreOrderedAndFree(),
+              "catalogue rows go in increasing id order, clear of DStar and RandHandRule");
 
-// The catalogue position of the search with id, or nothing when no search has it.
+// The catalogue position of the search with id, which is its class's position in
+// CatalogSearches, or nothing when no search has the id.
 constexpr std::optional<std::size_t> catalogIndex(AlgorithmId id) {
-    const int number = algorithmNumber(id);
-    if (number < 1 || number > static_cast<int>(kAlgorithmCatalog.size())) {
-        return std::nullopt;
+    for (std::size_t i = 0; i < kAlgorithmCatalog.size(); ++i) {
+        if (kAlgorithmCatalog[i].id == id) {
+            return i;
+        }
     }
-    return static_cast<std::size_t>(number - 1);
+    return std::nullopt;
 }
 
 // The row of the search with id, or null.

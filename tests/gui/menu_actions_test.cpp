@@ -31,7 +31,7 @@ TEST(MenuActions, CarriesEveryItemWithItsLabelAndId) {
         QAction* action = f.menu->action(entry.id);
         ASSERT_NE(action, nullptr) << entry.id;
         EXPECT_EQ(action->text(), QString::fromUtf8(entry.label)) << entry.id;
-        EXPECT_EQ(action->data().toInt(), entry.id);
+        EXPECT_EQ(action->data().toInt(), commandNumber(entry.id));
         EXPECT_EQ(action->isEnabled(), !entry.grayed) << entry.id;
         EXPECT_EQ(action->isCheckable(), entry.checkable) << entry.id;
         EXPECT_FALSE(action->isChecked());
