@@ -26,6 +26,11 @@ std::string_view algorithmKey(AlgorithmId id) {
     return row != nullptr ? row->shortName : std::string_view("none");
 }
 
+std::string algorithmIdRange() {
+    return std::to_string(algorithmNumber(kAlgorithmCatalog.front().id)) + ".." +
+           std::to_string(algorithmNumber(kAlgorithmCatalog.back().id));
+}
+
 std::optional<AlgorithmId> findAlgorithm(std::string_view text) {
     int number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);

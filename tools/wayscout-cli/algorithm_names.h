@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "host/search_host.h"
@@ -12,6 +13,8 @@ namespace wayscout::cli {
 std::string_view algorithmName(AlgorithmId id);
 // The short key, such as "v4": one word, safe in CSV without quoting.
 std::string_view algorithmKey(AlgorithmId id);
+// The catalogue's first and last ids, as "1..11".
+std::string algorithmIdRange();
 // A catalogue id as a number, a key or a class name (case-insensitive), or nothing.
 std::optional<AlgorithmId> findAlgorithm(std::string_view text);
 

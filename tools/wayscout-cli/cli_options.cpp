@@ -227,7 +227,8 @@ void SharedOptions::read(SearchOption option, const std::string& text) {
             options.algorithm = *id;
             options.allAlgorithms = false;
         } else {
-            fail("unknown algorithm " + quoted(text) + " (an id 1..11 or a name, see --help)");
+            fail("unknown algorithm " + quoted(text) + " (an id " + algorithmIdRange() +
+                 " or a name, see --help)");
         }
         break;
     case SearchOption::Start:
