@@ -234,8 +234,8 @@ std::vector<CellIndex> routeCells(const SearchHost& host, const AiAgent& record)
 
 TEST_F(SearchHostRunTest, OptionFlagsStayAsTheLastCreatedInstanceDeclaredThem) {
     World fresh;
-    fresh.uniformCostApplies = fresh.terrainCostApplies = 7;
-    fresh.distanceMethodApplies = fresh.directionsApply = 7;
+    fresh.uniformCostApplies = fresh.terrainCostApplies = true;
+    fresh.distanceMethodApplies = fresh.directionsApply = true;
     RandomSequence freshRandom;
     SearchHost built(fresh, freshRandom);
     EXPECT_EQ(built.algorithmId(), 2);
