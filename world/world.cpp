@@ -28,7 +28,7 @@ void floodArea(std::array<Cell, kCellCount>& cells, std::vector<FloodEntry>& sta
             }
             next.group = label;
             stack.push_back(
-                FloodEntry{static_cast<std::int16_t>(ny), static_cast<std::int16_t>(nx)});
+                FloodEntry{static_cast<std::int16_t>(nx), static_cast<std::int16_t>(ny)});
         }
     }
 }
@@ -125,8 +125,8 @@ void World::runPresearch() {
         const auto index = static_cast<CellIndex>(seed - cells.begin());
         seed->group = static_cast<std::uint8_t>(label);
         floodArea(cells, stack,
-                  FloodEntry{static_cast<std::int16_t>(cellY(index)),
-                             static_cast<std::int16_t>(cellX(index))},
+                  FloodEntry{static_cast<std::int16_t>(cellX(index)),
+                             static_cast<std::int16_t>(cellY(index))},
                   static_cast<std::uint8_t>(label));
         ++label;
     }

@@ -50,13 +50,13 @@ constexpr int kLastAreaLabel = 253;
 constexpr std::uint8_t kUnlabelled = 255;
 
 struct FloodEntry {
-    std::int16_t y = 0;
     std::int16_t x = 0;
+    std::int16_t y = 0;
 };
 
 // The order in which the presearch's flood visits a cell's eight neighbours.
 inline constexpr std::array<FloodEntry, 8> kFloodDirections{
-    {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
+    {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, -1}, {-1, 1}}};
 
 class World {
 public:

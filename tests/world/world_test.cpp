@@ -44,10 +44,11 @@ TEST(World, FreshWorldHasTheDefaults) {
 }
 
 TEST(World, FloodVisitsNeighboursInAFixedOrder) {
+    // (dx, dy): up, right, down, left, then the diagonals.
     const std::array<std::pair<int, int>, 8> floodOrder{
-        {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
+        {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, -1}, {-1, 1}}};
     for (std::size_t i = 0; i < floodOrder.size(); ++i) {
-        EXPECT_EQ(std::make_pair(int{kFloodDirections[i].y}, int{kFloodDirections[i].x}),
+        EXPECT_EQ(std::make_pair(int{kFloodDirections[i].x}, int{kFloodDirections[i].y}),
                   floodOrder[i])
             << i;
     }
