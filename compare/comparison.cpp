@@ -12,7 +12,6 @@
 
 #include "compare/peers/boost_a_star_peer.h"
 #include "compare/peers/tuned_boost_a_star_peer.h"
-#include "compare/reference_dijkstra.h"
 #include "compare/textbook_a_star.h"
 #include "compare/workbench_solver.h"
 #include "platform/worker_pool.h"
@@ -62,36 +61,35 @@ template <class Peer> InProcessSolver peerSolver(std::string name, std::shared_p
 }
 
 template <template <class> class Peer>
-InProcessSolver peerForModel(std::string name, const ComparisonGrid& grid, MoveModel model) {
+InProcessSolver peerForRules(std::string name, const ComparisonGrid& grid, MoveRules rules) {
     // Whole-number costs where every move costs 1.
-    if (model.directionCount == 8) {
-        return peerSolver(std::move(name), std::make_shared<Peer<double>>(grid, model));
+    if (rules.directionCount == 8) {
+        return peerSolver(std::move(name), std::make_shared<Peer<double>>(grid, rules));
     }
-    return peerSolver(std::move(name), std::make_shared<Peer<int>>(grid, model));
+    return peerSolver(std::move(name), std::make_shared<Peer<int>>(grid, rules));
 }
 
-LeastCosts leastCosts(const ComparisonGrid& grid, MoveModel model,
-                      std::span<const GridProblem> problems) {
-    ReferenceDijkstra reference(grid, model);
+LeastCosts leastCosts(ExactReference& reference, std::span<const GridProblem> problems) {
     LeastCosts costs;
     costs.reserve(problems.size());
     for (const GridProblem& problem : problems) {
-        costs.push_back(reference.leastCost(problem));
+        costs.push_back(reference.leastCost(problem.start, problem.goal));
     }
     return costs;
 }
 
-ProblemOutcome judgeOutcome(const ComparisonGrid& grid, MoveModel model, GridProblem problem,
-                            bool found, std::span<const CellIndex> cells,
+ProblemOutcome judgeOutcome(const ExactReference& reference, GridProblem problem, bool found,
+                            std::span<const CellIndex> cells,
                             const std::optional<PathLength>& least) {
     ProblemOutcome outcome;
     outcome.found = found;
     if (found) {
-        outcome.path = measurePath(grid, model.directionCount, problem, cells);
+        outcome.path = reference.check(cells, problem.start, problem.goal).validLength();
     }
+    const double diagonalCost = reference.rules().diagonalCost;
     const std::optional<double> leastCost =
-        least ? std::optional<double>(least->cost(model.diagonalCost)) : std::nullopt;
-    outcome.agreement = judge(found, outcome.path, leastCost, model.diagonalCost);
+        least ? std::optional<double>(least->cost(diagonalCost)) : std::nullopt;
+    outcome.agreement = judge(found, outcome.path, leastCost, diagonalCost);
     return outcome;
 }
 
@@ -182,31 +180,32 @@ void searchInTurn(std::vector<InProcessSolver>& solvers, std::size_t first, Grid
 }
 
 void applySearchSettings(World& world, const ComparisonOptions& options, int distanceMethod) {
-    world.directionCount = static_cast<std::uint8_t>(options.model.directionCount == 8 ? 8 : 4);
+    world.directionCount = static_cast<std::uint8_t>(options.rules.directionCount == 8 ? 8 : 4);
     world.costByTerrain = 0;
     world.uniformCost = options.uniformCost;
-    world.diagonalCost = static_cast<float>(options.model.diagonalCost);
+    world.diagonalCost = static_cast<float>(options.rules.diagonalCost);
     world.distanceMethod = static_cast<std::uint16_t>(distanceMethod);
     world.iterationsPerStep = 65536;
     world.presearchEnabled = 0;
 }
 
 std::vector<InProcessSolver> inProcessSolvers(World& world, const ComparisonGrid& grid,
-                                              MoveModel model) {
+                                              MoveRules rules) {
     std::vector<InProcessSolver> solvers;
     forEachWorkbenchSearch([&]<class Search>(int id, const char* className) {
         solvers.push_back(workbenchSolver<Search>(world, id, className));
     });
-    solvers.push_back(peerForModel<TextbookAStar>(kTextbookPeerName, grid, model));
+    solvers.push_back(peerForRules<TextbookAStar>(kTextbookPeerName, grid, rules));
 #if WAYSCOUT_WITH_BOOST_GRAPH
-    solvers.push_back(peerForModel<TunedBoostAStarPeer>(kTunedBoostPeerName, grid, model));
-    solvers.push_back(peerForModel<BoostAStarPeer>(kBoostPeerName, grid, model));
+    solvers.push_back(peerForRules<TunedBoostAStarPeer>(kTunedBoostPeerName, grid, rules));
+    solvers.push_back(peerForRules<BoostAStarPeer>(kBoostPeerName, grid, rules));
 #endif
     return solvers;
 }
 
 void addPathfindingRows(ComparisonReport& report, const ComparisonOptions& options,
-                        const ComparisonGrid& grid, std::span<const GridProblem> problems,
+                        const World& world, const ComparisonGrid& grid,
+                        std::span<const GridProblem> problems, const ExactReference& reference,
                         const LeastCosts& least, const ProgressReport& progress) {
     if (progress) {
         progress("pathfinding under Node.js");
@@ -215,29 +214,34 @@ void addPathfindingRows(ComparisonReport& report, const ComparisonOptions& optio
     setup.repeats = options.repeats;
     setup.warmupProblems = options.warmupProblems;
     std::string error;
-    const auto runs = runPathfinding(setup, grid, options.model, problems, error);
+    const auto runs = runPathfinding(setup, grid, options.rules, problems, error);
     if (!runs) {
         report.notes.push_back("pathfinding left out: " + error);
         return;
     }
     // The package prices a diagonal at the square root of 2 and offers no other factor,
     // so with 8 directions its paths are judged against a reference at that cost.
-    MoveModel judged = options.model;
-    LeastCosts judgedLeast;
-    if (options.model.directionCount == 8) {
-        judged.diagonalCost = std::sqrt(2.0);
-        judgedLeast = leastCosts(grid, judged, problems);
+    const bool eight = options.rules.directionCount == 8;
+    std::unique_ptr<ExactReference> atRootTwo;
+    LeastCosts rootTwoLeast;
+    if (eight) {
+        MoveRules rootTwo = options.rules;
+        rootTwo.diagonalCost = std::sqrt(2.0);
+        atRootTwo = std::make_unique<ExactReference>(world, rootTwo);
+        rootTwoLeast = leastCosts(*atRootTwo, problems);
     }
-    const LeastCosts& reference = options.model.directionCount == 8 ? judgedLeast : least;
+    const ExactReference& judging = eight ? *atRootTwo : reference;
+    const LeastCosts& judgedLeast = eight ? rootTwoLeast : least;
     for (const PathfindingFinderRun& run : *runs) {
         std::vector<ProblemOutcome> outcomes;
         for (std::size_t i = 0; i < problems.size(); ++i) {
             const std::vector<CellIndex>& path = run.paths[i];
             outcomes.push_back(
-                judgeOutcome(grid, judged, problems[i], !path.empty(), path, reference[i]));
+                judgeOutcome(judging, problems[i], !path.empty(), path, judgedLeast[i]));
         }
-        SolverRow row = summarise("pathfinding " + run.finder, SolverKind::Peer, 0, outcomes,
-                                  options.model.diagonalCost, judged.diagonalCost, run.searchNanos);
+        SolverRow row =
+            summarise("pathfinding " + run.finder, SolverKind::Peer, 0, outcomes,
+                      options.rules.diagonalCost, judging.rules().diagonalCost, run.searchNanos);
         row.setupNanos = median(run.cloneNanos);
         report.rows.push_back(std::move(row));
     }
@@ -296,8 +300,9 @@ void addRatiosAndGoals(ComparisonReport& report) {
 // here, and name the rows.
 std::vector<SolverRow> measureInProcess(const World& world, const ComparisonGrid& grid,
                                         std::span<const GridProblem> problems,
-                                        const LeastCosts& least, const ComparisonOptions& options,
-                                        int repeats, const ProgressReport& progress) {
+                                        const ExactReference& reference, const LeastCosts& least,
+                                        const ComparisonOptions& options, int repeats,
+                                        const ProgressReport& progress) {
     const std::size_t problemCount = problems.size();
     const int workers = std::max(1, options.jobs);
     std::vector<SolverSet> sets(static_cast<std::size_t>(workers));
@@ -305,7 +310,7 @@ std::vector<SolverRow> measureInProcess(const World& world, const ComparisonGrid
         SolverSet& set = sets[static_cast<std::size_t>(worker)];
         if (!set.world) {
             set.world = std::make_unique<World>(world);
-            set.solvers = inProcessSolvers(*set.world, grid, options.model);
+            set.solvers = inProcessSolvers(*set.world, grid, options.rules);
             const std::size_t warm =
                 std::min(problemCount, static_cast<std::size_t>(options.warmupProblems));
             for (std::size_t p = 0; p < warm; ++p) {
@@ -324,19 +329,19 @@ std::vector<SolverRow> measureInProcess(const World& world, const ComparisonGrid
             const std::size_t p = unit % problemCount;
             const bool judged = unit < problemCount; // the first repeat's answers count
             std::vector<CellIndex> path;
-            searchInTurn(
-                set.solvers, p, problems[p], [&](std::size_t s, std::int64_t nanos, bool found) {
-                    measured.nanos[s][unit] = nanos;
-                    if (!judged) {
-                        return;
-                    }
-                    path.clear();
-                    if (found) {
-                        set.solvers[s].pathCells(path);
-                    }
-                    measured.outcomes[s][p] =
-                        judgeOutcome(grid, options.model, problems[p], found, path, least[p]);
-                });
+            searchInTurn(set.solvers, p, problems[p],
+                         [&](std::size_t s, std::int64_t nanos, bool found) {
+                             measured.nanos[s][unit] = nanos;
+                             if (!judged) {
+                                 return;
+                             }
+                             path.clear();
+                             if (found) {
+                                 set.solvers[s].pathCells(path);
+                             }
+                             measured.outcomes[s][p] =
+                                 judgeOutcome(reference, problems[p], found, path, least[p]);
+                         });
         },
         [&](std::size_t done) {
             if (progress && (done % 50 == 0 || done == units)) {
@@ -346,8 +351,8 @@ std::vector<SolverRow> measureInProcess(const World& world, const ComparisonGrid
     std::vector<SolverRow> rows;
     for (std::size_t s = 0; s < named.size(); ++s) {
         rows.push_back(summarise(named[s].name, named[s].kind, named[s].algorithmId,
-                                 measured.outcomes[s], options.model.diagonalCost,
-                                 options.model.diagonalCost, measured.totals(s, problemCount)));
+                                 measured.outcomes[s], options.rules.diagonalCost,
+                                 options.rules.diagonalCost, measured.totals(s, problemCount)));
     }
     return rows;
 }
@@ -358,9 +363,9 @@ ComparisonReport runComparison(World& world, std::span<const GridProblem> proble
                                const ComparisonOptions& options, const ProgressReport& progress) {
     ComparisonReport report;
     report.loadBefore = readMachineLoad();
-    report.model = options.model;
+    report.rules = options.rules;
     report.distanceMethod = options.distanceMethod >= 0         ? options.distanceMethod
-                            : options.model.directionCount == 8 ? kDiagonal
+                            : options.rules.directionCount == 8 ? kDiagonal
                                                                 : kManhattan;
     report.repeats = std::max(1, options.repeats);
     report.jobs = std::max(1, options.jobs);
@@ -368,15 +373,17 @@ ComparisonReport runComparison(World& world, std::span<const GridProblem> proble
     applySearchSettings(world, options, report.distanceMethod);
 
     const ComparisonGrid grid(world);
-    const LeastCosts least = leastCosts(grid, options.model, problems);
+    ExactReference reference(world, options.rules);
+    const LeastCosts least = leastCosts(reference, problems);
     report.reachableCount = static_cast<int>(std::count_if(
         least.begin(), least.end(), [](const auto& cost) { return cost.has_value(); }));
 #if !WAYSCOUT_WITH_BOOST_GRAPH
     report.notes.push_back("Boost astar_search left out: built without Boost Graph");
 #endif
-    report.rows = measureInProcess(world, grid, problems, least, options, report.repeats, progress);
+    report.rows = measureInProcess(world, grid, problems, reference, least, options, report.repeats,
+                                   progress);
     if (options.runPathfinding) {
-        addPathfindingRows(report, options, grid, problems, least, progress);
+        addPathfindingRows(report, options, world, grid, problems, reference, least, progress);
     }
     addRatiosAndGoals(report);
     report.loadAfter = readMachineLoad();

@@ -19,16 +19,17 @@
 #include <string>
 #include <vector>
 
+#include "compare/agreement.h"
 #include "compare/comparison_grid.h"
 #include "compare/machine_load.h"
-#include "compare/path_check.h"
 #include "compare/peers/pathfinding_peer.h"
 #include "world/world.h"
 
 namespace wayscout::compare {
 
 struct ComparisonOptions {
-    MoveModel model{};
+    // Corner cutting stays allowed: the workbench's searches and the peers move no other way.
+    MoveRules rules{};
     // The workbench's cost and heuristic settings; the distance method -1 takes Manhattan
     // with 4 directions and Diagonal with 8.
     float uniformCost = 1.0f;
@@ -74,7 +75,7 @@ struct GoalCheck {
 };
 
 struct ComparisonReport {
-    MoveModel model{};
+    MoveRules rules{};
     int distanceMethod = 0;
     int repeats = 0;
     int jobs = 1;

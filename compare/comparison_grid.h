@@ -1,26 +1,21 @@
-// The ground every solver of a comparison searches: which cells are walls (terrain 15) on
-// one map, the moves allowed (4 or 8 directions, straight moves cost 1, a diagonal its
-// factor) and the start and goal pairs. The peers and the reference read only this, so
-// they solve exactly the problem the workbench's searches solve with uniform cost.
+// The ground every peer of a comparison searches: which cells are walls (terrain 15) on one
+// map, and the start and goal pairs; the moves follow the comparison's rules (4 or 8
+// directions, a straight move costs 1, a diagonal its cost), with corners cut as the
+// workbench's searches cut them. The peers read only this, so they solve exactly the problem
+// the workbench's searches solve with uniform cost. The exact reference keeps walls of its own.
 //
 // Maps always carry their border walls, so a move from a passable cell never leaves the
 // grid and a cell index plus a direction offset is always the neighbour.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdlib>
 
+#include "compare/exact_reference.h"
 #include "search/common/direction_table.h"
 #include "world/world.h"
 
 namespace wayscout::compare {
-
-struct MoveModel {
-    int directionCount = 4;    // 4: up, right, down, left; 8: the diagonals too
-    double diagonalCost = 1.4; // a diagonal move's cost; a straight move costs 1
-};
 
 struct GridProblem {
     CellIndex start = 0;
@@ -48,18 +43,5 @@ public:
 private:
     std::array<std::uint8_t, kCellCount> walls_{};
 };
-
-// The octile distance for 8 directions (the diagonal part at its factor), Manhattan for 4:
-// the exact cost on an open map, so admissible and consistent. Inline, as a user's own
-// heuristic would be: the peers' searches call it for every cell they reach.
-inline double gridDistance(CellIndex from, CellIndex to, const MoveModel& model) {
-    const int dx = std::abs(cellX(from) - cellX(to));
-    const int dy = std::abs(cellY(from) - cellY(to));
-    if (model.directionCount != 8) {
-        return dx + dy;
-    }
-    const int diagonal = std::min(dx, dy);
-    return (std::max(dx, dy) - diagonal) + diagonal * model.diagonalCost;
-}
 
 } // namespace wayscout::compare

@@ -65,14 +65,14 @@ std::string agreementText(const SolverRow& row) {
 }
 
 std::string settingText(const ComparisonReport& report) {
-    const bool eight = report.model.directionCount == 8;
+    const bool eight = report.rules.directionCount == 8;
     const std::string method =
         report.distanceMethod >= 0 && report.distanceMethod < 4
             ? kDistanceMethodNames[static_cast<std::size_t>(report.distanceMethod)]
             : "no";
     return eight ? formatted("8 directions, straight moves cost 1, diagonals %.1f; workbench "
                              "heuristic %s, peers octile",
-                             report.model.diagonalCost, method.c_str())
+                             report.rules.diagonalCost, method.c_str())
                  : formatted("4 directions, every move costs 1; workbench heuristic %s, peers "
                              "Manhattan",
                              method.c_str());
@@ -112,7 +112,7 @@ void printComparisonTable(std::ostream& out, const ComparisonReport& report,
                 ? formatted("%.1f", microsecondsPerSearch(row.setupNanos, report.problemCount))
                 : std::string("-");
         std::string answers = agreementText(row);
-        if (row.judgedDiagonalCost != report.model.diagonalCost) {
+        if (row.judgedDiagonalCost != report.rules.diagonalCost) {
             answers += " *";
             judgedApart = true;
         }
@@ -125,8 +125,8 @@ void printComparisonTable(std::ostream& out, const ComparisonReport& report,
     }
     const SolverRow* fastest = fastestPeer(report);
     out << "\nmoves, cost: means over the valid paths found"
-        << (report.model.directionCount == 8
-                ? formatted(" (cost with diagonals at %.1f)", report.model.diagonalCost)
+        << (report.rules.directionCount == 8
+                ? formatted(" (cost with diagonals at %.1f)", report.rules.diagonalCost)
                 : std::string())
         << ".\nx peer: total time over "
         << (fastest != nullptr ? "the fastest peer's (" + fastest->name + ")" : std::string("-"))
@@ -165,8 +165,8 @@ void printComparisonCsv(std::ostream& out, const ComparisonReport& report,
            "no_path_both,longer,missed,invalid,judged_diagonal_cost,repeats,"
            "speedup_over_textbook,speedup_over_tuned_boost,jobs\n";
     for (const SolverRow& row : report.rows) {
-        out << csvField(mapName) << ',' << report.model.directionCount << ','
-            << report.model.diagonalCost << ',' << csvField(row.name) << ','
+        out << csvField(mapName) << ',' << report.rules.directionCount << ','
+            << report.rules.diagonalCost << ',' << csvField(row.name) << ','
             << (row.kind == SolverKind::Workbench ? "workbench" : "peer") << ',' << row.algorithmId
             << ',' << row.found << ',' << row.noPath << ','
             << formatted("%.3f,%.3f,%.6f,%.3f,%.4f,", row.meanMoves, row.meanCost,

@@ -7,12 +7,12 @@
 namespace wayscout::compare {
 
 template <class Cost>
-TextbookAStar<Cost>::TextbookAStar(const ComparisonGrid& grid, MoveModel model)
-    : grid_(grid), model_(model), diagonalCost_(static_cast<Cost>(model.diagonalCost)),
+TextbookAStar<Cost>::TextbookAStar(const ComparisonGrid& grid, MoveRules rules)
+    : grid_(grid), rules_(rules), diagonalCost_(static_cast<Cost>(rules.diagonalCost)),
       g_(kCellCount), parent_(kCellCount), closed_(kCellCount) {}
 
 template <class Cost> Cost TextbookAStar<Cost>::heuristic(CellIndex cell) const {
-    return static_cast<Cost>(gridDistance(cell, problem_.goal, model_));
+    return static_cast<Cost>(distance(cell, problem_.goal, rules_));
 }
 
 template <class Cost> bool TextbookAStar<Cost>::search(GridProblem problem) {
@@ -36,7 +36,7 @@ template <class Cost> bool TextbookAStar<Cost>::search(GridProblem problem) {
         if (best.cell == problem.goal) {
             return true;
         }
-        grid_.forEachMove(best.cell, model_.directionCount, [&](CellIndex next, bool diagonal) {
+        grid_.forEachMove(best.cell, rules_.directionCount, [&](CellIndex next, bool diagonal) {
             if (closed_[next] != 0) {
                 return;
             }

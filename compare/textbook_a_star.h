@@ -20,7 +20,7 @@ namespace wayscout::compare {
 
 template <class Cost> class TextbookAStar {
 public:
-    TextbookAStar(const ComparisonGrid& grid, MoveModel model);
+    TextbookAStar(const ComparisonGrid& grid, MoveRules rules);
 
     // True when a path was found; pathCells then gives it.
     bool search(GridProblem problem);
@@ -42,7 +42,7 @@ private:
     Cost heuristic(CellIndex cell) const;
 
     const ComparisonGrid& grid_;
-    MoveModel model_;
+    MoveRules rules_;
     Cost diagonalCost_;
     GridProblem problem_{};
     std::vector<Cost> g_;

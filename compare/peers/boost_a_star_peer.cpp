@@ -14,12 +14,12 @@ namespace wayscout::compare {
 template <class Cost> struct BoostAStarPeer<Cost>::State {
     using Graph = GridGraph<Cost>;
 
-    State(const ComparisonGrid& comparisonGrid, MoveModel moveModel)
-        : grid(comparisonGrid), model(moveModel), graph(buildGridGraph<Graph, Cost>(grid, model)),
+    State(const ComparisonGrid& comparisonGrid, MoveRules moveRules)
+        : grid(comparisonGrid), rules(moveRules), graph(buildGridGraph<Graph, Cost>(grid, rules)),
           predecessor(kCellCount), distance(kCellCount), rank(kCellCount), colour(kCellCount) {}
 
     const ComparisonGrid& grid;
-    MoveModel model;
+    MoveRules rules;
     Graph graph;
     GridProblem problem{};
     std::vector<GraphVertex<Graph>> predecessor;
@@ -29,8 +29,8 @@ template <class Cost> struct BoostAStarPeer<Cost>::State {
 };
 
 template <class Cost>
-BoostAStarPeer<Cost>::BoostAStarPeer(const ComparisonGrid& grid, MoveModel model)
-    : state_(std::make_unique<State>(grid, model)) {}
+BoostAStarPeer<Cost>::BoostAStarPeer(const ComparisonGrid& grid, MoveRules rules)
+    : state_(std::make_unique<State>(grid, rules)) {}
 
 template <class Cost> BoostAStarPeer<Cost>::~BoostAStarPeer() = default;
 
@@ -45,7 +45,7 @@ template <class Cost> bool BoostAStarPeer<Cost>::search(GridProblem problem) {
     try {
         boost::astar_search(
             state.graph, GraphVertex<Graph>{problem.start},
-            DistanceToGoal<Graph, Cost>(problem.goal, state.model),
+            DistanceToGoal<Graph, Cost>(problem.goal, state.rules),
             boost::predecessor_map(
                 boost::make_iterator_property_map(state.predecessor.begin(), index))
                 .distance_map(boost::make_iterator_property_map(state.distance.begin(), index))

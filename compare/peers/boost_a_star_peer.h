@@ -20,7 +20,7 @@ namespace wayscout::compare {
 
 template <class Cost> class BoostAStarPeer {
 public:
-    BoostAStarPeer(const ComparisonGrid& grid, MoveModel model);
+    BoostAStarPeer(const ComparisonGrid& grid, MoveRules rules);
     ~BoostAStarPeer();
 
     BoostAStarPeer(const BoostAStarPeer&) = delete;

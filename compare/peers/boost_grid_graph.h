@@ -29,16 +29,16 @@ using GridGraph =
 template <class Graph> using GraphVertex = typename boost::graph_traits<Graph>::vertex_descriptor;
 
 template <class Graph, class Cost>
-Graph buildGridGraph(const ComparisonGrid& grid, MoveModel model) {
+Graph buildGridGraph(const ComparisonGrid& grid, MoveRules rules) {
     std::vector<std::pair<GraphVertex<Graph>, GraphVertex<Graph>>> edges;
     std::vector<MoveWeight<Cost>> weights;
-    const Cost diagonalCost = static_cast<Cost>(model.diagonalCost);
+    const Cost diagonalCost = static_cast<Cost>(rules.diagonalCost);
     for (int index = 0; index < kCellCount; ++index) {
         const auto cell = static_cast<CellIndex>(index);
         if (grid.isWall(cell)) {
             continue;
         }
-        grid.forEachMove(cell, model.directionCount, [&](CellIndex next, bool diagonal) {
+        grid.forEachMove(cell, rules.directionCount, [&](CellIndex next, bool diagonal) {
             edges.emplace_back(cell, next);
             weights.push_back({diagonal ? diagonalCost : Cost{1}});
         });
@@ -51,14 +51,14 @@ Graph buildGridGraph(const ComparisonGrid& grid, MoveModel model) {
 template <class Graph, class Cost>
 class DistanceToGoal : public boost::astar_heuristic<Graph, Cost> {
 public:
-    DistanceToGoal(CellIndex goal, MoveModel model) : goal_(goal), model_(model) {}
+    DistanceToGoal(CellIndex goal, MoveRules rules) : goal_(goal), rules_(rules) {}
     Cost operator()(GraphVertex<Graph> vertex) const {
-        return static_cast<Cost>(gridDistance(static_cast<CellIndex>(vertex), goal_, model_));
+        return static_cast<Cost>(distance(static_cast<CellIndex>(vertex), goal_, rules_));
     }
 
 private:
     CellIndex goal_;
-    MoveModel model_;
+    MoveRules rules_;
 };
 
 struct GoalReached {};

@@ -106,11 +106,11 @@ PathfindingSetup defaultPathfindingSetup() {
     return setup;
 }
 
-void writePathfindingProblems(std::ostream& out, const ComparisonGrid& grid, MoveModel model,
+void writePathfindingProblems(std::ostream& out, const ComparisonGrid& grid, MoveRules rules,
                               std::span<const GridProblem> problems, int repeats,
                               int warmupProblems) {
     out << "pathfinding-problems\n"
-        << "directions " << (model.directionCount == 8 ? 8 : 4) << '\n'
+        << "directions " << (rules.directionCount == 8 ? 8 : 4) << '\n'
         << "repeats " << repeats << '\n'
         << "warmup " << warmupProblems << '\n'
         << "grid " << kGridSize << ' ' << kGridSize << '\n';
@@ -160,7 +160,7 @@ std::optional<std::vector<PathfindingFinderRun>> readPathfindingResults(std::ist
 }
 
 std::optional<std::vector<PathfindingFinderRun>>
-runPathfinding(const PathfindingSetup& setup, const ComparisonGrid& grid, MoveModel model,
+runPathfinding(const PathfindingSetup& setup, const ComparisonGrid& grid, MoveRules rules,
                std::span<const GridProblem> problems, std::string& error) {
     TemporaryFile file;
     if (file.path().empty()) {
@@ -169,7 +169,7 @@ runPathfinding(const PathfindingSetup& setup, const ComparisonGrid& grid, MoveMo
     }
     {
         std::ofstream out(file.path());
-        writePathfindingProblems(out, grid, model, problems, setup.repeats, setup.warmupProblems);
+        writePathfindingProblems(out, grid, rules, problems, setup.repeats, setup.warmupProblems);
         if (!out.flush()) {
             error = "cannot write the problem file";
             return std::nullopt;

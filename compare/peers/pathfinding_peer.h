@@ -37,7 +37,7 @@ struct PathfindingFinderRun {
     std::vector<std::int64_t> cloneNanos;      // by repeat: all grid clones
 };
 
-void writePathfindingProblems(std::ostream& out, const ComparisonGrid& grid, MoveModel model,
+void writePathfindingProblems(std::ostream& out, const ComparisonGrid& grid, MoveRules rules,
                               std::span<const GridProblem> problems, int repeats,
                               int warmupProblems);
 
@@ -49,7 +49,7 @@ readPathfindingResults(std::istream& in, std::size_t problemCount, int repeats, 
 // Runs the script on the problems; nothing, with the reason in error, when Node.js, the
 // package or the script fails.
 std::optional<std::vector<PathfindingFinderRun>>
-runPathfinding(const PathfindingSetup& setup, const ComparisonGrid& grid, MoveModel model,
+runPathfinding(const PathfindingSetup& setup, const ComparisonGrid& grid, MoveRules rules,
                std::span<const GridProblem> problems, std::string& error);
 
 } // namespace wayscout::compare

@@ -37,8 +37,8 @@ template <class Cost> struct TunedBoostAStarPeer<Cost>::State {
     using IndexMap = typename boost::property_map<Graph, boost::vertex_index_t>::const_type;
     static constexpr Cost kInfinity = std::numeric_limits<Cost>::max();
 
-    State(const ComparisonGrid& comparisonGrid, MoveModel moveModel)
-        : grid(comparisonGrid), model(moveModel), graph(buildGridGraph<Graph, Cost>(grid, model)),
+    State(const ComparisonGrid& comparisonGrid, MoveRules moveRules)
+        : grid(comparisonGrid), rules(moveRules), graph(buildGridGraph<Graph, Cost>(grid, rules)),
           index(boost::get(boost::vertex_index, graph)), predecessor(kCellCount),
           distance(kCellCount, kInfinity), rank(kCellCount, kInfinity), colour(kCellCount, index) {
         discovered.reserve(kCellCount);
@@ -58,7 +58,7 @@ template <class Cost> struct TunedBoostAStarPeer<Cost>::State {
     }
 
     const ComparisonGrid& grid;
-    MoveModel model;
+    MoveRules rules;
     Graph graph;
     IndexMap index;
     GridProblem problem{};
@@ -70,8 +70,8 @@ template <class Cost> struct TunedBoostAStarPeer<Cost>::State {
 };
 
 template <class Cost>
-TunedBoostAStarPeer<Cost>::TunedBoostAStarPeer(const ComparisonGrid& grid, MoveModel model)
-    : state_(std::make_unique<State>(grid, model)) {}
+TunedBoostAStarPeer<Cost>::TunedBoostAStarPeer(const ComparisonGrid& grid, MoveRules rules)
+    : state_(std::make_unique<State>(grid, rules)) {}
 
 template <class Cost> TunedBoostAStarPeer<Cost>::~TunedBoostAStarPeer() = default;
 
@@ -84,7 +84,7 @@ template <class Cost> bool TunedBoostAStarPeer<Cost>::search(GridProblem problem
     if (state.grid.isWall(problem.start) || state.grid.isWall(problem.goal)) {
         return false;
     }
-    const DistanceToGoal<Graph, Cost> heuristic(problem.goal, state.model);
+    const DistanceToGoal<Graph, Cost> heuristic(problem.goal, state.rules);
     const Vertex start = problem.start;
     state.distance[start] = Cost{0};
     state.rank[start] = heuristic(start);

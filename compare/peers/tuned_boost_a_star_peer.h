@@ -21,7 +21,7 @@ namespace wayscout::compare {
 
 template <class Cost> class TunedBoostAStarPeer {
 public:
-    TunedBoostAStarPeer(const ComparisonGrid& grid, MoveModel model);
+    TunedBoostAStarPeer(const ComparisonGrid& grid, MoveRules rules);
     ~TunedBoostAStarPeer();
 
     TunedBoostAStarPeer(const TunedBoostAStarPeer&) = delete;

@@ -30,7 +30,7 @@ compare::SolverRow row(const char* name, compare::SolverKind kind, int id, doubl
 // Boost's time: 500 us.
 compare::ComparisonReport report() {
     compare::ComparisonReport r;
-    r.model.directionCount = 4;
+    r.rules.directionCount = 4;
     r.repeats = 3;
     r.problemCount = 500;
     r.reachableCount = 304;

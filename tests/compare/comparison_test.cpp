@@ -30,7 +30,7 @@ protected:
             problems_.push_back({cellIndex(sx, sy), cellIndex(gx, gy)});
         }
         findTechnicalMap("Random Boxes")->generate(*world_, random);
-        options_.model.directionCount = GetParam();
+        options_.rules.directionCount = GetParam();
         options_.repeats = 2;
         options_.warmupProblems = 2;
         options_.runPathfinding = false;

@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "compare/reference_dijkstra.h"
+#include "compare/agreement.h"
+#include "compare/exact_reference.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
@@ -131,25 +132,26 @@ TEST(PathfindingPeerTest, EveryOptimalFinderFindsTheLeastCost) {
         const int sy = 2 + random.draw() % 252;
         problems.push_back({cellIndex(sx, sy), cellIndex(253 - sx, 253 - sy)});
     }
-    for (const MoveModel model : {MoveModel{4, 1.0}, MoveModel{8, std::sqrt(2.0)}}) {
+    for (const MoveRules rules : {MoveRules{4, 1.0}, MoveRules{8, std::sqrt(2.0)}}) {
         std::string error;
-        const auto runs = runPathfinding(installed, grid, model, problems, error);
+        const auto runs = runPathfinding(installed, grid, rules, problems, error);
         ASSERT_TRUE(runs) << error;
         ASSERT_EQ(runs->size(), 4u);
-        ReferenceDijkstra reference(grid, model);
+        ExactReference reference(*world, rules);
         for (const PathfindingFinderRun& run : *runs) {
             if (run.finder == "BestFirstFinder" ||
-                (run.finder == "BreadthFirstFinder" && model.directionCount == 8)) {
+                (run.finder == "BreadthFirstFinder" && rules.directionCount == 8)) {
                 continue; // not optimal by design
             }
             for (std::size_t i = 0; i < problems.size(); ++i) {
-                const auto least = reference.leastCost(problems[i]);
+                const GridProblem problem = problems[i];
+                const auto least = reference.leastCost(problem.start, problem.goal);
                 const auto length =
-                    measurePath(grid, model.directionCount, problems[i], run.paths[i]);
+                    reference.check(run.paths[i], problem.start, problem.goal).validLength();
                 EXPECT_EQ(
                     judge(!run.paths[i].empty(), length,
-                          least ? std::optional(least->cost(model.diagonalCost)) : std::nullopt,
-                          model.diagonalCost),
+                          least ? std::optional(least->cost(rules.diagonalCost)) : std::nullopt,
+                          rules.diagonalCost),
                     least ? Agreement::Exact : Agreement::NoPathBoth)
                     << run.finder << " problem " << i;
             }

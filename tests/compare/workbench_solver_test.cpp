@@ -8,8 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "compare/path_check.h"
-#include "compare/reference_dijkstra.h"
+#include "compare/exact_reference.h"
 #include "world/world.h"
 
 namespace wayscout::compare {
@@ -40,22 +39,21 @@ TYPED_TEST_SUITE(WorkbenchSolverTest, StorageShapes);
 
 TYPED_TEST(WorkbenchSolverTest, ReadsBackPathsLongerThanTheRouteRecord) {
     const auto world = serpentineWorld();
-    const ComparisonGrid grid(*world);
-    ReferenceDijkstra reference(grid, {4, 1.4});
+    ExactReference reference(*world, {4, 1.4});
     WorkbenchSolver<TypeParam> solver(*world);
     std::vector<CellIndex> cells;
     for (const GridProblem problem : {GridProblem{cellIndex(2, 2), cellIndex(250, 250)},
                                       GridProblem{cellIndex(2, 2), cellIndex(10, 2)}}) {
-        const auto least = reference.leastCost(problem);
+        const auto least = reference.leastCost(problem.start, problem.goal);
         ASSERT_TRUE(least);
         solver.prepare(problem);
         ASSERT_TRUE(solver.search());
         solver.pathCells(cells);
-        const auto length = measurePath(grid, 4, problem, cells);
+        const auto length = reference.check(cells, problem.start, problem.goal).validLength();
         ASSERT_TRUE(length);
         EXPECT_EQ(length->moves(), least->moves());
     }
-    EXPECT_GT(reference.leastCost({cellIndex(2, 2), cellIndex(250, 250)})->moves(), 2 * 2048);
+    EXPECT_GT(reference.leastCost(cellIndex(2, 2), cellIndex(250, 250))->moves(), 2 * 2048);
 }
 
 TEST(WorkbenchSolverNoPathTest, ReportsNoPathForAGoalWalledIn) {

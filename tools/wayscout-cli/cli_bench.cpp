@@ -156,7 +156,7 @@ void settleComparison(BenchOptions& options) {
     const SharedOptions& map = options.map;
     map.finish();
     compare::ComparisonOptions& comparison = options.comparison;
-    comparison.model.directionCount =
+    comparison.rules.directionCount =
         map.given(SearchOption::Directions) ? map.options.directionCount : 4;
     comparison.distanceMethod = map.given(SearchOption::Distance) ? map.options.distanceMethod : -1;
     comparison.uniformCost = map.options.uniformCost;
@@ -216,8 +216,8 @@ void writeJson(std::ostream& out, const compare::ComparisonReport& report, const
         {"map", mapName},
         {"problems", report.problemCount},
         {"reachable", report.reachableCount},
-        {"directions", report.model.directionCount},
-        {"diagonalCost", report.model.diagonalCost},
+        {"directions", report.rules.directionCount},
+        {"diagonalCost", report.rules.diagonalCost},
         {"distanceMethod", distanceMethodName(static_cast<std::uint16_t>(report.distanceMethod))},
         {"repeats", report.repeats},
         {"jobs", report.jobs},
