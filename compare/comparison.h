@@ -21,6 +21,7 @@
 
 #include "compare/agreement.h"
 #include "compare/comparison_grid.h"
+#include "compare/exact_reference.h"
 #include "compare/machine_load.h"
 #include "compare/peers/pathfinding_peer.h"
 #include "world/world.h"

@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 
-#include "compare/exact_reference.h"
 #include "search/common/direction_table.h"
 #include "world/world.h"
 

@@ -5,7 +5,7 @@
 //
 // Costs are whole numbers with 4 directions (every move costs 1) and double with 8 (an int
 // instance rounds the diagonal factor, so it serves 4 directions only); the
-// heuristic is Manhattan or octile (comparison_grid.h). The arrays are allocated once per
+// heuristic is Manhattan or octile (exact_reference.h). The arrays are allocated once per
 // instance and refilled per search, as a reused solver would do.
 #pragma once
 
@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "compare/comparison_grid.h"
+#include "compare/exact_reference.h"
 
 namespace wayscout::compare {
 

@@ -14,6 +14,7 @@
 #include <boost/graph/compressed_sparse_row_graph.hpp>
 
 #include "compare/comparison_grid.h"
+#include "compare/exact_reference.h"
 
 namespace wayscout::compare {
 

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "compare/comparison_grid.h"
+#include "compare/exact_reference.h"
 
 namespace wayscout::compare {
 
