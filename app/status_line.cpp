@@ -52,10 +52,11 @@ constexpr ItemValues<float, 9> kUniformCostItems{{{CommandId::UniformCost0, 0.0f
                                                   {CommandId::UniformCost4, 4.0f},
                                                   {CommandId::UniformCost8, 8.0f},
                                                   {CommandId::UniformCost16, 16.0f}}};
-constexpr ItemValues<std::uint16_t, 4> kDistanceItems{{{CommandId::Manhattan, 0},
-                                                       {CommandId::DiagonalDistance, 1},
-                                                       {CommandId::Pythagoras, 2},
-                                                       {CommandId::SimplePythagoras, 3}}};
+constexpr ItemValues<DistanceMethod, 4> kDistanceItems{
+    {{CommandId::Manhattan, DistanceMethod::kManhattan},
+     {CommandId::DiagonalDistance, DistanceMethod::kDiagonal},
+     {CommandId::Pythagoras, DistanceMethod::kPythagoras},
+     {CommandId::SimplePythagoras, DistanceMethod::kSimplePythagoras}}};
 constexpr ItemValues<float, 2> kDiagonalItems{
     {{CommandId::DiagonalCostOne, 1.0f}, {CommandId::DiagonalCostOnePointFour, kDiagonalCost14}}};
 constexpr std::array<CommandId, 4> kDistanceEnableOrder{
@@ -123,7 +124,7 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
 
     MenuStates menu(status.items);
     menu.checkSelectedAlgorithm(host.algorithmId);
-    menu.check(CommandId::Presearch, world.presearchEnabled != 0);
+    menu.check(CommandId::Presearch, world.presearchEnabled);
     menu.check(CommandId::PresearchView, shell.presearchView);
     menu.check(CommandId::Pause, !shell.running);
     menu.check(CommandId::DrawMode, shell.drawMode);
@@ -144,33 +145,32 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
     menu.label(CommandId::GameMode, label);
 
     for (const CommandId id : kMedianItems) {
-        menu.enable(id, world.costByTerrain == 1);
+        menu.enable(id, world.costByTerrain);
     }
     menu.checkWhereEqual(kDirectionItems, world.directionCount);
     menu.checkWhereEqual(kBudgetItems, world.iterationsPerStep);
     for (const auto& [id, value] : kUniformCostItems) {
-        menu.check(id, world.costByTerrain == 0 && world.uniformCost == value);
+        menu.check(id, !world.costByTerrain && world.uniformCost == value);
     }
-    menu.check(CommandId::CostByTerrain, world.costByTerrain == 1);
+    menu.check(CommandId::CostByTerrain, world.costByTerrain);
     menu.checkWhereEqual(kDistanceItems, world.distanceMethod);
     for (const auto& [id, value] : kDiagonalItems) {
         menu.check(id, sameBits(world.diagonalCost, value));
     }
     for (const auto& [id, value] : kUniformCostItems) {
-        menu.enable(id, world.uniformCostApplies != 0);
+        menu.enable(id, world.uniformCostApplies);
     }
-    menu.enable(CommandId::CostByTerrain, world.terrainCostApplies != 0);
+    menu.enable(CommandId::CostByTerrain, world.terrainCostApplies);
     const bool diagonalCostApplies =
-        (world.terrainCostApplies != 0 || world.uniformCostApplies != 0) &&
-        world.directionCount == 8;
+        (world.terrainCostApplies || world.uniformCostApplies) && world.directionCount == 8;
     for (const auto& [id, value] : kDiagonalItems) {
         menu.enable(id, diagonalCostApplies);
     }
     for (const CommandId id : kDistanceEnableOrder) {
-        menu.enable(id, world.distanceMethodApplies != 0);
+        menu.enable(id, world.distanceMethodApplies);
     }
     for (const auto& [id, value] : kDirectionItems) {
-        menu.enable(id, world.directionsApply != 0);
+        menu.enable(id, world.directionsApply);
     }
     return status;
 }
