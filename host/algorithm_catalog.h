@@ -1,7 +1,8 @@
 // The one list of the workbench's searches: each has an id, a row of names and keys, and
-// its class in SearchTypes at the same position. The host's instances and dispatch, the
-// runner's names, the bench's list and the window's Algorithm menu all come from here, so
-// a new search is one id, one row and one type in this file.
+// its class in CatalogSearches at the same position. The host's instances and dispatch, the
+// runner's names and the bench's list come from here, and so do the label, key and grayed
+// state of each Algorithm menu item the command table places. A new search is an include,
+// an id, a row and a type in this file (docs/adding-a-search.md).
 #pragma once
 
 #include <array>
