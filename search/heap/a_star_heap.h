@@ -10,8 +10,6 @@
 
 #include <cstdint>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
 #include "search/heap/node_heap_search.h"
@@ -28,13 +26,11 @@ struct HeapNode {
 class AStarHeap : public NodeHeapSearch<HeapNode, &HeapNode::f> {
 public:
     AStarHeap(World& world, AiAgent& route);
-    virtual ~AStarHeap();
 
     void declareOptions();
     void loadSettings();
     void startSearch(AiAgent& route);
     void step();
-    void paint(PixelFrame* pixels, DeviceContext& dc);
 
     float moveCost(int direction) const { return directions_[direction & 7].cost; }
 

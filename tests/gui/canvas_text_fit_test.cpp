@@ -15,7 +15,7 @@
 #include "gui/paint/qt_device_context.h"
 #include "host/search_host.h"
 #include "platform/recording_device_context.h"
-#include "search/common/panel_painter.h"
+#include "views/common/panel_painter.h"
 #include "tests/app/fake_shell_platform.h"
 #include "world/world.h"
 
