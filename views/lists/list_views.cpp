@@ -51,6 +51,7 @@ AStarArrayReport reportOf(const AStarArray& search) {
                             .openCount = search.openCount(),
                             .openListCount = search.openListCount(),
                             .verdict = search.run().verdict(),
+                            .length = 0,
                             .first = reportedNode(search.node(1)),
                             .current = reportedNode(search.node(search.currentNode()))};
     for (int n = 1; n <= search.nodeCount(); ++n) {

@@ -12,22 +12,22 @@ namespace {
 // The header and the name the capacity line gives the 65536 cells.
 NoClosedHeapReport reportWith(const NoClosedHeapSearch& search, std::string_view header,
                               std::string_view capacityLabel) {
+    const NoClosedHeapSearch::HeapEntry top = search.heapSlot(1);
     NoClosedHeapReport report{
         .header = header,
         .capacityLabel = capacityLabel,
         .ranges = {kIntegerReportRange, kIntegerReportRange, kIntegerReportRange},
         .heapCount = search.heapCount(),
-        .verdict = search.run().verdict()};
+        .topCell = top.cell,
+        .top = {top.f, top.g, sub16(top.f, top.g)},
+        .verdict = search.run().verdict(),
+        .length = search.walkToSeed(top.cell, [](CellIndex) {})};
     for (int slot = 1; slot <= search.heapCount(); ++slot) {
         const NoClosedHeapSearch::HeapEntry entry = search.heapSlot(slot);
         report.ranges.f.include(entry.f);
         report.ranges.g.include(entry.g);
         report.ranges.h.include(sub16(entry.f, entry.g));
     }
-    const NoClosedHeapSearch::HeapEntry top = search.heapSlot(1);
-    report.topCell = top.cell;
-    report.top = {top.f, top.g, sub16(top.f, top.g)};
-    report.length = search.walkToSeed(top.cell, [](CellIndex) {});
     return report;
 }
 

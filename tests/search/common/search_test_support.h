@@ -12,7 +12,7 @@
 #include "platform/pixel_frame.h"
 #include "platform/recording_device_context.h"
 #include "search/common/ai_agent.h"
-#include "search/common/panel_painter.h"
+#include "views/search_view.h"
 #include "world/world.h"
 
 namespace wayscout::search_test_support {
@@ -97,7 +97,7 @@ struct Painted {
 template <class Search>
 std::unique_ptr<Painted> paintOf(Search& search, int frameWidth, int frameHeight) {
     auto painted = std::make_unique<Painted>(frameWidth, frameHeight);
-    search.paint(&painted->frame, painted->dc);
+    paintSearch(search, &painted->frame, painted->dc);
     return painted;
 }
 

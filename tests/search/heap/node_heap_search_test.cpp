@@ -8,6 +8,7 @@
 #include "search/heap/a_star_heap.h"
 #include "search/heap/a_star_heap_integer.h"
 #include "search/heap/best_first_search.h"
+#include "views/search_view.h"
 
 namespace wayscout {
 namespace {
@@ -172,7 +173,7 @@ TYPED_TEST(NodeHeapSearchTest, TimedOperationsAddTheirTicks) {
     EXPECT_EQ(search->ticks(), 3);
     EXPECT_EQ(world->elapsedTicks, 3);
     RecordingDeviceContext dc;
-    search->paint(nullptr, dc);
+    paintSearch(*search, nullptr, dc);
     search->loadSettings();
     EXPECT_EQ(search->ticks(), 3);
     search->startSearch(this->route);
@@ -348,9 +349,9 @@ TYPED_TEST(NodeHeapSearchTest, PaintWithoutPixelsDrawsNothing) {
     auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));
     auto search = this->make(*world);
     RecordingDeviceContext dc;
-    search->paint(nullptr, dc);
+    paintSearch(*search, nullptr, dc);
     PixelFrame empty(0, 0);
-    search->paint(&empty, dc);
+    paintSearch(*search, &empty, dc);
     EXPECT_TRUE(dc.entries().empty());
 }
 
@@ -405,7 +406,7 @@ TYPED_TEST(NodeHeapSearchTest, PanelsAreClippedToTheFrame) {
     auto search = this->make(*world);
     PixelFrame frame(300, 100);
     RecordingDeviceContext dc(&frame);
-    search->paint(&frame, dc);
+    paintSearch(*search, &frame, dc);
     EXPECT_EQ(frame.pixel(10, 9), rgbPixel(255, 0, 0));
     // The start node, open and at the maximum, in the part of the top-middle panel that fits.
     EXPECT_EQ(frame.pixel(270, 10), rgbPixel(0, 0, 255));

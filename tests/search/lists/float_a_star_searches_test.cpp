@@ -12,6 +12,7 @@
 #include "search/lists/a_star_complete.h"
 #include "search/lists/a_star_linked_list.h"
 #include "tests/case_name.h"
+#include "views/search_view.h"
 
 namespace wayscout {
 namespace {
@@ -193,7 +194,7 @@ TYPED_TEST(FloatAStar, PaintWithoutAFrameDrawsNothing) {
     AiAgent route;
     auto search = std::make_unique<TypeParam>(*world, route);
     RecordingDeviceContext dc;
-    search->paint(nullptr, dc);
+    paintSearch(*search, nullptr, dc);
     EXPECT_TRUE(dc.entries().empty());
 }
 

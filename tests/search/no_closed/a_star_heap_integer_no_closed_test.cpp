@@ -10,6 +10,7 @@
 #include "no_closed_heap_test_support.h"
 #include "platform/recording_device_context.h"
 #include "tests/case_name.h"
+#include "views/search_view.h"
 
 namespace wayscout {
 namespace {
@@ -487,7 +488,7 @@ TEST(AStarHeapIntegerNoClosed, RouteLeadsBackToTheSeedAfterTheStartMoves) {
     auto reportOf = [](auto& search) {
         PixelFrame frame(800, 600);
         RecordingDeviceContext dc(&frame);
-        search.paint(&frame, dc);
+        paintSearch(search, &frame, dc);
         return dc.texts().at(0).text;
     };
     EXPECT_EQ(reportOf(*s.search), reportOf(*reference.search));
@@ -503,7 +504,7 @@ TEST(AStarHeapIntegerNoClosed, ReportBeforeTheFirstStep) {
     Search s(std::move(world));
     PixelFrame frame(800, 600);
     RecordingDeviceContext dc(&frame);
-    s.search->paint(&frame, dc);
+    paintSearch(*s.search, &frame, dc);
     const auto texts = dc.texts();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0].text, "-- A* Heap, Integer, No Closed (v4) --\n"
@@ -533,7 +534,7 @@ TEST(AStarHeapIntegerNoClosed, ReportAndCaptionsAfterASearch) {
     EXPECT_EQ(s.search->iterationsDone(), 3);
     PixelFrame frame(800, 600);
     RecordingDeviceContext dc(&frame);
-    s.search->paint(&frame, dc);
+    paintSearch(*s.search, &frame, dc);
     const auto texts = dc.texts();
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[0].text, "-- A* Heap, Integer, No Closed (v4) --\n"
@@ -570,7 +571,7 @@ TEST(AStarHeapIntegerNoClosed, ReportsNoPathAndAnEmptyHeap) {
     s.search->step();
     PixelFrame frame(800, 600);
     RecordingDeviceContext dc(&frame);
-    s.search->paint(&frame, dc);
+    paintSearch(*s.search, &frame, dc);
     const std::string report = dc.texts().at(0).text;
     EXPECT_EQ(
         report.substr(0, report.find("\n\nstruct")),
@@ -584,7 +585,7 @@ TEST(AStarHeapIntegerNoClosed, PanelPixelsAfterASearch) {
     FinishedSearch s;
     PixelFrame frame(800, 600);
     RecordingDeviceContext dc(&frame);
-    s.search->paint(&frame, dc);
+    paintSearch(*s.search, &frame, dc);
     const std::uint32_t background = colourRefToPixel(s.world->schemeColours().first);
     struct Pixel {
         int x, y;
@@ -624,7 +625,7 @@ TEST(AStarHeapIntegerNoClosed, PanelPixelsAfterASearch) {
 TEST(AStarHeapIntegerNoClosed, PaintWithoutAFrameDrawsNothing) {
     FinishedSearch s;
     RecordingDeviceContext dc;
-    s.search->paint(nullptr, dc);
+    paintSearch(*s.search, nullptr, dc);
     EXPECT_TRUE(dc.entries().empty());
 }
 

@@ -11,6 +11,7 @@
 #include "platform/recording_device_context.h"
 #include "search/no_closed/a_star_heap_integer_no_closed.h"
 #include "tests/case_name.h"
+#include "views/search_view.h"
 
 namespace wayscout {
 namespace {
@@ -131,7 +132,7 @@ TEST(DevelopmentSearch, ReportBeforeTheFirstStep) {
     DevelopmentSearch search(*world, record);
     PixelFrame frame(800, 600);
     RecordingDeviceContext dc(&frame);
-    search.paint(&frame, dc);
+    paintSearch(search, &frame, dc);
     const auto texts = dc.texts();
     ASSERT_EQ(texts.size(), 6u);
     EXPECT_EQ(texts[0].text, "-- Development --\n"

@@ -8,6 +8,7 @@
 #include "platform/recording_device_context.h"
 #include "tests/case_name.h"
 #include "uninformed_search_fixture.h"
+#include "views/search_view.h"
 
 namespace wayscout {
 namespace {
@@ -253,7 +254,7 @@ TEST(BreadthFirstSearch, PanelsShowThePathTheQueueTheClosedCellsAndTheWayBack) {
 
     runToEnd(*search);
     RecordingDeviceContext dc(&frame);
-    search->paint(&frame, dc);
+    paintSearch(*search, &frame, dc);
     // The path from the goal back (start excluded) in red over the start and goal marks.
     EXPECT_EQ(panelPixel(frame, kTopLeft, 12, 11), 0xFF0000u);
     EXPECT_EQ(panelPixel(frame, kTopLeft, 12, 10), 0xFF0000u);

@@ -10,6 +10,7 @@
 #include "search/uninformed/breadth_first_search.h"
 #include "tests/case_name.h"
 #include "uninformed_search_fixture.h"
+#include "views/search_view.h"
 
 namespace wayscout {
 namespace {
@@ -344,7 +345,7 @@ TEST(DijkstraSearch, CostAndStatePanels) {
     EXPECT_EQ(search->maximumCost(), 4.0f);
     PixelFrame frame(kFrameWidth, kFrameHeight);
     RecordingDeviceContext dc(&frame);
-    search->paint(&frame, dc);
+    paintSearch(*search, &frame, dc);
     // Green by final cost over the maximum: 0, 1, 2 and 4 of 4.
     EXPECT_EQ(panelPixel(frame, kBottomRight, 10, 10), 0x000000u);
     EXPECT_EQ(panelPixel(frame, kBottomRight, 11, 10), 0x003F00u);
@@ -379,7 +380,7 @@ TEST(DijkstraSearch, BeforeAnyCellClosesTheCostPanelIsBlack) {
     auto search = std::make_unique<DijkstraSearch>(*world, agent);
     PixelFrame frame(kFrameWidth, kFrameHeight);
     RecordingDeviceContext dc(&frame);
-    search->paint(&frame, dc);
+    paintSearch(*search, &frame, dc);
     EXPECT_EQ(dc.texts().at(5).text, "cost (max 0.000000)");
     EXPECT_EQ(panelPixel(frame, kBottomRight, 10, 10), 0x000000u);
     EXPECT_EQ(panelPixel(frame, kTopRight, 10, 10), 0x0000FFu);

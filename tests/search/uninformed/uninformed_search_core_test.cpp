@@ -11,6 +11,7 @@
 #include "search/uninformed/dijkstra_search.h"
 #include "tests/case_name.h"
 #include "uninformed_search_fixture.h"
+#include "views/search_view.h"
 
 namespace wayscout {
 namespace {
@@ -213,9 +214,9 @@ TYPED_TEST(UninformedSearchContract, PaintsNothingWithoutPixels) {
     AiAgent agent;
     auto search = std::make_unique<TypeParam>(*world, agent);
     RecordingDeviceContext dc;
-    search->paint(nullptr, dc);
+    paintSearch(*search, nullptr, dc);
     PixelFrame empty(0, 0);
-    search->paint(&empty, dc);
+    paintSearch(*search, &empty, dc);
     EXPECT_TRUE(dc.entries().empty());
 }
 
@@ -226,7 +227,7 @@ TYPED_TEST(UninformedSearchContract, PaintStartsWithTheSchemeBackground) {
     auto search = std::make_unique<TypeParam>(*world, agent);
     PixelFrame frame(testing::kFrameWidth, testing::kFrameHeight);
     RecordingDeviceContext dc(&frame);
-    search->paint(&frame, dc);
+    paintSearch(*search, &frame, dc);
     ASSERT_GE(dc.entries().size(), 4u);
     EXPECT_EQ(dc.entries()[0].call, RecordingDeviceContext::Call::FillRect);
     EXPECT_EQ(dc.entries()[0].colour, 0x00C0FFFFu);

@@ -9,7 +9,7 @@
 #include "platform/pixel_frame.h"
 #include "platform/recording_device_context.h"
 #include "search/common/ai_agent.h"
-#include "search/common/panel_painter.h"
+#include "views/search_view.h"
 #include "world/world.h"
 
 #include "tests/search/common/search_test_support.h"
@@ -51,7 +51,7 @@ inline std::uint32_t panelPixel(const PixelFrame& frame, PanelSlot slot, int x, 
 // The statistics text, the first text a search's paint draws.
 template <class Search>
 std::string reportOf(Search& search, PixelFrame& frame, RecordingDeviceContext& dc) {
-    search.paint(&frame, dc);
+    paintSearch(search, &frame, dc);
     return dc.texts().at(0).text;
 }
 
