@@ -1,7 +1,7 @@
 // The search the heap searches with node records have in common: A* Heap, its 16-bit integer
-// twin and Best-First differ only in their node record, the values they give a node and
-// their report, so the seeding, the iteration loop, the route, the published counts and the
-// parent walks live here once.
+// twin and Best-First differ only in their node record and the values they give a node, so
+// the seeding, the iteration loop, the route, the published counts and the parent walks live
+// here once.
 //
 // A node record is written when its cell is first reached and its cell is marked open then;
 // an open or closed cell is never reconsidered, so there is no re-opening and no
