@@ -11,6 +11,7 @@
 #include "host/frame_ground.h"
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
+#include "search/common/number_rules.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -91,6 +92,19 @@ void paintTerrainWithMarks(PanelPainter& painter, TerrainOf terrainOf, CellIndex
     painter.fillTerrain(terrainOf);
     painter.mark(start, kStartMarkRgb);
     painter.mark(goal, kGoalMarkRgb);
+}
+
+// A colour component value / maximum x scale (255 unless a panel says otherwise), truncated
+// toward zero, as the panels draw it.
+inline std::uint32_t scaledComponent(double value, double maximum, double scale = 255.0) {
+    return static_cast<std::uint32_t>(truncToInt64(value / maximum * scale)) & 0xFFu;
+}
+
+// The same component written as value x (1 / maximum) x scale, the form the float views
+// use; the reciprocal is a double unless a view keeps it as a float.
+inline std::uint32_t reciprocalScaledComponent(double value, double reciprocal,
+                                               double scale = 255.0) {
+    return static_cast<std::uint32_t>(truncToInt64(value * reciprocal * scale)) & 0xFFu;
 }
 
 // The routes panel's colour of each arrival direction 0..7 (up, right, down, left, up-right,

@@ -15,6 +15,9 @@ constexpr int nodeReportBytes(int bytesPerNode) {
     return static_cast<int>(kNodeRecordCount) * bytesPerNode;
 }
 
+// The node capacity the reports state, one node per cell.
+constexpr int kReportedMaxNodes = 65536;
+
 // The no-closed heap counts an entry as its three 16-bit fields.
 constexpr int kHeapEntryBytes = 6;
 constexpr int kNoClosedHeapBytes = 4096 * kHeapEntryBytes;

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "search/common/value_range.h"
+#include "views/common/value_range.h"
 
 namespace wayscout {
 

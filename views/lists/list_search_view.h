@@ -8,11 +8,11 @@
 
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
-#include "search/common/value_range.h"
 #include "search/lists/float_search_core.h"
 #include "search/lists/sorted_node_lists.h"
 #include "views/common/panel_painter.h"
 #include "views/common/search_reports.h"
+#include "views/common/value_range.h"
 #include "views/lists/float_shading.h"
 
 namespace wayscout {
