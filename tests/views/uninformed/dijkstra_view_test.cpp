@@ -16,12 +16,6 @@ namespace {
 
 using namespace wayscout::testing; // the fixture's helpers
 
-struct Listed {
-    CellIndex cell;
-    float cost;
-    friend bool operator==(const Listed&, const Listed&) = default;
-};
-
 TEST(DijkstraSearch, StartOnTheGoalLeavesItsRecordAtTheHead) {
     auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 8);
     AiAgent agent;
