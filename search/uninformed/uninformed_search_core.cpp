@@ -5,10 +5,10 @@
 namespace wayscout {
 
 void UninformedSearchCore::declareOptions(bool costsApply) {
-    world.uniformCostApplies = costsApply ? 1 : 0;
-    world.terrainCostApplies = costsApply ? 1 : 0;
-    world.distanceMethodApplies = 0;
-    world.directionsApply = 1;
+    world.uniformCostApplies = costsApply;
+    world.terrainCostApplies = costsApply;
+    world.distanceMethodApplies = false;
+    world.directionsApply = true;
 }
 
 void UninformedSearchCore::loadSettings() {

@@ -9,6 +9,7 @@
 #include "platform/perf_counter.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
+#include "search/common/distance_heuristic.h"
 #include "world/world.h"
 
 #include "tests/search/common/search_test_support.h"
@@ -49,7 +50,7 @@ inline void encloseGoal(World& world) {
 // search spreads like a depth-first one, leaving far more than 4095 cells open.
 inline void makeEveryKeyEqual(World& world) {
     world.uniformCost = 0.0f;
-    world.distanceMethod = 4;
+    world.distanceMethod = kNoDistanceMethod;
     encloseGoal(world);
 }
 

@@ -150,15 +150,19 @@ TYPED_TEST(FloatAStar, ADirectionCountAbove8ExpandsLike8) {
 
 TEST(FloatHeuristic, EachMethodMeasuresTheOffsetToTheGoal) {
     struct Case {
-        std::uint16_t method;
+        DistanceMethod method;
         double expected;
     };
     // From (13, 6) to the goal (10, 10): dx 3, dy -4.
-    for (const Case c : {Case{kManhattan, 7.0}, Case{kDiagonal, 4.0}, Case{kPythagoras, 5.0},
-                         Case{kSimplePythagoras, 25.0}, Case{4, 0.0}}) {
-        EXPECT_EQ(distanceEstimate(cellIndex(13, 6), 10, 10, c.method), c.expected) << c.method;
+    for (const Case c :
+         {Case{DistanceMethod::kManhattan, 7.0}, Case{DistanceMethod::kDiagonal, 4.0},
+          Case{DistanceMethod::kPythagoras, 5.0}, Case{DistanceMethod::kSimplePythagoras, 25.0},
+          Case{kNoDistanceMethod, 0.0}}) {
+        EXPECT_EQ(distanceEstimate(cellIndex(13, 6), 10, 10, c.method), c.expected)
+            << static_cast<int>(c.method);
     }
-    EXPECT_EQ(distanceEstimate(cellIndex(11, 11), 10, 10, kPythagoras), std::sqrt(2.0));
+    EXPECT_EQ(distanceEstimate(cellIndex(11, 11), 10, 10, DistanceMethod::kPythagoras),
+              std::sqrt(2.0));
 }
 
 // The list searches drop their marks with every terrain copy, as Draw Mode strokes make in

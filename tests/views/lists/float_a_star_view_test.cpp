@@ -47,7 +47,7 @@ TYPED_TEST(FloatAStar, NodeNumbersStopAt65535AndTheLastNeighbourIsLeftUnmarked) 
     world->start = cellIndex(128, 128);
     world->goal = cellIndex(0, 0);
     world->directionCount = 4;
-    world->distanceMethod = 9; // no estimate: the search spreads evenly
+    world->distanceMethod = DistanceMethod{9}; // no estimate: the search spreads evenly
     world->iterationsPerStep = 65536;
     AiAgent route;
     auto search = std::make_unique<TypeParam>(*world, route);
