@@ -10,6 +10,7 @@ namespace wayscout {
 namespace {
 
 using namespace heap_search_test;
+using namespace test_kit;
 
 struct CostCase {
     float uniformCost;

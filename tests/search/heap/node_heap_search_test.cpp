@@ -13,6 +13,7 @@ namespace wayscout {
 namespace {
 
 using namespace heap_search_test;
+using namespace test_kit;
 
 using Searches = ::testing::Types<AStarHeap, AStarHeapInteger, BestFirstSearch>;
 TYPED_TEST_SUITE(NodeHeapSearchTest, Searches);
@@ -115,7 +116,7 @@ TYPED_TEST(NodeHeapSearchTest, ShortCutsEndWithNoPathUntimedAndUnpublished) {
             world->presearchEnabled = 0;
             world->cells[c == ShortCut::StartOnWall ? world->start : world->goal].terrain = kWall;
         }
-        CountingPerfCounter counter;
+        ScriptedPerfCounter counter(1);
         auto search = this->make(*world);
         const std::int64_t ticks = search->ticks();
         world->elapsedTicks = 777;

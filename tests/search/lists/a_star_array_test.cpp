@@ -9,12 +9,8 @@
 namespace wayscout {
 namespace {
 
-using testing::diagonalWorld;
-using testing::moveCostWorld;
-using testing::openWorld;
-using testing::routeMoves;
-using testing::runToEnd;
-using testing::startChild;
+using namespace lists_test;
+using namespace test_kit;
 
 TEST(AStarArray, EqualChildrenGoToTheHighestDirection) {
     // 4 directions to a goal 3 right and 3 down: right and down children tie with their

@@ -11,9 +11,8 @@
 namespace wayscout {
 namespace {
 
-using testing::moveCostWorld;
-using testing::openWorld;
-using testing::startChild;
+using namespace lists_test;
+using namespace test_kit;
 
 TEST(AStarComplete, ACheaperPathToAnOpenCellChangesNothing) {
     // (11, 9) is reached diagonally from the start at g 1.4, f 21.4. With the uniform cost

@@ -9,11 +9,8 @@
 namespace wayscout {
 namespace {
 
-using testing::diagonalWorld;
-using testing::moveCostWorld;
-using testing::openWorld;
-using testing::routeMoves;
-using testing::startChild;
+using namespace lists_test;
+using namespace test_kit;
 
 TEST(AStarLinkedList, EqualFIsExpandedFirstInFirstOut) {
     // 4 directions to a goal 3 right and 3 down: right and down of the start tie at f 6,

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "float_a_star_test_support.h"
-#include "platform/perf_counter.h"
 #include "search/common/distance_heuristic.h"
 #include "search/lists/a_star_array.h"
 #include "search/lists/a_star_complete.h"
@@ -16,10 +15,8 @@
 namespace wayscout {
 namespace {
 
-using testing::FloatAStar;
-using testing::openWorld;
-using testing::routeMoves;
-using testing::runToEnd;
+using namespace lists_test;
+using namespace test_kit;
 using Searches = ::testing::Types<AStarArray, AStarLinkedList, AStarComplete>;
 TYPED_TEST_SUITE(FloatAStar, Searches);
 
@@ -90,14 +87,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, FloatAStarBlocked,
                                                        false}),
                          CaseName{});
 
-std::int64_t scriptedCounter() {
-    static std::int64_t now = 0;
-    now += 5;
-    return now;
-}
-
 TYPED_TEST(FloatAStar, TicksRestartWithTheSearchAndArePublishedByTheStep) {
-    setPerfCounterSource(&scriptedCounter);
+    ScriptedPerfCounter counter(5);
     auto world = openWorld(cellIndex(10, 10), cellIndex(12, 10));
     world->iterationsPerStep = 100;
     AiAgent route;
@@ -112,7 +103,6 @@ TYPED_TEST(FloatAStar, TicksRestartWithTheSearchAndArePublishedByTheStep) {
     EXPECT_EQ(search->ticks(), 15);
     search->startSearch(route);
     EXPECT_EQ(search->ticks(), 5);
-    setPerfCounterSource(nullptr);
 }
 
 TYPED_TEST(FloatAStar, RouteEndsAtTheCellTheSearchWasSeededFrom) {

@@ -13,15 +13,11 @@
 namespace wayscout {
 namespace {
 
-using testing_support::arrivalDirection;
-using testing_support::findOverfullIteration;
-using testing_support::heapCells;
-using testing_support::holds;
-using testing_support::isReached;
-using testing_support::openWorld;
-using testing_support::routeMoves;
-using testing_support::ScriptedCounter;
-using testing_support::Search;
+using namespace no_closed_test;
+using namespace test_kit;
+
+// The ticks each reading of the scripted counter adds.
+constexpr std::int64_t kTick = 7;
 
 int manhattan(CellIndex a, CellIndex b) {
     return std::abs(cellX(a) - cellX(b)) + std::abs(cellY(a) - cellY(b));
@@ -44,7 +40,8 @@ class MoveCosts : public ::testing::TestWithParam<CostCase> {};
 
 TEST_P(MoveCosts, AreTruncatedFromTheDoubleProduct) {
     const CostCase c = GetParam();
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 10));
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(20, 10), {.iterationsPerStep = kWholeSearch});
     world->costByTerrain = c.costByTerrain;
     world->uniformCost = c.uniform;
     world->medianTerrainCost = c.median;
@@ -88,7 +85,7 @@ class StartEntry : public ::testing::TestWithParam<StartEntryCase> {};
 
 TEST_P(StartEntry, CarriesTheDistanceScaledByTheDiagonalCost) {
     const StartEntryCase c = GetParam();
-    auto world = openWorld(c.start, c.goal);
+    auto world = openWorld(c.start, c.goal, {.iterationsPerStep = kWholeSearch});
     world->uniformCost = c.uniform;
     world->diagonalCost = c.diagonal;
     Search s(std::move(world));
@@ -130,7 +127,7 @@ class FirstMoves : public ::testing::TestWithParam<FirstMovesCase> {};
 TEST_P(FirstMoves, PushNeighboursWithTheMoveCostAsG) {
     const FirstMovesCase c = GetParam();
     const CellIndex start = cellIndex(10, 10);
-    auto world = openWorld(start, cellIndex(40, 30));
+    auto world = openWorld(start, cellIndex(40, 30), {.iterationsPerStep = kWholeSearch});
     world->fillRect(9, 9, 12, 12, c.ringTerrain);
     world->cells[start].terrain = 0;
     world->finishMap();
@@ -165,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(
     CaseName{});
 
 TEST(AStarHeapIntegerNoClosed, HalfCostSearchesGreedilyOnH) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(30, 25));
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(30, 25), {.iterationsPerStep = kWholeSearch});
     world->uniformCost = 0.5f;
     world->diagonalCost = kDiagonalCost14;
     Search s(std::move(world));
@@ -185,7 +183,8 @@ TEST(AStarHeapIntegerNoClosed, HalfCostSearchesGreedilyOnH) {
 // ---- the search loop ----
 
 TEST(AStarHeapIntegerNoClosed, FindsTheRouteAroundAWall) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 10));
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(12, 10), {.iterationsPerStep = kWholeSearch});
     world->fillRect(11, 10, 12, 11, kWall);
     world->finishMap();
     world->directionCount = 4;
@@ -201,7 +200,8 @@ TEST(AStarHeapIntegerNoClosed, FindsTheRouteAroundAWall) {
 }
 
 TEST(AStarHeapIntegerNoClosed, BreaksTiesToTheRightAndExpandsTheStartTwice) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 10));
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(12, 10), {.iterationsPerStep = kWholeSearch});
     world->fillRect(11, 10, 12, 11, kWall);
     world->finishMap();
     world->directionCount = 4;
@@ -240,7 +240,8 @@ class IterationCounting : public ::testing::TestWithParam<BudgetCase> {};
 TEST_P(IterationCounting, CountsFullBudgetsButNotTheGoalPop) {
     const BudgetCase c = GetParam();
     // Three expansions lead to the goal: the start, (11, 10) and (12, 10).
-    auto world = openWorld(cellIndex(10, 10), cellIndex(13, 10));
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(13, 10), {.iterationsPerStep = kWholeSearch});
     world->iterationsPerStep = c.iterationsPerStep;
     Search s(std::move(world));
     for (std::size_t i = 0; i < c.iterationsAfterEachStep.size(); ++i) {
@@ -261,7 +262,8 @@ INSTANTIATE_TEST_SUITE_P(Budgets, IterationCounting,
                          });
 
 TEST(AStarHeapIntegerNoClosed, StartOnTheGoalIsFoundAtTheFirstPop) {
-    auto world = openWorld(cellIndex(40, 40), cellIndex(40, 40));
+    auto world =
+        openWorld(cellIndex(40, 40), cellIndex(40, 40), {.iterationsPerStep = kWholeSearch});
     Search s(std::move(world));
     s.search->step();
     EXPECT_TRUE(s.search->isFound());
@@ -273,7 +275,8 @@ TEST(AStarHeapIntegerNoClosed, StartOnTheGoalIsFoundAtTheFirstPop) {
 
 TEST(AStarHeapIntegerNoClosed, DeadEndEmptiesTheHeapAndKeepsTheOldRoute) {
     // A 3 x 3 room around the start; the goal sits in a pocket of its own.
-    auto world = openWorld(cellIndex(11, 11), cellIndex(20, 20));
+    auto world =
+        openWorld(cellIndex(11, 11), cellIndex(20, 20), {.iterationsPerStep = kWholeSearch});
     world->fillTerrain(kWall);
     world->fillRect(10, 10, 13, 13, 0);
     world->fillRect(20, 20, 21, 21, 0);
@@ -306,7 +309,7 @@ class DirectionCount : public ::testing::TestWithParam<DirectionCase> {};
 TEST_P(DirectionCount, TriesOnlyItsMovesInIndexOrder) {
     const DirectionCase c = GetParam();
     const CellIndex start = cellIndex(30, 30);
-    auto world = openWorld(start, cellIndex(200, 180));
+    auto world = openWorld(start, cellIndex(200, 180), {.iterationsPerStep = kWholeSearch});
     world->directionCount = c.directionCount;
     world->iterationsPerStep = 1;
     Search s(std::move(world));
@@ -347,7 +350,7 @@ INSTANTIATE_TEST_SUITE_P(Counts, DirectionCount,
                          });
 
 TEST(AStarHeapIntegerNoClosed, FullHeapOverwritesTheLastSlot) {
-    auto world = testing_support::checkerboardWorld(cellIndex(128, 128), cellIndex(250, 249), 14);
+    auto world = checkerboardWorld(cellIndex(128, 128), cellIndex(250, 249), 14);
     Search s(std::move(world));
     const auto iteration = findOverfullIteration(*s.search);
     ASSERT_GE(iteration.pushed.size(), 2u);
@@ -378,25 +381,26 @@ TEST(AStarHeapIntegerNoClosed, FullHeapOverwritesTheLastSlot) {
 // ---- step frame, timing and the mended walks ----
 
 TEST(AStarHeapIntegerNoClosed, TicksCoverStartSearchAndEachStepOnly) {
-    ScriptedCounter counter;
-    auto world = openWorld(cellIndex(10, 10), cellIndex(13, 10));
+    ScriptedPerfCounter counter(kTick);
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(13, 10), {.iterationsPerStep = kWholeSearch});
     world->iterationsPerStep = 1;
     Search s(std::move(world));
-    EXPECT_EQ(s.search->ticks(), ScriptedCounter::kStep); // syncTerrain's time is discarded
+    EXPECT_EQ(s.search->ticks(), kTick); // syncTerrain's time is discarded
     s.search->syncTerrain();
-    EXPECT_EQ(s.search->ticks(), 2 * ScriptedCounter::kStep);
+    EXPECT_EQ(s.search->ticks(), 2 * kTick);
     s.search->startSearch(s.record);
-    EXPECT_EQ(s.search->ticks(), ScriptedCounter::kStep);
+    EXPECT_EQ(s.search->ticks(), kTick);
     for (int i = 0; i < 4; ++i) {
         s.search->step();
-        EXPECT_EQ(s.search->ticks(), (i + 2) * ScriptedCounter::kStep);
-        EXPECT_EQ(s.world->elapsedTicks, (i + 2) * ScriptedCounter::kStep);
+        EXPECT_EQ(s.search->ticks(), (i + 2) * kTick);
+        EXPECT_EQ(s.world->elapsedTicks, (i + 2) * kTick);
     }
     ASSERT_TRUE(s.search->isFound());
     s.world->elapsedTicks = -1;
     s.world->iterationsDone = -1;
     s.search->step();
-    EXPECT_EQ(s.search->ticks(), 5 * ScriptedCounter::kStep);
+    EXPECT_EQ(s.search->ticks(), 5 * kTick);
     EXPECT_EQ(s.world->elapsedTicks, -1);
     EXPECT_EQ(s.world->iterationsDone, -1);
 }
@@ -412,8 +416,9 @@ class ShortCut : public ::testing::TestWithParam<ShortCutCase> {};
 
 TEST_P(ShortCut, EndsWithNoPathUntimed) {
     const ShortCutCase c = GetParam();
-    ScriptedCounter counter;
-    auto world = openWorld(cellIndex(10, 10), cellIndex(100, 100));
+    ScriptedPerfCounter counter(kTick);
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(100, 100), {.iterationsPerStep = kWholeSearch});
     if (c.goalInPocket) {
         world->outlineRect(90, 90, 110, 110, kWall);
     }
@@ -427,7 +432,7 @@ TEST_P(ShortCut, EndsWithNoPathUntimed) {
     s.search->step();
     EXPECT_TRUE(s.search->isNoPath());
     EXPECT_EQ(s.search->iterationsDone(), 0);
-    EXPECT_EQ(s.search->ticks(), ScriptedCounter::kStep);
+    EXPECT_EQ(s.search->ticks(), kTick);
     EXPECT_EQ(s.world->elapsedTicks, -1);
 }
 
@@ -437,7 +442,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortCut,
                          CaseName{});
 
 TEST(AStarHeapIntegerNoClosed, SyncTerrainKeepsTheSearchMarksAndStartSearchClearsThem) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(100, 10));
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(100, 10), {.iterationsPerStep = kWholeSearch});
     world->iterationsPerStep = 1;
     Search s(std::move(world));
     s.search->step();

@@ -14,12 +14,8 @@
 namespace wayscout {
 namespace {
 
-using testing_support::findOverfullIteration;
-using testing_support::heapCells;
-using testing_support::holds;
-using testing_support::isReached;
-using testing_support::openWorld;
-using testing_support::routeMoves;
+using namespace no_closed_test;
+using namespace test_kit;
 
 using Factory = std::function<std::unique_ptr<NoClosedHeapSearch>(World&, AiAgent&)>;
 
@@ -40,7 +36,8 @@ class DeclaredOptions : public ::testing::TestWithParam<OptionCase> {};
 
 TEST_P(DeclaredOptions, EnableTheClassesMenuGroups) {
     const OptionCase& c = GetParam();
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(20, 20), {.iterationsPerStep = kWholeSearch});
     AiAgent record;
     auto search = c.make(*world, record);
     EXPECT_EQ(world->uniformCostApplies, 1);
@@ -65,7 +62,8 @@ TEST(DevelopmentSearch, LoadsDiagonalCostsOnlyWithEightDirections) {
     };
     const std::vector<Setting> settings{
         {8, 16.0f, 16, 22, 22}, {4, 2.0f, 2, 22, 2}, {8, 2.0f, 2, 2, 2}};
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(20, 20), {.iterationsPerStep = kWholeSearch});
     world->diagonalCost = kDiagonalCost14;
     AiAgent record;
     DevelopmentSearch development(*world, record);
@@ -87,7 +85,8 @@ TEST(DevelopmentSearch, LoadsDiagonalCostsOnlyWithEightDirections) {
 }
 
 TEST(DevelopmentSearch, DiagonalCostsStartAtZeroWhenCreatedWithFourDirections) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(20, 20), {.iterationsPerStep = kWholeSearch});
     world->directionCount = 4;
     world->uniformCost = 16.0f;
     AiAgent record;
@@ -100,7 +99,7 @@ TEST(DevelopmentSearch, DiagonalCostsStartAtZeroWhenCreatedWithFourDirections) {
 }
 
 TEST(DevelopmentSearch, FullHeapDropsNewcomers) {
-    auto world = testing_support::checkerboardWorld(cellIndex(128, 128), cellIndex(250, 249), 14);
+    auto world = checkerboardWorld(cellIndex(128, 128), cellIndex(250, 249), 14);
     AiAgent record;
     DevelopmentSearch search(*world, record);
     const auto iteration = findOverfullIteration(search);
@@ -123,7 +122,8 @@ TEST(DevelopmentSearch, FullHeapDropsNewcomers) {
 }
 
 TEST(DevelopmentSearch, SearchesLikeTheHeapIntegerSearchWhateverTheDistanceMethod) {
-    auto world = openWorld(cellIndex(20, 40), cellIndex(60, 30));
+    auto world =
+        openWorld(cellIndex(20, 40), cellIndex(60, 30), {.iterationsPerStep = kWholeSearch});
     world->fillRect(40, 10, 42, 60, kWall);
     world->finishMap();
     world->diagonalCost = kDiagonalCost14;

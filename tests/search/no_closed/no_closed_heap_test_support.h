@@ -8,28 +8,20 @@
 #include <memory>
 #include <vector>
 
-#include "platform/perf_counter.h"
 #include "search/no_closed/a_star_heap_integer_no_closed.h"
 #include "search/no_closed/no_closed_heap_search.h"
 #include "world/world.h"
 
-#include "tests/search/common/search_test_support.h"
+#include "tests/support/search_kit.h"
 
-namespace wayscout::testing_support {
-
-// An open map: terrain 0 inside the border walls, presearch labels up to date.
-inline std::unique_ptr<World> openWorld(CellIndex start, CellIndex goal) {
-    auto world = search_test_support::openWorld(start, goal);
-    world->iterationsPerStep = 65536;
-    return world;
-}
+namespace wayscout::no_closed_test {
 
 // Terrain 0 on the cells with x + y even and `other` on the rest: the zero-cost cells are
 // joined diagonally, and under cost by terrain every other cell they reach stays open long,
 // so the open set far outgrows the heap.
 inline std::unique_ptr<World> checkerboardWorld(CellIndex start, CellIndex goal,
                                                 std::uint8_t other) {
-    auto world = openWorld(start, goal);
+    auto world = test_kit::openWorld(start, goal);
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
             world->cells[cellIndex(x, y)].terrain = ((x + y) % 2 == 0) ? 0 : other;
@@ -41,8 +33,6 @@ inline std::unique_ptr<World> checkerboardWorld(CellIndex start, CellIndex goal,
     world->iterationsPerStep = 1;
     return world;
 }
-
-using search_test_support::routeMoves;
 
 inline std::vector<CellIndex> heapCells(const NoClosedHeapSearch& search) {
     std::vector<CellIndex> cells;
@@ -115,22 +105,6 @@ inline OverfullIteration findOverfullIteration(NoClosedHeapSearch& search) {
     return result;
 }
 
-// A performance counter that advances by a fixed amount per reading, for exact tick totals.
-class ScriptedCounter {
-public:
-    static constexpr std::int64_t kStep = 7;
-
-    ScriptedCounter() {
-        now_ = 1000;
-        setPerfCounterSource(&read);
-    }
-    ~ScriptedCounter() { setPerfCounterSource(nullptr); }
-
-private:
-    static std::int64_t read() { return now_ += kStep; }
-    static inline std::int64_t now_ = 0;
-};
-
 // A v4 search over its own world and record.
 struct Search {
     std::unique_ptr<World> world;
@@ -147,4 +121,4 @@ struct Search {
     }
 };
 
-} // namespace wayscout::testing_support
+} // namespace wayscout::no_closed_test

@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "tests/case_name.h"
-#include "uninformed_search_fixture.h"
+#include "tests/support/search_kit.h"
 
 namespace wayscout {
 namespace {
 
-using namespace wayscout::testing; // the fixture's helpers
+using namespace test_kit;
 
 TEST(BreadthFirstSearch, StartOnTheGoalKeepsItAtTheHeadOfTheQueue) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 4);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
     search->step();
@@ -34,7 +35,8 @@ class BreadthFirstNeighbourOrder : public ::testing::TestWithParam<OrderCase> {}
 
 TEST_P(BreadthFirstNeighbourOrder, QueuesTheNeighboursInDirectionOrder) {
     const OrderCase& c = GetParam();
-    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), c.directions);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200),
+                           {.directions = c.directions, .iterationsPerStep = kWholeSearch});
     world->iterationsPerStep = 1;
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
@@ -83,7 +85,9 @@ class BreadthFirstPath : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(BreadthFirstPath, FindsTheFewestMovesInDirectionOrderWhateverTheTerrain) {
     const PathCase& c = GetParam();
-    auto world = openWorld(cellIndex(10, 10), c.goal, c.directions, c.terrain);
+    auto world = openWorld(
+        cellIndex(10, 10), c.goal,
+        {.terrain = c.terrain, .directions = c.directions, .iterationsPerStep = kWholeSearch});
     world->costByTerrain = 1;
     world->diagonalCost = kDiagonalCost14;
     AiAgent agent;

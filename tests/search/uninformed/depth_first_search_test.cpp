@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "tests/case_name.h"
-#include "uninformed_search_fixture.h"
+#include "tests/support/search_kit.h"
 
 namespace wayscout {
 namespace {
 
-using namespace wayscout::testing; // the fixture's helpers
+using namespace test_kit;
 
 TEST(DepthFirstSearch, StartOnTheGoalStillPushesItsNeighbours) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 8);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20),
+                           {.directions = 8, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<DepthFirstSearch>(*world, agent);
     search->step();
@@ -40,7 +41,9 @@ class DepthFirstCorridor : public ::testing::TestWithParam<CorridorCase> {};
 
 TEST_P(DepthFirstCorridor, WalksAlongOneCellPerIterationWithOneOpenEntry) {
     const CorridorCase c = GetParam();
-    auto world = openWorld(cellIndex(10, 50), cellIndex(60, 50), c.directions, kWall);
+    auto world = openWorld(
+        cellIndex(10, 50), cellIndex(60, 50),
+        {.terrain = kWall, .directions = c.directions, .iterationsPerStep = kWholeSearch});
     world->fillRect(10, 50, 61, 51, c.terrain);
     world->finishMap();
     world->iterationsPerStep = 1;
@@ -76,7 +79,9 @@ class DepthFirstLeftRun : public ::testing::TestWithParam<LeftRunCase> {};
 
 TEST_P(DepthFirstLeftRun, ExpandsTheLastPushedNeighbourLeftUntilTheWall) {
     const LeftRunCase c = GetParam();
-    auto world = openWorld(cellIndex(100, 50), cellIndex(200, 200), 4, c.terrain);
+    auto world =
+        openWorld(cellIndex(100, 50), cellIndex(200, 200),
+                  {.terrain = c.terrain, .directions = 4, .iterationsPerStep = kWholeSearch});
     world->uniformCost = c.uniformCost;
     world->costByTerrain = c.costByTerrain;
     world->iterationsPerStep = 1;

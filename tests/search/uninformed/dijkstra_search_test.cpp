@@ -8,12 +8,12 @@
 
 #include "search/uninformed/breadth_first_search.h"
 #include "tests/case_name.h"
-#include "uninformed_search_fixture.h"
+#include "tests/support/search_kit.h"
 
 namespace wayscout {
 namespace {
 
-using namespace wayscout::testing; // the fixture's helpers
+using namespace test_kit;
 
 struct Listed {
     CellIndex cell;
@@ -34,7 +34,8 @@ std::vector<Listed> listFromHead(const DijkstraSearch& search) {
 }
 
 TEST(DijkstraSearch, AlongACorridorEachRecordIsTheOneBelowTheHead) {
-    auto world = openWorld(cellIndex(10, 50), cellIndex(60, 50), 4, kWall);
+    auto world = openWorld(cellIndex(10, 50), cellIndex(60, 50),
+                           {.terrain = kWall, .directions = 4, .iterationsPerStep = kWholeSearch});
     world->fillRect(10, 50, 61, 51, 0);
     world->finishMap();
     world->iterationsPerStep = 1;
@@ -66,7 +67,8 @@ class DijkstraListOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(DijkstraListOrder, KeepsAscendingCostAndFirstInFirstOutAmongEquals) {
     const OrderCase& c = GetParam();
-    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), c.directions);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200),
+                           {.directions = c.directions, .iterationsPerStep = kWholeSearch});
     // Neighbour terrain: up 5, right 2, down 2, left 1, up-right 1, down-right 0, down-left 3,
     // up-left 1.
     const std::vector<std::pair<CellIndex, std::uint8_t>> terrain{
@@ -169,7 +171,8 @@ class DijkstraCostMode : public ::testing::TestWithParam<CostModeCase> {};
 
 TEST_P(DijkstraCostMode, TerrainCostTakesTheCheapDetour) {
     const CostModeCase& c = GetParam();
-    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10), 4, 1);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10),
+                           {.terrain = 1, .directions = 4, .iterationsPerStep = kWholeSearch});
     world->fillRect(11, 10, 14, 11, 9); // an expensive stretch on the straight way
     world->costByTerrain = c.costByTerrain;
     world->uniformCost = c.uniformCost;
@@ -203,7 +206,9 @@ class DijkstraFreeMoves : public ::testing::TestWithParam<FreeMovesCase> {};
 
 TEST_P(DijkstraFreeMoves, WithEveryMoveFreeTheListIsTheBreadthFirstQueue) {
     const FreeMovesCase& c = GetParam();
-    auto world = openWorld(cellIndex(5, 5), cellIndex(240, 230), 8, c.terrain);
+    auto world =
+        openWorld(cellIndex(5, 5), cellIndex(240, 230),
+                  {.terrain = c.terrain, .directions = 8, .iterationsPerStep = kWholeSearch});
     // A fixed scatter of walls.
     std::uint32_t state = 12345;
     for (int i = 0; i < 20000; ++i) {
@@ -235,7 +240,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DijkstraFreeMoves,
                          CaseName{});
 
 TEST(DijkstraSearch, CountsNoLengthBeforeTheGoalIsClosed) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), 4);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     world->iterationsPerStep = 1;
     AiAgent agent;
     auto search = std::make_unique<DijkstraSearch>(*world, agent);
@@ -265,7 +271,8 @@ class DijkstraPlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(DijkstraPlacement, EveryRecordGoesBeforeTheFirstThatCostsMore) {
     const PlacementCase& c = GetParam();
-    auto world = openWorld(cellIndex(40, 40), cellIndex(250, 250), c.directions);
+    auto world = openWorld(cellIndex(40, 40), cellIndex(250, 250),
+                           {.directions = c.directions, .iterationsPerStep = kWholeSearch});
     std::uint32_t draw = 7;
     for (int y = 20; y < 60; ++y) {
         for (int x = 20; x < 60; ++x) {

@@ -3,15 +3,14 @@
 
 #include "search/lists/a_star_array.h"
 #include "tests/case_name.h"
-#include "tests/views/lists/float_a_star_view_support.h"
+#include "tests/search/lists/float_a_star_test_support.h"
+#include "tests/support/view_kit.h"
 
 namespace wayscout {
 namespace {
 
-using testing::diagonalWorld;
-using testing::openWorld;
-using testing::paintOf;
-using testing::routeMoves;
+using namespace lists_test;
+using namespace test_kit;
 
 TEST(AStarArray, ReportBeforeTheFirstStepShowsTheScaledStartNode) {
     auto world = diagonalWorld();

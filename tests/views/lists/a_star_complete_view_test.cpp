@@ -5,14 +5,14 @@
 #include <string>
 
 #include "search/lists/a_star_complete.h"
-#include "tests/views/lists/float_a_star_view_support.h"
+#include "tests/search/lists/float_a_star_test_support.h"
+#include "tests/support/view_kit.h"
 
 namespace wayscout {
 namespace {
 
-using testing::openWorld;
-using testing::paintOf;
-using testing::routeMoves;
+using namespace lists_test;
+using namespace test_kit;
 
 // A wall across x 25 from row 2 to row 30 between (10, 10) and (40, 10): going round it
 // with Manhattan estimates and 8 directions closes cells along dearer paths first.

@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "search/lists/a_star_linked_list.h"
-#include "tests/views/lists/float_a_star_view_support.h"
+#include "tests/search/lists/float_a_star_test_support.h"
+#include "tests/support/view_kit.h"
 
 namespace wayscout {
 namespace {
 
-using testing::diagonalWorld;
-using testing::paintOf;
-using testing::routeMoves;
+using namespace lists_test;
+using namespace test_kit;
 
 TEST(AStarLinkedList, ReportBeforeTheFirstStep) {
     auto world = diagonalWorld();

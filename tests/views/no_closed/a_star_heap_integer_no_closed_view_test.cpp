@@ -13,13 +13,12 @@
 namespace wayscout {
 namespace {
 
-using testing_support::openWorld;
-using testing_support::routeMoves;
-using testing_support::Search;
+using namespace no_closed_test;
+using namespace test_kit;
 
 TEST(AStarHeapIntegerNoClosed, RouteLeadsBackToTheSeedAfterTheStartMoves) {
     const CellIndex seed = cellIndex(10, 10);
-    auto world = openWorld(seed, cellIndex(14, 10));
+    auto world = openWorld(seed, cellIndex(14, 10), {.iterationsPerStep = kWholeSearch});
     world->iterationsPerStep = 1;
     Search s(std::move(world));
     s.search->step();
@@ -32,7 +31,7 @@ TEST(AStarHeapIntegerNoClosed, RouteLeadsBackToTheSeedAfterTheStartMoves) {
     EXPECT_EQ(s.record.start, seed);
 
     // The report's walk ends at the seed too, so it reads as if the start had not moved.
-    auto unmoved = openWorld(seed, cellIndex(14, 10));
+    auto unmoved = openWorld(seed, cellIndex(14, 10), {.iterationsPerStep = kWholeSearch});
     unmoved->iterationsPerStep = 1;
     Search reference(std::move(unmoved));
     reference.runToEnd();
@@ -49,7 +48,7 @@ TEST(AStarHeapIntegerNoClosed, RouteLeadsBackToTheSeedAfterTheStartMoves) {
 // ---- views ----
 
 TEST(AStarHeapIntegerNoClosed, ReportBeforeTheFirstStep) {
-    auto world = openWorld(cellIndex(5, 2), cellIndex(9, 5));
+    auto world = openWorld(cellIndex(5, 2), cellIndex(9, 5), {.iterationsPerStep = kWholeSearch});
     world->uniformCost = 16.0f;
     world->diagonalCost = kDiagonalCost14;
     Search s(std::move(world));
@@ -71,7 +70,8 @@ TEST(AStarHeapIntegerNoClosed, ReportBeforeTheFirstStep) {
 
 // A 4-direction search from (5, 2) to (8, 2) that ends with eight open entries.
 struct FinishedSearch : Search {
-    FinishedSearch() : Search(openWorld(cellIndex(5, 2), cellIndex(8, 2))) {
+    FinishedSearch()
+        : Search(openWorld(cellIndex(5, 2), cellIndex(8, 2), {.iterationsPerStep = kWholeSearch})) {
         world->directionCount = 4;
         search->loadSettings();
         search->startSearch(record);
@@ -112,7 +112,8 @@ TEST(AStarHeapIntegerNoClosed, ReportAndCaptionsAfterASearch) {
 }
 
 TEST(AStarHeapIntegerNoClosed, ReportsNoPathAndAnEmptyHeap) {
-    auto world = openWorld(cellIndex(11, 11), cellIndex(20, 20));
+    auto world =
+        openWorld(cellIndex(11, 11), cellIndex(20, 20), {.iterationsPerStep = kWholeSearch});
     world->fillTerrain(kWall);
     world->fillRect(10, 10, 13, 13, 0);
     world->fillRect(20, 20, 21, 21, 0);

@@ -12,7 +12,7 @@
 namespace wayscout {
 namespace {
 
-using namespace wayscout::testing; // the fixture's helpers
+using namespace test_kit;
 
 // An H-shaped tree of corridors whose 1024 leaves, 5 x 5 rooms, all lie at the same distance
 // from the centre: the queue then holds the rooms' cells all at once, more than the ring holds.
@@ -30,7 +30,8 @@ void carveTree(World& world, int x, int y, int level, bool horizontal, int halfL
 }
 
 TEST(BreadthFirstSearch, ReportsTheQueueBeforeTheFirstStepAndAfterTheSearch) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), 4);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
     PixelFrame frame(kFrameWidth, kFrameHeight);
@@ -45,7 +46,8 @@ TEST(BreadthFirstSearch, ReportsTheQueueBeforeTheFirstStepAndAfterTheSearch) {
 }
 
 TEST(BreadthFirstSearch, CountsTheLengthAsSoonAsTheGoalIsQueued) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), 4);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     world->iterationsPerStep = 8;
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
@@ -60,7 +62,8 @@ TEST(BreadthFirstSearch, CountsTheLengthAsSoonAsTheGoalIsQueued) {
 }
 
 TEST(BreadthFirstSearch, ReportsNoPath) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(30, 30), 4);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(30, 30),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     world->outlineRect(8, 8, 12, 12, kWall); // the start alone inside
     world->presearchEnabled = 0;
     AiAgent agent;
@@ -75,7 +78,8 @@ TEST(BreadthFirstSearch, ReportsNoPath) {
 }
 
 TEST(BreadthFirstSearch, TheRingContinuesAtPositionOneAndTheSpanTurnsNegative) {
-    auto world = openWorld(cellIndex(128, 128), cellIndex(250, 250), 8);
+    auto world = openWorld(cellIndex(128, 128), cellIndex(250, 250),
+                           {.directions = 8, .iterationsPerStep = kWholeSearch});
     world->iterationsPerStep = 1;
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
@@ -102,7 +106,8 @@ TEST(BreadthFirstSearch, TheRingContinuesAtPositionOneAndTheSpanTurnsNegative) {
 }
 
 TEST(BreadthFirstSearch, PastTheRingCapacityAPushOverwritesAPendingEntryForGood) {
-    auto world = openWorld(cellIndex(128, 128), cellIndex(4, 4), 8, kWall);
+    auto world = openWorld(cellIndex(128, 128), cellIndex(4, 4),
+                           {.terrain = kWall, .directions = 8, .iterationsPerStep = kWholeSearch});
     carveTree(*world, 128, 128, 10, true, 64);
     world->finishMap();
     world->iterationsPerStep = 1;
@@ -145,7 +150,8 @@ TEST(BreadthFirstSearch, PastTheRingCapacityAPushOverwritesAPendingEntryForGood)
 }
 
 TEST(BreadthFirstSearch, PanelsShowThePathTheQueueTheClosedCellsAndTheWayBack) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), 4);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
     PixelFrame frame(kFrameWidth, kFrameHeight);
