@@ -127,7 +127,7 @@ class FirstMoves : public ::testing::TestWithParam<FirstMovesCase> {};
 TEST_P(FirstMoves, PushNeighboursWithTheMoveCostAsG) {
     const FirstMovesCase c = GetParam();
     const CellIndex start = cellIndex(10, 10);
-    auto world = openWorld(start, cellIndex(40, 30), {.iterationsPerStep = kWholeSearch});
+    auto world = openWorld(start, cellIndex(40, 30));
     world->fillRect(9, 9, 12, 12, c.ringTerrain);
     world->cells[start].terrain = 0;
     world->finishMap();
@@ -135,7 +135,6 @@ TEST_P(FirstMoves, PushNeighboursWithTheMoveCostAsG) {
     world->uniformCost = c.uniform;
     world->medianTerrainCost = c.median;
     world->diagonalCost = c.diagonal;
-    world->iterationsPerStep = 1;
     Search s(std::move(world));
     s.search->step();
     ASSERT_EQ(s.search->heapCount(), 8);
@@ -200,12 +199,10 @@ TEST(AStarHeapIntegerNoClosed, FindsTheRouteAroundAWall) {
 }
 
 TEST(AStarHeapIntegerNoClosed, BreaksTiesToTheRightAndExpandsTheStartTwice) {
-    auto world =
-        openWorld(cellIndex(10, 10), cellIndex(12, 10), {.iterationsPerStep = kWholeSearch});
+    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 10));
     world->fillRect(11, 10, 12, 11, kWall);
     world->finishMap();
     world->directionCount = 4;
-    world->iterationsPerStep = 1;
     Search s(std::move(world));
     for (int i = 0; i < 4; ++i) {
         s.search->step();
@@ -241,8 +238,7 @@ TEST_P(IterationCounting, CountsFullBudgetsButNotTheGoalPop) {
     const BudgetCase c = GetParam();
     // Three expansions lead to the goal: the start, (11, 10) and (12, 10).
     auto world =
-        openWorld(cellIndex(10, 10), cellIndex(13, 10), {.iterationsPerStep = kWholeSearch});
-    world->iterationsPerStep = c.iterationsPerStep;
+        openWorld(cellIndex(10, 10), cellIndex(13, 10), {.iterationsPerStep = c.iterationsPerStep});
     Search s(std::move(world));
     for (std::size_t i = 0; i < c.iterationsAfterEachStep.size(); ++i) {
         EXPECT_FALSE(s.search->isFound()) << "before step " << i;
@@ -309,9 +305,8 @@ class DirectionCount : public ::testing::TestWithParam<DirectionCase> {};
 TEST_P(DirectionCount, TriesOnlyItsMovesInIndexOrder) {
     const DirectionCase c = GetParam();
     const CellIndex start = cellIndex(30, 30);
-    auto world = openWorld(start, cellIndex(200, 180), {.iterationsPerStep = kWholeSearch});
+    auto world = openWorld(start, cellIndex(200, 180));
     world->directionCount = c.directionCount;
-    world->iterationsPerStep = 1;
     Search s(std::move(world));
     s.search->step();
     const std::vector<CellIndex> neighbours{cellIndex(30, 29), cellIndex(31, 30), cellIndex(30, 31),
@@ -382,9 +377,7 @@ TEST(AStarHeapIntegerNoClosed, FullHeapOverwritesTheLastSlot) {
 
 TEST(AStarHeapIntegerNoClosed, TicksCoverStartSearchAndEachStepOnly) {
     ScriptedPerfCounter counter(kTick);
-    auto world =
-        openWorld(cellIndex(10, 10), cellIndex(13, 10), {.iterationsPerStep = kWholeSearch});
-    world->iterationsPerStep = 1;
+    auto world = openWorld(cellIndex(10, 10), cellIndex(13, 10));
     Search s(std::move(world));
     EXPECT_EQ(s.search->ticks(), kTick); // syncTerrain's time is discarded
     s.search->syncTerrain();
@@ -442,9 +435,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ShortCut,
                          CaseName{});
 
 TEST(AStarHeapIntegerNoClosed, SyncTerrainKeepsTheSearchMarksAndStartSearchClearsThem) {
-    auto world =
-        openWorld(cellIndex(10, 10), cellIndex(100, 10), {.iterationsPerStep = kWholeSearch});
-    world->iterationsPerStep = 1;
+    auto world = openWorld(cellIndex(10, 10), cellIndex(100, 10));
     Search s(std::move(world));
     s.search->step();
     const CellIndex right = cellIndex(11, 10);

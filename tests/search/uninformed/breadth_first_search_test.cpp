@@ -35,9 +35,7 @@ class BreadthFirstNeighbourOrder : public ::testing::TestWithParam<OrderCase> {}
 
 TEST_P(BreadthFirstNeighbourOrder, QueuesTheNeighboursInDirectionOrder) {
     const OrderCase& c = GetParam();
-    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200),
-                           {.directions = c.directions, .iterationsPerStep = kWholeSearch});
-    world->iterationsPerStep = 1;
+    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), {.directions = c.directions});
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
     search->step();

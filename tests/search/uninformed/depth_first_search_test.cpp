@@ -41,12 +41,10 @@ class DepthFirstCorridor : public ::testing::TestWithParam<CorridorCase> {};
 
 TEST_P(DepthFirstCorridor, WalksAlongOneCellPerIterationWithOneOpenEntry) {
     const CorridorCase c = GetParam();
-    auto world = openWorld(
-        cellIndex(10, 50), cellIndex(60, 50),
-        {.terrain = kWall, .directions = c.directions, .iterationsPerStep = kWholeSearch});
+    auto world = openWorld(cellIndex(10, 50), cellIndex(60, 50),
+                           {.terrain = kWall, .directions = c.directions});
     world->fillRect(10, 50, 61, 51, c.terrain);
     world->finishMap();
-    world->iterationsPerStep = 1;
     AiAgent agent;
     auto search = std::make_unique<DepthFirstSearch>(*world, agent);
     for (int k = 1; k <= 50; ++k) {
@@ -80,11 +78,9 @@ class DepthFirstLeftRun : public ::testing::TestWithParam<LeftRunCase> {};
 TEST_P(DepthFirstLeftRun, ExpandsTheLastPushedNeighbourLeftUntilTheWall) {
     const LeftRunCase c = GetParam();
     auto world =
-        openWorld(cellIndex(100, 50), cellIndex(200, 200),
-                  {.terrain = c.terrain, .directions = 4, .iterationsPerStep = kWholeSearch});
+        openWorld(cellIndex(100, 50), cellIndex(200, 200), {.terrain = c.terrain, .directions = 4});
     world->uniformCost = c.uniformCost;
     world->costByTerrain = c.costByTerrain;
-    world->iterationsPerStep = 1;
     AiAgent agent;
     auto search = std::make_unique<DepthFirstSearch>(*world, agent);
     for (int k = 1; k <= 99; ++k) {

@@ -34,11 +34,10 @@ std::vector<Listed> listFromHead(const DijkstraSearch& search) {
 }
 
 TEST(DijkstraSearch, AlongACorridorEachRecordIsTheOneBelowTheHead) {
-    auto world = openWorld(cellIndex(10, 50), cellIndex(60, 50),
-                           {.terrain = kWall, .directions = 4, .iterationsPerStep = kWholeSearch});
+    auto world =
+        openWorld(cellIndex(10, 50), cellIndex(60, 50), {.terrain = kWall, .directions = 4});
     world->fillRect(10, 50, 61, 51, 0);
     world->finishMap();
-    world->iterationsPerStep = 1;
     AiAgent agent;
     auto search = std::make_unique<DijkstraSearch>(*world, agent);
     for (int k = 1; k <= 50; ++k) {
@@ -240,9 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, DijkstraFreeMoves,
                          CaseName{});
 
 TEST(DijkstraSearch, CountsNoLengthBeforeTheGoalIsClosed) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11),
-                           {.directions = 4, .iterationsPerStep = kWholeSearch});
-    world->iterationsPerStep = 1;
+    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), {.directions = 4});
     AiAgent agent;
     auto search = std::make_unique<DijkstraSearch>(*world, agent);
     for (int i = 0; i < 100 && search->listState(cellIndex(12, 11)) == 0; ++i) {

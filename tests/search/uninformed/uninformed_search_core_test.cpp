@@ -144,11 +144,10 @@ TYPED_TEST(UninformedSearchContract, AWalledInGoalExhaustsTheOpenSetAndKeepsTheO
 
 TYPED_TEST(UninformedSearchContract, TheRouteLeadsFromTheSeedAfterTheStartMoved) {
     // A walled room keeps even the depth-first path short.
-    auto world = openWorld(cellIndex(20, 20), cellIndex(40, 30),
-                           {.terrain = kWall, .directions = 8, .iterationsPerStep = kWholeSearch});
+    auto world =
+        openWorld(cellIndex(20, 20), cellIndex(40, 30), {.terrain = kWall, .directions = 8});
     world->fillRect(20, 20, 41, 31, 0);
     world->finishMap();
-    world->iterationsPerStep = 1;
     AiAgent agent;
     auto search = std::make_unique<TypeParam>(*world, agent);
     search->step();
@@ -165,8 +164,7 @@ TYPED_TEST(UninformedSearchContract, TheRouteLeadsFromTheSeedAfterTheStartMoved)
 TYPED_TEST(UninformedSearchContract, IterationBudgetRunsAtLeastOneIteration) {
     for (const int budget : {3, 0, -4}) {
         auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200),
-                               {.directions = 8, .iterationsPerStep = kWholeSearch});
-        world->iterationsPerStep = budget;
+                               {.directions = 8, .iterationsPerStep = budget});
         AiAgent agent;
         auto search = std::make_unique<TypeParam>(*world, agent);
         search->step();
@@ -179,8 +177,7 @@ TYPED_TEST(UninformedSearchContract, IterationBudgetRunsAtLeastOneIteration) {
 
 TYPED_TEST(UninformedSearchContract, TicksCountTheStartAndTheStepsOnly) {
     auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200),
-                           {.directions = 8, .iterationsPerStep = kWholeSearch});
-    world->iterationsPerStep = 5;
+                           {.directions = 8, .iterationsPerStep = 5});
     AiAgent agent;
     ScriptedPerfCounter counter(7);
     // The constructor's terrain copy is discarded by the start that follows it.

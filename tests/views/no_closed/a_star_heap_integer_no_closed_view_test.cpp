@@ -18,8 +18,7 @@ using namespace test_kit;
 
 TEST(AStarHeapIntegerNoClosed, RouteLeadsBackToTheSeedAfterTheStartMoves) {
     const CellIndex seed = cellIndex(10, 10);
-    auto world = openWorld(seed, cellIndex(14, 10), {.iterationsPerStep = kWholeSearch});
-    world->iterationsPerStep = 1;
+    auto world = openWorld(seed, cellIndex(14, 10));
     Search s(std::move(world));
     s.search->step();
     // A left click moves the start without restarting the search.
@@ -31,8 +30,7 @@ TEST(AStarHeapIntegerNoClosed, RouteLeadsBackToTheSeedAfterTheStartMoves) {
     EXPECT_EQ(s.record.start, seed);
 
     // The report's walk ends at the seed too, so it reads as if the start had not moved.
-    auto unmoved = openWorld(seed, cellIndex(14, 10), {.iterationsPerStep = kWholeSearch});
-    unmoved->iterationsPerStep = 1;
+    auto unmoved = openWorld(seed, cellIndex(14, 10));
     Search reference(std::move(unmoved));
     reference.runToEnd();
     auto reportOf = [](auto& search) {

@@ -46,9 +46,8 @@ TEST(BreadthFirstSearch, ReportsTheQueueBeforeTheFirstStepAndAfterTheSearch) {
 }
 
 TEST(BreadthFirstSearch, CountsTheLengthAsSoonAsTheGoalIsQueued) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11),
-                           {.directions = 4, .iterationsPerStep = kWholeSearch});
-    world->iterationsPerStep = 8;
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(12, 11), {.directions = 4, .iterationsPerStep = 8});
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
     PixelFrame frame(kFrameWidth, kFrameHeight);
@@ -78,9 +77,7 @@ TEST(BreadthFirstSearch, ReportsNoPath) {
 }
 
 TEST(BreadthFirstSearch, TheRingContinuesAtPositionOneAndTheSpanTurnsNegative) {
-    auto world = openWorld(cellIndex(128, 128), cellIndex(250, 250),
-                           {.directions = 8, .iterationsPerStep = kWholeSearch});
-    world->iterationsPerStep = 1;
+    auto world = openWorld(cellIndex(128, 128), cellIndex(250, 250), {.directions = 8});
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
     int steps = 0;

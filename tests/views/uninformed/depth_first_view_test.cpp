@@ -99,9 +99,7 @@ TEST(DepthFirstSearch, ThePathViewAndLengthFollowTheWayBack) {
 }
 
 TEST(DepthFirstSearch, PastTheRingCapacityAPushOverwritesAnOpenEntryForGood) {
-    auto world = openWorld(cellIndex(128, 128), cellIndex(250, 250),
-                           {.directions = 8, .iterationsPerStep = kWholeSearch});
-    world->iterationsPerStep = 1;
+    auto world = openWorld(cellIndex(128, 128), cellIndex(250, 250), {.directions = 8});
     AiAgent agent;
     auto search = std::make_unique<DepthFirstSearch>(*world, agent);
     std::vector<CellIndex> before(DepthFirstSearch::kStackPositions);
