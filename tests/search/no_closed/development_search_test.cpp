@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,41 +15,6 @@ namespace {
 
 using namespace no_closed_test;
 using namespace test_kit;
-
-using Factory = std::function<std::unique_ptr<NoClosedHeapSearch>(World&, AiAgent&)>;
-
-const Factory kDevelopment = [](World& world, AiAgent& record) {
-    return std::make_unique<DevelopmentSearch>(world, record);
-};
-const Factory kHeapIntegerNoClosed = [](World& world, AiAgent& record) {
-    return std::make_unique<AStarHeapIntegerNoClosed>(world, record);
-};
-
-struct OptionCase {
-    const char* name;
-    Factory make;
-    std::uint8_t distanceMethodApplies;
-};
-
-class DeclaredOptions : public ::testing::TestWithParam<OptionCase> {};
-
-TEST_P(DeclaredOptions, EnableTheClassesMenuGroups) {
-    const OptionCase& c = GetParam();
-    auto world =
-        openWorld(cellIndex(10, 10), cellIndex(20, 20), {.iterationsPerStep = kWholeSearch});
-    AiAgent record;
-    auto search = c.make(*world, record);
-    EXPECT_EQ(world->uniformCostApplies, 1);
-    EXPECT_EQ(world->terrainCostApplies, 1);
-    EXPECT_EQ(world->distanceMethodApplies, c.distanceMethodApplies);
-    EXPECT_EQ(world->directionsApply, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Classes, DeclaredOptions,
-                         ::testing::Values(OptionCase{"Development", kDevelopment, 1},
-                                           OptionCase{"HeapIntegerNoClosed", kHeapIntegerNoClosed,
-                                                      0}),
-                         CaseName{});
 
 TEST(DevelopmentSearch, LoadsDiagonalCostsOnlyWithEightDirections) {
     struct Setting {

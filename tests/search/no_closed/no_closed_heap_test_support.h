@@ -1,4 +1,5 @@
-// Hand-built maps and observations shared by the tests of the two integer heap searches.
+// Hand-built maps, observations and the differences the tests of the two integer heap
+// searches without closed state share.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,9 +7,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "search/no_closed/a_star_heap_integer_no_closed.h"
+#include "search/no_closed/development_search.h"
 #include "search/no_closed/no_closed_heap_search.h"
 #include "world/world.h"
 
@@ -105,19 +108,35 @@ inline OverfullIteration findOverfullIteration(NoClosedHeapSearch& search) {
     return result;
 }
 
-// A v4 search over its own world and record.
-struct Search {
+// A search over its own world and record.
+template <class Algorithm> struct RunningSearch {
     std::unique_ptr<World> world;
     AiAgent record;
-    std::unique_ptr<AStarHeapIntegerNoClosed> search;
+    std::unique_ptr<Algorithm> search;
 
-    explicit Search(std::unique_ptr<World> w) : world(std::move(w)) {
-        search = std::make_unique<AStarHeapIntegerNoClosed>(*world, record);
+    explicit RunningSearch(std::unique_ptr<World> w) : world(std::move(w)) {
+        search = std::make_unique<Algorithm>(*world, record);
     }
-    void runToEnd() {
-        for (int guard = 0; guard < 100000 && !search->isFound() && !search->isNoPath(); ++guard) {
-            search->step();
-        }
+    void runToEnd() { test_kit::runToEnd(*search); }
+};
+
+using Search = RunningSearch<AStarHeapIntegerNoClosed>;
+
+// What the two searches do differently where their tests are shared; the name also names
+// the typed tests' instances.
+template <class Algorithm> struct Differences;
+template <> struct Differences<AStarHeapIntegerNoClosed> {
+    static constexpr const char* kName = "AStarHeapIntegerNoClosed";
+    static constexpr std::uint8_t kDistanceMethodApplies = 0;
+};
+template <> struct Differences<DevelopmentSearch> {
+    static constexpr const char* kName = "Development";
+    static constexpr std::uint8_t kDistanceMethodApplies = 1;
+};
+
+struct SearchNames {
+    template <class Algorithm> static std::string GetName(int) {
+        return Differences<Algorithm>::kName;
     }
 };
 

@@ -8,6 +8,7 @@
 
 #include "platform/recording_device_context.h"
 #include "tests/search/no_closed/no_closed_heap_test_support.h"
+#include "tests/support/view_kit.h"
 #include "views/search_view.h"
 
 namespace wayscout {
@@ -33,14 +34,9 @@ TEST(AStarHeapIntegerNoClosed, RouteLeadsBackToTheSeedAfterTheStartMoves) {
     auto unmoved = openWorld(seed, cellIndex(14, 10));
     Search reference(std::move(unmoved));
     reference.runToEnd();
-    auto reportOf = [](auto& search) {
-        PixelFrame frame(800, 600);
-        RecordingDeviceContext dc(&frame);
-        paintSearch(search, &frame, dc);
-        return dc.texts().at(0).text;
-    };
-    EXPECT_EQ(reportOf(*s.search), reportOf(*reference.search));
-    EXPECT_EQ(reportOf(*s.search).find("\nlength= 65537\n"), std::string::npos);
+    const std::string report = paintOf(*s.search)->report();
+    EXPECT_EQ(report, paintOf(*reference.search)->report());
+    EXPECT_EQ(report.find("\nlength= 65537\n"), std::string::npos);
 }
 
 // ---- views ----
