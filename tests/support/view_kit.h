@@ -2,8 +2,11 @@
 // text), the captions and the panel pixels of one paint, its calls recorded.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -66,6 +69,21 @@ struct Painted {
         return pixel(slot.left, slot.top, cell);
     }
 };
+
+// A cell's expected colour in the panel whose top-left corner is (left, top).
+struct PanelPixel {
+    int left;
+    int top;
+    CellIndex cell;
+    std::uint32_t rgb;
+};
+
+inline void expectPixels(const Painted& painted, std::span<const PanelPixel> pixels) {
+    for (const PanelPixel& p : pixels) {
+        EXPECT_EQ(painted.pixel(p.left, p.top, p.cell), p.rgb)
+            << p.left << "," << p.top << " cell " << cellX(p.cell) << "," << cellY(p.cell);
+    }
+}
 
 // Large enough for the panels and captions of every search.
 inline constexpr int kPaintWidth = 1000;

@@ -53,13 +53,7 @@ TEST(AStarArray, PanelsShowPathValuesAndSuccessors) {
     EXPECT_EQ(painted->captions(),
               (std::vector<std::string>{"shortest path", "f (red closed/blue open)",
                                         "open nodes 20", "closed nodes 4", "successors"}));
-    struct PixelCase {
-        int left;
-        int top;
-        CellIndex cell;
-        std::uint32_t rgb;
-    };
-    const PixelCase cases[] = {
+    const PanelPixel pixels[] = {
         {0, 0, cellIndex(12, 12), 0xFF0000},                   // path, over the goal mark
         {0, 0, cellIndex(14, 14), 0x00FF00},                   // goal mark
         {0, 0, cellIndex(30, 30), 0xFFFFFF},                   // terrain 0
@@ -74,10 +68,7 @@ TEST(AStarArray, PanelsShowPathValuesAndSuccessors) {
         {520, 272, cellIndex(30, 30), 0xFFFFFF},               // no node
         {520, 0, cellIndex(10, 10), 0xFFFFFF},                 // no panel there
     };
-    for (const PixelCase& c : cases) {
-        EXPECT_EQ(painted->pixel(c.left, c.top, c.cell), c.rgb)
-            << c.left << "," << c.top << " cell " << cellX(c.cell) << "," << cellY(c.cell);
-    }
+    expectPixels(*painted, pixels);
 }
 
 struct EndCase {
