@@ -65,7 +65,9 @@ struct DirectionCase {
 TYPED_TEST(NodeHeapSearchTest, FourDirectionsTryOnlyStraightMoves) {
     // A count no command sets is taken as 8.
     for (const DirectionCase c :
-         {DirectionCase{4, 20, 3}, DirectionCase{8, 10, 7}, DirectionCase{255, 10, 7}}) {
+         {DirectionCase{.directionCount = 4, .routeLength = 20, .highestDirection = 3},
+          DirectionCase{.directionCount = 8, .routeLength = 10, .highestDirection = 7},
+          DirectionCase{.directionCount = 255, .routeLength = 10, .highestDirection = 7}}) {
         SCOPED_TRACE(static_cast<int>(c.directionCount));
         auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));
         world->directionCount = c.directionCount;

@@ -80,11 +80,18 @@ TEST_P(FloatAStarBlocked, FirstStepEndsWithNoPathUntimed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FloatAStarBlocked,
-                         ::testing::Values(BlockedCase{"goal in another area", true, 0, true},
-                                           BlockedCase{"start on a wall, presearch off", false,
-                                                       cellIndex(10, 10), false},
-                                           BlockedCase{"goal on a wall", true, cellIndex(30, 10),
-                                                       false}),
+                         ::testing::Values(BlockedCase{.name = "goal in another area",
+                                                       .presearch = true,
+                                                       .wall = 0,
+                                                       .separateGoal = true},
+                                           BlockedCase{.name = "start on a wall, presearch off",
+                                                       .presearch = false,
+                                                       .wall = cellIndex(10, 10),
+                                                       .separateGoal = false},
+                                           BlockedCase{.name = "goal on a wall",
+                                                       .presearch = true,
+                                                       .wall = cellIndex(30, 10),
+                                                       .separateGoal = false}),
                          CaseName{});
 
 TYPED_TEST(FloatAStar, TicksRestartWithTheSearchAndArePublishedByTheStep) {

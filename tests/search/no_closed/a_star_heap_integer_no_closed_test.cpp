@@ -20,11 +20,11 @@ using namespace test_kit;
 
 struct CostCase {
     const char* name;
-    std::uint8_t costByTerrain;
+    std::uint8_t costByTerrain = 0;
     float uniform;
-    float median;
+    float median = 1.0f;
     float diagonal;
-    std::uint8_t directionCount;
+    std::uint8_t directionCount = 8;
     int straight;
     int diagonalCost;
 };
@@ -49,21 +49,58 @@ TEST_P(MoveCosts, AreTruncatedFromTheDoubleProduct) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, MoveCosts,
-    ::testing::Values(
-        CostCase{"uniform 1", 0, 1.0f, 1.0f, kDiagonalCost14, 8, 1, 1},
-        CostCase{"uniform 16", 0, 16.0f, 1.0f, kDiagonalCost14, 8, 16, 22},
-        CostCase{"terrain median 8", 1, 16.0f, 8.0f, kDiagonalCost14, 8, 8, 11},
-        CostCase{"uniform half", 0, 0.5f, 1.0f, kDiagonalCost14, 8, 0, 0},
-        CostCase{"uniform quarter", 0, 0.25f, 1.0f, kDiagonalCost14, 8, 0, 0},
-        CostCase{"uniform eighth", 0, 0.125f, 1.0f, kDiagonalCost14, 8, 0, 0},
-        CostCase{"uniform 0", 0, 0.0f, 1.0f, kDiagonalCost14, 8, 0, 0},
-        // 5 x 1.39999997615814 is just below 7 in double.
-        CostCase{"uniform 5 diagonal just below 7", 0, 5.0f, 1.0f, kDiagonalCost14, 8, 5, 6},
-        // The diagonal costs are loaded with 4 directions too.
-        CostCase{"uniform 16 four directions", 0, 16.0f, 1.0f, kDiagonalCost14, 4, 16, 22}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Settings, MoveCosts,
+                         ::testing::Values(CostCase{.name = "uniform 1",
+                                                    .uniform = 1.0f,
+                                                    .diagonal = kDiagonalCost14,
+                                                    .straight = 1,
+                                                    .diagonalCost = 1},
+                                           CostCase{.name = "uniform 16",
+                                                    .uniform = 16.0f,
+                                                    .diagonal = kDiagonalCost14,
+                                                    .straight = 16,
+                                                    .diagonalCost = 22},
+                                           CostCase{.name = "terrain median 8",
+                                                    .costByTerrain = 1,
+                                                    .uniform = 16.0f,
+                                                    .median = 8.0f,
+                                                    .diagonal = kDiagonalCost14,
+                                                    .straight = 8,
+                                                    .diagonalCost = 11},
+                                           CostCase{.name = "uniform half",
+                                                    .uniform = 0.5f,
+                                                    .diagonal = kDiagonalCost14,
+                                                    .straight = 0,
+                                                    .diagonalCost = 0},
+                                           CostCase{.name = "uniform quarter",
+                                                    .uniform = 0.25f,
+                                                    .diagonal = kDiagonalCost14,
+                                                    .straight = 0,
+                                                    .diagonalCost = 0},
+                                           CostCase{.name = "uniform eighth",
+                                                    .uniform = 0.125f,
+                                                    .diagonal = kDiagonalCost14,
+                                                    .straight = 0,
+                                                    .diagonalCost = 0},
+                                           CostCase{.name = "uniform 0",
+                                                    .uniform = 0.0f,
+                                                    .diagonal = kDiagonalCost14,
+                                                    .straight = 0,
+                                                    .diagonalCost = 0},
+                                           // 5 x 1.39999997615814 is just below 7 in double.
+                                           CostCase{.name = "uniform 5 diagonal just below 7",
+                                                    .uniform = 5.0f,
+                                                    .diagonal = kDiagonalCost14,
+                                                    .straight = 5,
+                                                    .diagonalCost = 6},
+                                           // The diagonal costs are loaded with 4 directions too.
+                                           CostCase{.name = "uniform 16 four directions",
+                                                    .uniform = 16.0f,
+                                                    .diagonal = kDiagonalCost14,
+                                                    .directionCount = 4,
+                                                    .straight = 16,
+                                                    .diagonalCost = 22}),
+                         CaseName{});
 
 TEST(AStarHeapIntegerNoClosed, FullHeapOverwritesTheLastSlot) {
     auto world = checkerboardWorld(cellIndex(128, 128), cellIndex(250, 249), 14);

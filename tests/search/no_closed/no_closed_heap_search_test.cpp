@@ -43,9 +43,9 @@ int manhattan(CellIndex a, CellIndex b) {
 struct StartEntryCase {
     const char* name;
     float uniform;
-    float diagonal;
+    float diagonal = kDiagonalCost14;
     CellIndex start;
-    CellIndex goal;
+    CellIndex goal = cellIndex(13, 14);
     int f;
 };
 
@@ -72,15 +72,18 @@ TEST_P(StartEntry, CarriesTheDistanceScaledByTheDiagonalCost) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, StartEntry,
-    ::testing::Values(StartEntryCase{"uniform 1", 1.0f, kDiagonalCost14, cellIndex(10, 10),
-                                     cellIndex(13, 14), 7},
-                      StartEntryCase{"uniform 16", 16.0f, kDiagonalCost14, cellIndex(10, 10),
-                                     cellIndex(13, 14), 154},
-                      StartEntryCase{"uniform half", 0.5f, kDiagonalCost14, cellIndex(10, 10),
-                                     cellIndex(13, 14), 0},
-                      // 200 x 400 = 80000 wraps to 14464.
-                      StartEntryCase{"product wraps", 400.0f, 1.0f, cellIndex(10, 10),
-                                     cellIndex(110, 110), 14464}),
+    ::testing::Values(
+        StartEntryCase{.name = "uniform 1", .uniform = 1.0f, .start = cellIndex(10, 10), .f = 7},
+        StartEntryCase{
+            .name = "uniform 16", .uniform = 16.0f, .start = cellIndex(10, 10), .f = 154},
+        StartEntryCase{.name = "uniform half", .uniform = 0.5f, .start = cellIndex(10, 10), .f = 0},
+        // 200 x 400 = 80000 wraps to 14464.
+        StartEntryCase{.name = "product wraps",
+                       .uniform = 400.0f,
+                       .diagonal = 1.0f,
+                       .start = cellIndex(10, 10),
+                       .goal = cellIndex(110, 110),
+                       .f = 14464}),
     CaseName{});
 
 // ---- the cost of the first moves ----
@@ -128,16 +131,56 @@ TEST_P(FirstMoves, PushNeighboursWithTheMoveCostAsG) {
     expectPushNeighboursWithTheMoveCostAsG<DevelopmentSearch>(GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Settings, FirstMoves,
-    ::testing::Values(FirstMovesCase{"DiagonalCostsOne", 0, 1.0f, 1.0f, kDiagonalCost14, 0, 1, 1},
-                      FirstMovesCase{"HalfCostIsFree", 0, 0.5f, 1.0f, kDiagonalCost14, 0, 0, 0},
-                      FirstMovesCase{"TerrainZeroIsFree", 1, 1.0f, 16.0f, kDiagonalCost14, 0, 0, 0},
-                      FirstMovesCase{"TerrainTwo", 1, 1.0f, 16.0f, kDiagonalCost14, 2, 32, 44},
-                      FirstMovesCase{"GWraps", 0, 65535.0f, 1.0f, 1.0f, 0, 65535, 65535},
-                      FirstMovesCase{"TerrainProductWraps", 1, 1.0f, 40000.0f, 1.0f, 2, 14464,
-                                     14464}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Settings, FirstMoves,
+                         ::testing::Values(FirstMovesCase{.name = "DiagonalCostsOne",
+                                                          .costByTerrain = 0,
+                                                          .uniform = 1.0f,
+                                                          .median = 1.0f,
+                                                          .diagonal = kDiagonalCost14,
+                                                          .ringTerrain = 0,
+                                                          .straightG = 1,
+                                                          .diagonalG = 1},
+                                           FirstMovesCase{.name = "HalfCostIsFree",
+                                                          .costByTerrain = 0,
+                                                          .uniform = 0.5f,
+                                                          .median = 1.0f,
+                                                          .diagonal = kDiagonalCost14,
+                                                          .ringTerrain = 0,
+                                                          .straightG = 0,
+                                                          .diagonalG = 0},
+                                           FirstMovesCase{.name = "TerrainZeroIsFree",
+                                                          .costByTerrain = 1,
+                                                          .uniform = 1.0f,
+                                                          .median = 16.0f,
+                                                          .diagonal = kDiagonalCost14,
+                                                          .ringTerrain = 0,
+                                                          .straightG = 0,
+                                                          .diagonalG = 0},
+                                           FirstMovesCase{.name = "TerrainTwo",
+                                                          .costByTerrain = 1,
+                                                          .uniform = 1.0f,
+                                                          .median = 16.0f,
+                                                          .diagonal = kDiagonalCost14,
+                                                          .ringTerrain = 2,
+                                                          .straightG = 32,
+                                                          .diagonalG = 44},
+                                           FirstMovesCase{.name = "GWraps",
+                                                          .costByTerrain = 0,
+                                                          .uniform = 65535.0f,
+                                                          .median = 1.0f,
+                                                          .diagonal = 1.0f,
+                                                          .ringTerrain = 0,
+                                                          .straightG = 65535,
+                                                          .diagonalG = 65535},
+                                           FirstMovesCase{.name = "TerrainProductWraps",
+                                                          .costByTerrain = 1,
+                                                          .uniform = 1.0f,
+                                                          .median = 40000.0f,
+                                                          .diagonal = 1.0f,
+                                                          .ringTerrain = 2,
+                                                          .straightG = 14464,
+                                                          .diagonalG = 14464}),
+                         CaseName{});
 
 TYPED_TEST(NoClosedHeapSearches, HalfCostSearchesGreedilyOnH) {
     auto world =
@@ -395,8 +438,14 @@ TEST_P(ShortCut, EndsWithNoPathUntimed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ShortCut,
-                         ::testing::Values(ShortCutCase{"DifferentAreas", true, 1, false},
-                                           ShortCutCase{"StartOnWall", false, 0, true}),
+                         ::testing::Values(ShortCutCase{.name = "DifferentAreas",
+                                                        .goalInPocket = true,
+                                                        .presearch = 1,
+                                                        .startOnWall = false},
+                                           ShortCutCase{.name = "StartOnWall",
+                                                        .goalInPocket = false,
+                                                        .presearch = 0,
+                                                        .startOnWall = true}),
                          CaseName{});
 
 TYPED_TEST(NoClosedHeapSearches, SyncTerrainKeepsTheSearchMarksAndStartSearchClearsThem) {

@@ -60,11 +60,13 @@ TEST_P(DepthFirstCorridor, WalksAlongOneCellPerIterationWithOneOpenEntry) {
     EXPECT_EQ(routeMoves(agent), std::vector<int>(50, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DepthFirstCorridor,
-                         ::testing::Values(CorridorCase{"four directions", 4, 0},
-                                           CorridorCase{"eight directions", 8, 0},
-                                           CorridorCase{"eight directions terrain 12", 8, 12}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DepthFirstCorridor,
+    ::testing::Values(CorridorCase{.name = "four directions", .directions = 4, .terrain = 0},
+                      CorridorCase{.name = "eight directions", .directions = 8, .terrain = 0},
+                      CorridorCase{
+                          .name = "eight directions terrain 12", .directions = 8, .terrain = 12}),
+    CaseName{});
 
 struct LeftRunCase {
     const char* name;
@@ -97,9 +99,18 @@ TEST_P(DepthFirstLeftRun, ExpandsTheLastPushedNeighbourLeftUntilTheWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DepthFirstLeftRun,
-                         ::testing::Values(LeftRunCase{"open uniform 1", 0, 1.0f, 0},
-                                           LeftRunCase{"terrain 13 uniform 16", 13, 16.0f, 0},
-                                           LeftRunCase{"terrain 6 cost by terrain", 6, 0.0f, 1}),
+                         ::testing::Values(LeftRunCase{.name = "open uniform 1",
+                                                       .terrain = 0,
+                                                       .uniformCost = 1.0f,
+                                                       .costByTerrain = 0},
+                                           LeftRunCase{.name = "terrain 13 uniform 16",
+                                                       .terrain = 13,
+                                                       .uniformCost = 16.0f,
+                                                       .costByTerrain = 0},
+                                           LeftRunCase{.name = "terrain 6 cost by terrain",
+                                                       .terrain = 6,
+                                                       .uniformCost = 0.0f,
+                                                       .costByTerrain = 1}),
                          CaseName{});
 
 } // namespace

@@ -97,65 +97,66 @@ const float kDiagonal = kDiagonalCost14;
 // 1.4 x 3 in double, rounded once to float.
 const float kDiagonalTimesThree = static_cast<float>(double{kDiagonalCost14} * 3.0);
 
-INSTANTIATE_TEST_SUITE_P(Cases, DijkstraListOrder,
-                         ::testing::Values(OrderCase{"UniformStraightFirst",
-                                                     8,
-                                                     0,
-                                                     1.0f,
-                                                     kDiagonal,
-                                                     {{cellIndex(20, 19), 1.0f},
-                                                      {cellIndex(21, 20), 1.0f},
-                                                      {cellIndex(20, 21), 1.0f},
-                                                      {cellIndex(19, 20), 1.0f},
-                                                      {cellIndex(21, 19), kDiagonal},
-                                                      {cellIndex(21, 21), kDiagonal},
-                                                      {cellIndex(19, 21), kDiagonal},
-                                                      {cellIndex(19, 19), kDiagonal}}},
-                                           OrderCase{"UniformCostTwo",
-                                                     4,
-                                                     0,
-                                                     2.0f,
-                                                     kDiagonal,
-                                                     {{cellIndex(20, 19), 2.0f},
-                                                      {cellIndex(21, 20), 2.0f},
-                                                      {cellIndex(20, 21), 2.0f},
-                                                      {cellIndex(19, 20), 2.0f}}},
-                                           OrderCase{"FreeMovesStayInDirectionOrder",
-                                                     8,
-                                                     0,
-                                                     0.0f,
-                                                     kDiagonal,
-                                                     {{cellIndex(20, 19), 0.0f},
-                                                      {cellIndex(21, 20), 0.0f},
-                                                      {cellIndex(20, 21), 0.0f},
-                                                      {cellIndex(19, 20), 0.0f},
-                                                      {cellIndex(21, 19), 0.0f},
-                                                      {cellIndex(21, 21), 0.0f},
-                                                      {cellIndex(19, 21), 0.0f},
-                                                      {cellIndex(19, 19), 0.0f}}},
-                                           OrderCase{"TerrainFourDirections",
-                                                     4,
-                                                     1,
-                                                     1.0f,
-                                                     kDiagonal,
-                                                     {{cellIndex(19, 20), 1.0f},
-                                                      {cellIndex(21, 20), 2.0f},
-                                                      {cellIndex(20, 21), 2.0f},
-                                                      {cellIndex(20, 19), 5.0f}}},
-                                           OrderCase{"TerrainEightDirectionsUniformCostIgnored",
-                                                     8,
-                                                     1,
-                                                     4.0f,
-                                                     kDiagonal,
-                                                     {{cellIndex(21, 21), 0.0f},
-                                                      {cellIndex(19, 20), 1.0f},
-                                                      {cellIndex(21, 19), kDiagonal},
-                                                      {cellIndex(19, 19), kDiagonal},
-                                                      {cellIndex(21, 20), 2.0f},
-                                                      {cellIndex(20, 21), 2.0f},
-                                                      {cellIndex(19, 21), kDiagonalTimesThree},
-                                                      {cellIndex(20, 19), 5.0f}}}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DijkstraListOrder,
+    ::testing::Values(OrderCase{.name = "UniformStraightFirst",
+                                .directions = 8,
+                                .costByTerrain = 0,
+                                .uniformCost = 1.0f,
+                                .diagonalCost = kDiagonal,
+                                .expected = {{cellIndex(20, 19), 1.0f},
+                                             {cellIndex(21, 20), 1.0f},
+                                             {cellIndex(20, 21), 1.0f},
+                                             {cellIndex(19, 20), 1.0f},
+                                             {cellIndex(21, 19), kDiagonal},
+                                             {cellIndex(21, 21), kDiagonal},
+                                             {cellIndex(19, 21), kDiagonal},
+                                             {cellIndex(19, 19), kDiagonal}}},
+                      OrderCase{.name = "UniformCostTwo",
+                                .directions = 4,
+                                .costByTerrain = 0,
+                                .uniformCost = 2.0f,
+                                .diagonalCost = kDiagonal,
+                                .expected = {{cellIndex(20, 19), 2.0f},
+                                             {cellIndex(21, 20), 2.0f},
+                                             {cellIndex(20, 21), 2.0f},
+                                             {cellIndex(19, 20), 2.0f}}},
+                      OrderCase{.name = "FreeMovesStayInDirectionOrder",
+                                .directions = 8,
+                                .costByTerrain = 0,
+                                .uniformCost = 0.0f,
+                                .diagonalCost = kDiagonal,
+                                .expected = {{cellIndex(20, 19), 0.0f},
+                                             {cellIndex(21, 20), 0.0f},
+                                             {cellIndex(20, 21), 0.0f},
+                                             {cellIndex(19, 20), 0.0f},
+                                             {cellIndex(21, 19), 0.0f},
+                                             {cellIndex(21, 21), 0.0f},
+                                             {cellIndex(19, 21), 0.0f},
+                                             {cellIndex(19, 19), 0.0f}}},
+                      OrderCase{.name = "TerrainFourDirections",
+                                .directions = 4,
+                                .costByTerrain = 1,
+                                .uniformCost = 1.0f,
+                                .diagonalCost = kDiagonal,
+                                .expected = {{cellIndex(19, 20), 1.0f},
+                                             {cellIndex(21, 20), 2.0f},
+                                             {cellIndex(20, 21), 2.0f},
+                                             {cellIndex(20, 19), 5.0f}}},
+                      OrderCase{.name = "TerrainEightDirectionsUniformCostIgnored",
+                                .directions = 8,
+                                .costByTerrain = 1,
+                                .uniformCost = 4.0f,
+                                .diagonalCost = kDiagonal,
+                                .expected = {{cellIndex(21, 21), 0.0f},
+                                             {cellIndex(19, 20), 1.0f},
+                                             {cellIndex(21, 19), kDiagonal},
+                                             {cellIndex(19, 19), kDiagonal},
+                                             {cellIndex(21, 20), 2.0f},
+                                             {cellIndex(20, 21), 2.0f},
+                                             {cellIndex(19, 21), kDiagonalTimesThree},
+                                             {cellIndex(20, 19), 5.0f}}}),
+    CaseName{});
 
 struct CostModeCase {
     const char* name;
@@ -184,15 +185,33 @@ TEST_P(DijkstraCostMode, TerrainCostTakesTheCheapDetour) {
     EXPECT_EQ(search->finalCost(cellIndex(14, 10)), c.goalCost);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DijkstraCostMode,
-    ::testing::Values(CostModeCase{"Uniform", 0, 1.0f, 1.0f, {1, 1, 1, 1}, 4.0f},
-                      CostModeCase{"UniformHalf", 0, 0.5f, 8.0f, {1, 1, 1, 1}, 2.0f},
-                      // Above the stretch first: up was listed before down.
-                      CostModeCase{"Terrain", 1, 1.0f, 1.0f, {0, 1, 1, 1, 1, 2}, 6.0f},
-                      CostModeCase{
-                          "TerrainMedianIgnored", 1, 16.0f, 16.0f, {0, 1, 1, 1, 1, 2}, 6.0f}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, DijkstraCostMode,
+                         ::testing::Values(CostModeCase{.name = "Uniform",
+                                                        .costByTerrain = 0,
+                                                        .uniformCost = 1.0f,
+                                                        .medianTerrainCost = 1.0f,
+                                                        .moves = {1, 1, 1, 1},
+                                                        .goalCost = 4.0f},
+                                           CostModeCase{.name = "UniformHalf",
+                                                        .costByTerrain = 0,
+                                                        .uniformCost = 0.5f,
+                                                        .medianTerrainCost = 8.0f,
+                                                        .moves = {1, 1, 1, 1},
+                                                        .goalCost = 2.0f},
+                                           // Above the stretch first: up was listed before down.
+                                           CostModeCase{.name = "Terrain",
+                                                        .costByTerrain = 1,
+                                                        .uniformCost = 1.0f,
+                                                        .medianTerrainCost = 1.0f,
+                                                        .moves = {0, 1, 1, 1, 1, 2},
+                                                        .goalCost = 6.0f},
+                                           CostModeCase{.name = "TerrainMedianIgnored",
+                                                        .costByTerrain = 1,
+                                                        .uniformCost = 16.0f,
+                                                        .medianTerrainCost = 16.0f,
+                                                        .moves = {0, 1, 1, 1, 1, 2},
+                                                        .goalCost = 6.0f}),
+                         CaseName{});
 
 struct FreeMovesCase {
     const char* name;
@@ -233,10 +252,13 @@ TEST_P(DijkstraFreeMoves, WithEveryMoveFreeTheListIsTheBreadthFirstQueue) {
     EXPECT_EQ(dijkstra->openCount(), breadthFirst->openCount());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DijkstraFreeMoves,
-                         ::testing::Values(FreeMovesCase{"UniformZero", 0, 0.0f, 6},
-                                           FreeMovesCase{"TerrainZero", 1, 3.0f, 0}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DijkstraFreeMoves,
+    ::testing::Values(
+        FreeMovesCase{.name = "UniformZero", .costByTerrain = 0, .uniformCost = 0.0f, .terrain = 6},
+        FreeMovesCase{
+            .name = "TerrainZero", .costByTerrain = 1, .uniformCost = 3.0f, .terrain = 0}),
+    CaseName{});
 
 TEST(DijkstraSearch, CountsNoLengthBeforeTheGoalIsClosed) {
     auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), {.directions = 4});
@@ -258,9 +280,9 @@ TEST(DijkstraSearch, CountsNoLengthBeforeTheGoalIsClosed) {
 // factor below 0, which no command sets, makes new costs fall below the head's.
 struct PlacementCase {
     const char* name;
-    int directions;
-    std::uint8_t costByTerrain;
-    float uniformCost;
+    int directions = 8;
+    std::uint8_t costByTerrain = 0;
+    float uniformCost = 1.0f;
     float diagonalCost;
 };
 
@@ -317,13 +339,15 @@ TEST_P(DijkstraPlacement, EveryRecordGoesBeforeTheFirstThatCostsMore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Costs, DijkstraPlacement,
-                         ::testing::Values(PlacementCase{"Straight", 4, 0, 1.0f, 1.0f},
-                                           PlacementCase{"Diagonal", 8, 0, 1.0f, kDiagonalCost14},
-                                           PlacementCase{"Terrain", 8, 1, 1.0f, kDiagonalCost14},
-                                           PlacementCase{"AllFree", 8, 0, 0.0f, kDiagonalCost14},
-                                           PlacementCase{"BelowTheHead", 8, 0, 1.0f, -1.0f}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Costs, DijkstraPlacement,
+    ::testing::Values(
+        PlacementCase{.name = "Straight", .directions = 4, .diagonalCost = 1.0f},
+        PlacementCase{.name = "Diagonal", .diagonalCost = kDiagonalCost14},
+        PlacementCase{.name = "Terrain", .costByTerrain = 1, .diagonalCost = kDiagonalCost14},
+        PlacementCase{.name = "AllFree", .uniformCost = 0.0f, .diagonalCost = kDiagonalCost14},
+        PlacementCase{.name = "BelowTheHead", .diagonalCost = -1.0f}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace wayscout

@@ -63,9 +63,9 @@ TYPED_TEST(UninformedSearchContract, AFinishedSearchIgnoresFurtherSteps) {
 struct ShortCutCase {
     const char* name;
     bool presearch;
-    bool wallBetween; // start and goal in different areas
+    bool wallBetween = false; // start and goal in different areas
     bool startOnWall;
-    bool goalOnWall;
+    bool goalOnWall = false;
 };
 
 class UninformedShortCut : public ::testing::TestWithParam<ShortCutCase> {};
@@ -106,10 +106,16 @@ TEST_P(UninformedShortCut, EndsWithNoPathUntimed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UninformedShortCut,
-    ::testing::Values(ShortCutCase{"DifferentAreas", true, true, false, false},
-                      ShortCutCase{"StartOnWallWithPresearch", true, false, true, false},
-                      ShortCutCase{"StartOnWallWithoutPresearch", false, false, true, false},
-                      ShortCutCase{"GoalOnWallWithoutPresearch", false, false, false, true}),
+    ::testing::Values(
+        ShortCutCase{
+            .name = "DifferentAreas", .presearch = true, .wallBetween = true, .startOnWall = false},
+        ShortCutCase{.name = "StartOnWallWithPresearch", .presearch = true, .startOnWall = true},
+        ShortCutCase{
+            .name = "StartOnWallWithoutPresearch", .presearch = false, .startOnWall = true},
+        ShortCutCase{.name = "GoalOnWallWithoutPresearch",
+                     .presearch = false,
+                     .startOnWall = false,
+                     .goalOnWall = true}),
     CaseName{});
 
 TYPED_TEST(UninformedSearchContract, AWalledInGoalExhaustsTheOpenSetAndKeepsTheOldRoute) {

@@ -109,8 +109,14 @@ TEST_P(AStarArrayNoPath, EndsWithoutACurrentNodeAndStillPaints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AStarArrayNoPath,
-                         ::testing::Values(EndCase{"open array exhausted", true, 1.0f, 49},
-                                           EndCase{"every f above 2^20", false, 2.0e6f, 2}),
+                         ::testing::Values(EndCase{.name = "open array exhausted",
+                                                   .enclosed = true,
+                                                   .uniformCost = 1.0f,
+                                                   .iterations = 49},
+                                           EndCase{.name = "every f above 2^20",
+                                                   .enclosed = false,
+                                                   .uniformCost = 2.0e6f,
+                                                   .iterations = 2}),
                          CaseName{});
 
 TEST(AStarArray, SentinelKeepsOpenNodesAbove2To20FromTheScan) {
