@@ -76,13 +76,13 @@ inline CellIndex routeEnd(const AiAgent& route) {
     return cell;
 }
 
-// Stands in for the performance counter while it lives: the first reading is `first`, and
-// each reading after it adds `stride`, so every timed bracket measures a known amount.
+// Stands in for the performance counter while it lives: each reading adds `stride` to the
+// last, so every timed bracket measures a known amount.
 class ScriptedPerfCounter {
 public:
-    explicit ScriptedPerfCounter(std::int64_t stride, std::int64_t first = 0) {
+    explicit ScriptedPerfCounter(std::int64_t stride) {
         stride_ = stride;
-        next_ = first;
+        now_ = 0;
         readings_ = 0;
         setPerfCounterSource(&read);
     }
@@ -97,12 +97,11 @@ private:
     // The source is a plain function, so the script lives in statics: one counter at a time.
     static std::int64_t read() {
         ++readings_;
-        const std::int64_t now = next_;
-        next_ += stride_;
-        return now;
+        now_ += stride_;
+        return now_;
     }
     static inline std::int64_t stride_ = 0;
-    static inline std::int64_t next_ = 0;
+    static inline std::int64_t now_ = 0;
     static inline int readings_ = 0;
 };
 

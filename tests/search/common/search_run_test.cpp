@@ -6,21 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/search_kit.h"
+
 namespace wayscout {
 namespace {
 
-// A counter that advances 100 ticks a reading, so a timed part always measures 100.
-int counterReadings = 0;
-std::int64_t scriptedCounter() {
-    ++counterReadings;
-    return std::int64_t{100} * counterReadings;
-}
+using test_kit::ScriptedPerfCounter;
 
 class SearchRunTest : public ::testing::Test {
 protected:
     SearchRunTest() {
-        setPerfCounterSource(&scriptedCounter);
-        counterReadings = 0;
         world->start = start;
         world->goal = goal;
         world->iterationsPerStep = 3;
@@ -28,7 +23,6 @@ protected:
         world->cells[goal].group = 1;
         run.loadSettings();
     }
-    ~SearchRunTest() override { setPerfCounterSource(nullptr); }
 
     // The goal lies right of the start, so a found route is the one move "right".
     static int arrivalOf(CellIndex) { return 1; }
@@ -38,6 +32,8 @@ protected:
     std::unique_ptr<World> world = std::make_unique<World>();
     AiAgent route{};
     SearchRun run{*world, route};
+    // 100 ticks a reading, so a timed part always measures 100.
+    ScriptedPerfCounter counter{100};
 };
 
 TEST_F(SearchRunTest, BeginStartsTheTicksAtZeroAndTimesTheReset) {
@@ -46,7 +42,7 @@ TEST_F(SearchRunTest, BeginStartsTheTicksAtZeroAndTimesTheReset) {
     run.flagFound();
     route.routeLength = 5;
     int resetAtReading = -1;
-    run.begin(route, [&] { resetAtReading = counterReadings; });
+    run.begin(route, [&] { resetAtReading = ScriptedPerfCounter::readings(); });
     EXPECT_EQ(resetAtReading, 1);
     EXPECT_EQ(run.ticks, 100);
     EXPECT_EQ(run.iterationsDone, 0);
@@ -99,7 +95,7 @@ TEST_F(SearchRunTest, StepRunsTimesWritesAndPublishesAsTheRunStands) {
         }
         route.routeLength = 99;
         route.routeStart = 7;
-        counterReadings = 0;
+        const int readingsBefore = ScriptedPerfCounter::readings();
         run.ticks = 5;
         bool loopRan = false;
         int arrivalReadAtReading = 0;
@@ -115,12 +111,12 @@ TEST_F(SearchRunTest, StepRunsTimesWritesAndPublishesAsTheRunStands) {
                      }
                  },
                  [&](CellIndex cell) {
-                     arrivalReadAtReading = counterReadings;
+                     arrivalReadAtReading = ScriptedPerfCounter::readings() - readingsBefore;
                      return arrivalOf(cell);
                  });
 
         EXPECT_EQ(loopRan, c.loopRuns);
-        EXPECT_EQ(counterReadings, c.loopRuns ? 2 : 0);
+        EXPECT_EQ(ScriptedPerfCounter::readings() - readingsBefore, c.loopRuns ? 2 : 0);
         EXPECT_EQ(run.ticks, c.loopRuns ? 105 : 5);
         EXPECT_EQ(world->iterationsDone, c.loopRuns ? 42 : -1);
         EXPECT_EQ(world->elapsedTicks, c.loopRuns ? 105 : -1);
