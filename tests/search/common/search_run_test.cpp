@@ -57,10 +57,10 @@ enum class Ended { No, Found, NoPath };
 
 struct FrameCase {
     const char* name;
-    std::uint8_t presearch;
+    std::uint8_t presearch = 1;
     std::uint8_t goalGroup; // the start's group is 1
     bool goalOnWall;
-    Ended endedBefore;
+    Ended endedBefore = Ended::No;
     Loop loop;
     // Expected:
     bool loopRuns;   // timed, and its iterations and ticks published to the World
@@ -69,15 +69,73 @@ struct FrameCase {
 };
 
 constexpr FrameCase kFrameCases[] = {
-    {"Running", 1, 1, false, Ended::No, Loop::Runs, true, -1, "Not yet..."},
-    {"Finds", 1, 1, false, Ended::No, Loop::Finds, true, 1, "YES!"},
-    {"Exhausts", 1, 1, false, Ended::No, Loop::Exhausts, true, 0, "NO PATH!"},
-    {"DifferentAreas", 1, 2, false, Ended::No, Loop::Finds, false, -1, "NO PATH!"},
-    {"DifferentAreasPresearchOff", 0, 2, false, Ended::No, Loop::Finds, true, 1, "YES!"},
-    {"GoalOnWall", 1, 1, true, Ended::No, Loop::Finds, false, -1, "NO PATH!"},
-    {"GoalOnWallPresearchOff", 0, 2, true, Ended::No, Loop::Finds, false, -1, "NO PATH!"},
-    {"AlreadyFound", 1, 2, true, Ended::Found, Loop::Runs, false, -1, "YES!"},
-    {"AlreadyNoPath", 1, 1, false, Ended::NoPath, Loop::Runs, false, -1, "NO PATH!"},
+    {.name = "Running",
+     .goalGroup = 1,
+     .goalOnWall = false,
+     .loop = Loop::Runs,
+     .loopRuns = true,
+     .routeLength = -1,
+     .verdict = "Not yet..."},
+    {.name = "Finds",
+     .goalGroup = 1,
+     .goalOnWall = false,
+     .loop = Loop::Finds,
+     .loopRuns = true,
+     .routeLength = 1,
+     .verdict = "YES!"},
+    {.name = "Exhausts",
+     .goalGroup = 1,
+     .goalOnWall = false,
+     .loop = Loop::Exhausts,
+     .loopRuns = true,
+     .routeLength = 0,
+     .verdict = "NO PATH!"},
+    {.name = "DifferentAreas",
+     .goalGroup = 2,
+     .goalOnWall = false,
+     .loop = Loop::Finds,
+     .loopRuns = false,
+     .routeLength = -1,
+     .verdict = "NO PATH!"},
+    {.name = "DifferentAreasPresearchOff",
+     .presearch = 0,
+     .goalGroup = 2,
+     .goalOnWall = false,
+     .loop = Loop::Finds,
+     .loopRuns = true,
+     .routeLength = 1,
+     .verdict = "YES!"},
+    {.name = "GoalOnWall",
+     .goalGroup = 1,
+     .goalOnWall = true,
+     .loop = Loop::Finds,
+     .loopRuns = false,
+     .routeLength = -1,
+     .verdict = "NO PATH!"},
+    {.name = "GoalOnWallPresearchOff",
+     .presearch = 0,
+     .goalGroup = 2,
+     .goalOnWall = true,
+     .loop = Loop::Finds,
+     .loopRuns = false,
+     .routeLength = -1,
+     .verdict = "NO PATH!"},
+    {.name = "AlreadyFound",
+     .goalGroup = 2,
+     .goalOnWall = true,
+     .endedBefore = Ended::Found,
+     .loop = Loop::Runs,
+     .loopRuns = false,
+     .routeLength = -1,
+     .verdict = "YES!"},
+    {.name = "AlreadyNoPath",
+     .goalGroup = 1,
+     .goalOnWall = false,
+     .endedBefore = Ended::NoPath,
+     .loop = Loop::Runs,
+     .loopRuns = false,
+     .routeLength = -1,
+     .verdict = "NO PATH!"},
 };
 
 TEST_F(SearchRunTest, StepRunsTimesWritesAndPublishesAsTheRunStands) {

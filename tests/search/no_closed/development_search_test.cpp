@@ -24,8 +24,21 @@ TEST(DevelopmentSearch, LoadsDiagonalCostsOnlyWithEightDirections) {
         int developmentDiagonal;
         int heapIntegerDiagonal;
     };
-    const std::vector<Setting> settings{
-        {8, 16.0f, 16, 22, 22}, {4, 2.0f, 2, 22, 2}, {8, 2.0f, 2, 2, 2}};
+    const std::vector<Setting> settings{{.directionCount = 8,
+                                         .uniform = 16.0f,
+                                         .straight = 16,
+                                         .developmentDiagonal = 22,
+                                         .heapIntegerDiagonal = 22},
+                                        {.directionCount = 4,
+                                         .uniform = 2.0f,
+                                         .straight = 2,
+                                         .developmentDiagonal = 22,
+                                         .heapIntegerDiagonal = 2},
+                                        {.directionCount = 8,
+                                         .uniform = 2.0f,
+                                         .straight = 2,
+                                         .developmentDiagonal = 2,
+                                         .heapIntegerDiagonal = 2}};
     auto world =
         openWorld(cellIndex(10, 10), cellIndex(20, 20), {.iterationsPerStep = kWholeSearch});
     world->diagonalCost = kDiagonalCost14;
