@@ -23,7 +23,7 @@ constexpr std::int64_t kTick = 7;
 
 template <class Algorithm> class NoClosedHeapSearches : public ::testing::Test {};
 using Searches = ::testing::Types<AStarHeapIntegerNoClosed, DevelopmentSearch>;
-TYPED_TEST_SUITE(NoClosedHeapSearches, Searches, SearchNames);
+TYPED_TEST_SUITE(NoClosedHeapSearches, Searches);
 
 TYPED_TEST(NoClosedHeapSearches, EnableTheClassesMenuGroups) {
     auto world =

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "search/no_closed/a_star_heap_integer_no_closed.h"
@@ -122,8 +121,8 @@ template <class Algorithm> struct RunningSearch {
 
 using Search = RunningSearch<AStarHeapIntegerNoClosed>;
 
-// What the two searches do differently where their tests are shared; the name also names
-// the typed tests' instances.
+// What the two searches do differently where their tests are shared, and the name a shared
+// case's failure is traced with.
 template <class Algorithm> struct Differences;
 template <> struct Differences<AStarHeapIntegerNoClosed> {
     static constexpr const char* kName = "AStarHeapIntegerNoClosed";
@@ -132,12 +131,6 @@ template <> struct Differences<AStarHeapIntegerNoClosed> {
 template <> struct Differences<DevelopmentSearch> {
     static constexpr const char* kName = "Development";
     static constexpr std::uint8_t kDistanceMethodApplies = 1;
-};
-
-struct SearchNames {
-    template <class Algorithm> static std::string GetName(int) {
-        return Differences<Algorithm>::kName;
-    }
 };
 
 } // namespace wayscout::no_closed_test
