@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "cli_options.h"
-#include "standard_output.h"
-#include "subcommands.h"
+#include "tools/wayscout-cli/commands/subcommands.h"
+#include "tools/wayscout-cli/options/shared_options.h"
+#include "tools/wayscout-cli/output/standard_output.h"
 
 namespace {
 
