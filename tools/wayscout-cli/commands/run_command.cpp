@@ -3,7 +3,6 @@
 // as its own view draws it.
 #include <string>
 
-#include "platform/recording_device_context.h"
 #include "tools/wayscout-cli/algorithm_names.h"
 #include "tools/wayscout-cli/commands/subcommands.h"
 #include "tools/wayscout-cli/options/option_table.h"
@@ -11,7 +10,7 @@
 #include "tools/wayscout-cli/output/csv_writer.h"
 #include "tools/wayscout-cli/output/json_output.h"
 #include "tools/wayscout-cli/output/text_format.h"
-#include "tools/wayscout-cli/runner/session.h"
+#include "tools/wayscout-cli/runner/run_evaluation.h"
 
 namespace wayscout::cli {
 namespace {
@@ -29,38 +28,6 @@ const char* const kRunHelp =
     "(length mod 2048) moves, as the workbench's record does. Without --steps, a search\n"
     "still running after 2^28 iterations' worth of steps is stopped and shown as running.\n"
     "CSV has one row of the JSON's values, the route's moves as one string of digits.\n";
-
-struct RunResult {
-    std::string state;
-    std::int64_t steps = 0;
-    std::int64_t ticks = 0;
-    const AiAgent* record = nullptr; // the route record the search was handed
-    std::string statistics;
-};
-
-// The statistics block is the one text the view draws right-aligned.
-std::string statisticsText(SearchHost& host) {
-    PixelFrame frame(1000, 600);
-    RecordingDeviceContext dc(&frame);
-    host.paint(&frame, dc);
-    for (const auto& entry : dc.texts()) {
-        if (entry.align == TextAlign::Right) {
-            return entry.text;
-        }
-    }
-    return {};
-}
-
-RunResult runSearch(Session& session, const SearchOptions& options) {
-    SearchHost& host = *session.host;
-    RunResult result;
-    result.steps = stepSearch(session, options);
-    result.state = searchState(host);
-    result.ticks = host.selectedTicks();
-    result.record = &host.agents()[static_cast<std::size_t>(host.agentIndex())];
-    result.statistics = statisticsText(host);
-    return result;
-}
 
 void writeJson(std::ostream& out, const Session& session, const SearchOptions& options,
                const RunResult& result) {
@@ -206,9 +173,7 @@ int runCommand(std::span<const std::string_view> args, std::ostream& out) {
         return 0;
     }
     const auto session = openSession(options);
-    requireAlgorithm(*session->host, options.algorithm);
-    selectAlgorithm(*session, options, options.algorithm);
-    const RunResult result = runSearch(*session, options);
+    const RunResult result = evaluateRun(*session, options);
     if (options.json) {
         writeJson(out, *session, options, result);
     } else if (options.csv) {

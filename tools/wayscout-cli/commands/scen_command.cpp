@@ -4,17 +4,13 @@
 // runs each problem as the host runs a search, its path then judged by the benchmarks'
 // rules and length.
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/worker_pool.h"
-#include "search/common/found_route.h"
 #include "tools/wayscout-cli/algorithm_names.h"
 #include "tools/wayscout-cli/benchmark_reference.h"
 #include "tools/wayscout-cli/commands/subcommands.h"
@@ -27,18 +23,13 @@
 #include "tools/wayscout-cli/output/progress_line.h"
 #include "tools/wayscout-cli/output/text_format.h"
 #include "tools/wayscout-cli/pictures/pictures.h"
-#include "tools/wayscout-cli/runner/scenario_problems.h"
-#include "tools/wayscout-cli/runner/session.h"
+#include "tools/wayscout-cli/runner/scen_evaluation.h"
 
 namespace wayscout::cli {
 namespace {
 
 constexpr OptionSet kScenOptions{
     .steps = false, .allAlgorithms = true, .csv = true, .scenario = true};
-
-// Published optima are printed to 6 significant digits in the oldest sets; a reference that
-// agrees that far agrees.
-constexpr double kPublishedPrecision = 5e-6;
 
 const char* const kScenUsage =
     "Usage: wayscout-cli scen --map FILE.map --scen FILE.scen [options]\n"
@@ -53,163 +44,6 @@ const char* const kScenUsage =
     "The summary gives per algorithm the problems solved, the paths valid under the\n"
     "benchmarks' rules, the mean and worst ratio of a valid path's length to the reference\n"
     "and the median time per search. The problems and paths are in --json and --csv.\n";
-
-struct ProblemVerdict {
-    std::optional<OctileLength> reference;
-    bool onWall = false;
-    bool flagged = false;
-};
-
-struct SearchOutcome {
-    const char* state = "running";
-    std::optional<double> length; // of the found path, under the benchmarks' metric
-    bool valid = false;
-    double milliseconds = 0.0;
-};
-
-struct AlgorithmSummary {
-    int solved = 0;
-    int valid = 0;
-    std::optional<double> meanRatio; // over the valid paths with a reference
-    std::optional<double> worstRatio;
-    double medianMilliseconds = 0.0;
-};
-
-struct AlgorithmRun {
-    AlgorithmId id = 0;
-    std::vector<SearchOutcome> outcomes; // one per problem
-    AlgorithmSummary summary;
-};
-
-bool agrees(double reference, double published) {
-    return std::abs(reference - published) <= kPublishedPrecision * std::max(1.0, published);
-}
-
-std::vector<ProblemVerdict> judgeProblems(const std::vector<ScenarioProblem>& problems,
-                                          BenchmarkReference& reference) {
-    std::vector<ProblemVerdict> verdicts;
-    verdicts.reserve(problems.size());
-    for (const ScenarioProblem& p : problems) {
-        ProblemVerdict verdict;
-        verdict.onWall = reference.isWall(p.start) || reference.isWall(p.goal);
-        verdict.reference = reference.shortest(p.start, p.goal);
-        verdict.flagged = !verdict.reference || !agrees(verdict.reference->value(), p.published);
-        verdicts.push_back(verdict);
-    }
-    return verdicts;
-}
-
-double ratioToReference(double length, double reference) {
-    return reference > 0.0 ? length / reference : (length > 0.0 ? INFINITY : 1.0);
-}
-
-AlgorithmSummary summarize(const std::vector<SearchOutcome>& outcomes,
-                           const std::vector<ProblemVerdict>& verdicts) {
-    AlgorithmSummary summary;
-    double ratioSum = 0.0;
-    int ratios = 0;
-    std::vector<double> times;
-    for (std::size_t i = 0; i < outcomes.size(); ++i) {
-        const SearchOutcome& outcome = outcomes[i];
-        times.push_back(outcome.milliseconds);
-        summary.solved += outcome.length ? 1 : 0;
-        if (!outcome.valid) {
-            continue;
-        }
-        ++summary.valid;
-        if (const auto& reference = verdicts[i].reference) {
-            const double ratio = ratioToReference(*outcome.length, reference->value());
-            ratioSum += ratio;
-            ++ratios;
-            summary.worstRatio = std::max(summary.worstRatio.value_or(ratio), ratio);
-        }
-    }
-    if (ratios > 0) {
-        summary.meanRatio = ratioSum / ratios;
-    }
-    if (!times.empty()) {
-        const auto middle = times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2);
-        std::nth_element(times.begin(), middle, times.end());
-        summary.medianMilliseconds = *middle;
-    }
-    return summary;
-}
-
-// One problem as the host runs a search: as Game Mode moves to its next agent, start and goal
-// into the World, then the search's settings and a fresh search.
-SearchOutcome searchProblem(Session& session, const SearchOptions& options, AlgorithmId id,
-                            const ScenarioProblem& problem, const BenchmarkReference& reference,
-                            std::vector<CellIndex>& cells) {
-    World& world = session.world;
-    SearchHost& host = *session.host;
-    world.setStart(cellY(problem.start), cellX(problem.start));
-    world.setGoal(cellY(problem.goal), cellX(problem.goal));
-    host.loadSettings();
-    host.startSearch();
-    stepSearch(session, options);
-    SearchOutcome outcome;
-    outcome.state = searchState(host);
-    outcome.milliseconds = ticksToMilliseconds(host.selectedTicks());
-    if (host.isFound()) {
-        const AiAgent& record = host.agents()[static_cast<std::size_t>(host.agentIndex())];
-        host.inspect(id, [&](const auto& search) {
-            foundRouteCells(search, record, problem.start, problem.goal, cells);
-        });
-        const PathCheck check = reference.check(cells, problem.start, problem.goal);
-        outcome.length = check.length.value();
-        outcome.valid = check.valid;
-    }
-    return outcome;
-}
-
-// Problems a worker takes at a time.
-constexpr std::size_t kProblemsPerUnit = 16;
-
-// Every algorithm on every problem, shared out over the workers in units of one algorithm
-// and a run of problems; each worker has its own World and host (the first uses the
-// session's), and every outcome is filed under its algorithm and problem, so the results
-// do not depend on the number of workers. Each search is timed inside its worker.
-std::vector<AlgorithmRun>
-runAlgorithms(Session& session, const SearchOptions& options, const BatchOptions& batch,
-              const std::vector<AlgorithmId>& ids, const std::vector<ScenarioProblem>& problems,
-              const std::vector<ProblemVerdict>& verdicts, const BenchmarkReference& reference) {
-    std::vector<AlgorithmRun> runs(ids.size());
-    for (std::size_t a = 0; a < ids.size(); ++a) {
-        runs[a].id = ids[a];
-        runs[a].outcomes.resize(problems.size());
-    }
-    const std::size_t chunks = (problems.size() + kProblemsPerUnit - 1) / kProblemsPerUnit;
-    std::vector<std::unique_ptr<Session>> opened(static_cast<std::size_t>(batch.jobs));
-    std::atomic<std::size_t> searched{0};
-    ProgressLine progress("scen");
-    runOnWorkers(
-        batch.jobs, ids.size() * chunks,
-        [&](int worker, std::size_t unit) {
-            std::unique_ptr<Session>& own = opened[static_cast<std::size_t>(worker)];
-            if (worker != 0 && !own) {
-                own = openSession(options);
-            }
-            Session& searching = worker == 0 ? session : *own;
-            AlgorithmRun& run = runs[unit / chunks];
-            selectAlgorithm(searching, options, run.id);
-            std::vector<CellIndex> cells;
-            const std::size_t first = (unit % chunks) * kProblemsPerUnit;
-            const std::size_t end = std::min(problems.size(), first + kProblemsPerUnit);
-            for (std::size_t i = first; i < end; ++i) {
-                run.outcomes[i] =
-                    searchProblem(searching, options, run.id, problems[i], reference, cells);
-            }
-            searched += end - first;
-        },
-        [&](std::size_t) {
-            progress.update("searched " + std::to_string(searched.load()) + " of " +
-                            std::to_string(ids.size() * problems.size()));
-        });
-    for (AlgorithmRun& run : runs) {
-        run.summary = summarize(run.outcomes, verdicts);
-    }
-    return runs;
-}
 
 Json optionalJson(const std::optional<double>& number) {
     return number ? Json(*number) : Json(nullptr);
@@ -442,8 +276,12 @@ int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
     const std::vector<AlgorithmId> ids = chosenAlgorithms(*session->host, options);
     BenchmarkReference reference(session->world);
     const std::vector<ProblemVerdict> verdicts = judgeProblems(problems, reference);
-    const std::vector<AlgorithmRun> runs =
-        runAlgorithms(*session, options, batch, ids, problems, verdicts, reference);
+    std::vector<AlgorithmRun> runs;
+    {
+        ProgressLine line("scen");
+        runs = runAlgorithms(*session, options, batch, ids, problems, verdicts, reference,
+                             [&line](const std::string& what) { line.update(what); });
+    }
     const ScenReport report{*session, batch.shard, options.scenarioFile, problems, verdicts, runs};
     if (!plotFile.empty()) {
         writePlot(report, options, plotFile);

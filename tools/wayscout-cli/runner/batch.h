@@ -4,6 +4,8 @@
 // batch over many processes or machines.
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace wayscout::cli {
@@ -24,5 +26,8 @@ struct BatchOptions {
 
     BatchOptions();
 };
+
+// Hears what a long batch is doing now ("searched 120 of 500"); empty when nobody listens.
+using Progress = std::function<void(const std::string& what)>;
 
 } // namespace wayscout::cli
