@@ -98,20 +98,18 @@ void declareBenchOptions(OptionTable& table, BenchOptions& options) {
                 "                       peers always use 1 and the table's costs are counted at "
                 "1\n");
     table.text("Run:\n");
-    table.value("--repeat",
-                "  --repeat N           time every solver N times and show the medians (default "
-                "1)\n",
-                [&comparison](const std::string& text) {
-                    comparison.repeats =
-                        static_cast<int>(wholeNumberInRange("--repeat", text, 1, 1000));
-                });
-    table.value("--warmup",
-                "  --warmup N           untimed searches of the first N problems first (default "
-                "50)\n",
-                [&comparison](const std::string& text) {
-                    comparison.warmupProblems =
-                        static_cast<int>(wholeNumberInRange("--warmup", text, 0, kAgentCount));
-                });
+    table.number("--repeat",
+                 "  --repeat N           time every solver N times and show the medians (default "
+                 "1)\n",
+                 1, 1000, [&comparison](std::int64_t repeats) {
+                     comparison.repeats = static_cast<int>(repeats);
+                 });
+    table.number("--warmup",
+                 "  --warmup N           untimed searches of the first N problems first (default "
+                 "50)\n",
+                 0, kAgentCount, [&comparison](std::int64_t problems) {
+                     comparison.warmupProblems = static_cast<int>(problems);
+                 });
     table.flag("--no-pathfinding", "  --no-pathfinding     leave out the Node.js peer\n",
                [&comparison] { comparison.runPathfinding = false; });
     table.value("--node", "  --node PROGRAM       the Node.js program (default node)\n",
@@ -129,6 +127,7 @@ void declareBenchOptions(OptionTable& table, BenchOptions& options) {
     table.flag("--json", "  --json | --csv       one JSON object, or CSV with a line per solver\n",
                [&map] { map.options.json = true; });
     table.flag("--csv", "", [&map] { map.options.csv = true; });
+    table.exclusive("--json", "--csv");
     table.value("--plot",
                 "  --plot FILE          also draw the time per search of every solver, log "
                 "scale, with\n"
@@ -146,7 +145,6 @@ void declareBenchOptions(OptionTable& table, BenchOptions& options) {
 // setting every peer supports, where the shared options' default is 8.
 void settleComparison(BenchOptions& options) {
     const SharedOptions& map = options.map;
-    map.finish();
     bench::ComparisonOptions& comparison = options.comparison;
     comparison.model.directionCount =
         map.given(SearchOption::Directions) ? map.options.directionCount : 4;

@@ -69,7 +69,6 @@ void declareExportOptions(OptionTable& table, ExportOptions& options) {
 
 // The checks across options, once the parse is done.
 void checkExportOptions(const ExportOptions& options) {
-    options.map.finish();
     if (options.map.options.help) {
         return;
     }

@@ -70,20 +70,6 @@ void parseSize(std::string_view text, PictureOptions& picture) {
     picture.height = height;
 }
 
-RenderView parseView(std::string_view text) {
-    if (text == "algorithm") {
-        return RenderView::Algorithm;
-    }
-    if (text == "presearch") {
-        return RenderView::Presearch;
-    }
-    if (text == "routing") {
-        return RenderView::Routing;
-    }
-    throw UsageError("--view needs algorithm, presearch or routing, not '" + std::string(text) +
-                     "'");
-}
-
 // The animation's options go with --animate; alone they have nothing to shape.
 void settleAnimation(RenderOptions& options) {
     if (!options.animation) {
@@ -122,10 +108,17 @@ void declareRenderOptions(OptionTable& table, RenderOptions& options) {
     table.value("--size",
                 "  --size WxH           client area in pixels, 1..8192 each (default 1000x600)\n",
                 [&options](const std::string& text) { parseSize(text, options.picture); });
-    table.value("--view",
-                "  --view algorithm|presearch|routing\n"
-                "                       the view to show (default algorithm)\n",
-                [&options](const std::string& text) { options.picture.view = parseView(text); });
+    table.value(
+        "--view",
+        "  --view algorithm|presearch|routing\n"
+        "                       the view to show (default algorithm)\n",
+        [&options](const std::string& text) {
+            options.picture.view = text == "presearch" ? RenderView::Presearch
+                                   : text == "routing" ? RenderView::Routing
+                                                       : RenderView::Algorithm;
+        },
+        refusing(CLI::IsMember({"algorithm", "presearch", "routing"}), "--view",
+                 "algorithm, presearch or routing"));
     table.flag("--zoom",
                "  --zoom               enlarge the first panel x2 (not in the routing view)\n",
                [&options] { options.picture.zoom = true; });
@@ -142,26 +135,21 @@ void declareRenderOptions(OptionTable& table, RenderOptions& options) {
                     }
                     options.animation.emplace().file = file;
                 });
-    table.value("--frames",
-                "  --frames N           N time slots from start to end, 1..10000 (default 100); "
-                "slots\n"
-                "                       that fall on the same iteration count make one longer "
-                "frame\n",
-                [&options](const std::string& text) {
-                    options.frames = static_cast<int>(
-                        wholeNumberInRange("--frames", text, 1, kMaxAnimationFrames));
-                });
-    table.value("--every",
-                "  --every K            instead, a frame every K iterations, and the end\n",
-                [&options](const std::string& text) {
-                    options.every = wholeNumberInRange("--every", text, 1,
-                                                       std::numeric_limits<std::int32_t>::max());
-                });
-    table.value("--fps", "  --fps F              time slots a second, 1..50 (default 10)\n",
-                [&options](const std::string& text) {
-                    options.framesPerSecond =
-                        static_cast<int>(wholeNumberInRange("--fps", text, 1, kMaxFramesPerSecond));
-                });
+    table.number("--frames",
+                 "  --frames N           N time slots from start to end, 1..10000 (default 100); "
+                 "slots\n"
+                 "                       that fall on the same iteration count make one longer "
+                 "frame\n",
+                 1, kMaxAnimationFrames,
+                 [&options](std::int64_t frames) { options.frames = static_cast<int>(frames); });
+    table.number("--every",
+                 "  --every K            instead, a frame every K iterations, and the end\n", 1,
+                 std::numeric_limits<std::int32_t>::max(),
+                 [&options](std::int64_t every) { options.every = every; });
+    table.number("--fps", "  --fps F              time slots a second, 1..50 (default 10)\n", 1,
+                 kMaxFramesPerSecond, [&options](std::int64_t framesPerSecond) {
+                     options.framesPerSecond = static_cast<int>(framesPerSecond);
+                 });
 }
 
 // The picture goes to standard output or, through the safe writer, to its file.

@@ -31,16 +31,14 @@ Shard parseShard(const std::string& text) {
 void declareBatchOptions(OptionTable& table, BatchOptions& options, std::string_view problems) {
     const std::string what(problems);
     table.text("Sharing the work:\n");
-    table.value("--jobs",
-                "  --jobs N             run the " + what +
-                    " on N workers, each with its own World and\n"
-                    "                       searches (default: every hardware thread); the "
-                    "results\n"
-                    "                       and their order do not depend on N\n",
-                [&options](const std::string& text) {
-                    options.jobs =
-                        static_cast<int>(wholeNumberInRange("--jobs", text, 1, kMaxJobs));
-                });
+    table.number("--jobs",
+                 "  --jobs N             run the " + what +
+                     " on N workers, each with its own World and\n"
+                     "                       searches (default: every hardware thread); the "
+                     "results\n"
+                     "                       and their order do not depend on N\n",
+                 1, kMaxJobs,
+                 [&options](std::int64_t jobs) { options.jobs = static_cast<int>(jobs); });
     table.value("--shard",
                 "  --shard I/N          take only every N-th of the " + what +
                     ", starting at the I-th (0-based),\n"

@@ -1,9 +1,11 @@
 #include "tools/wayscout-cli/options/shared_options.h"
 
+#include <algorithm>
 #include <array>
-#include <charconv>
-#include <cmath>
-#include <cstdio>
+#include <climits>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "tools/wayscout-cli/algorithm_names.h"
 #include "tools/wayscout-cli/options/option_table.h"
@@ -15,49 +17,53 @@ namespace {
 
 constexpr double kMaxCost = 16.0;
 
-[[noreturn]] void fail(const std::string& message) {
-    throw UsageError(message);
-}
-
-std::string quoted(std::string_view text) {
-    std::string result(1, '\'');
-    result += text;
-    result += '\'';
-    return result;
-}
-
-template <class Integer> std::optional<Integer> parseWhole(std::string_view text) {
-    Integer number{};
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size()) {
+// X,Y as two whole numbers of an int each, the cell's coordinates; nothing for other text.
+std::optional<std::pair<int, int>> cellCoordinates(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos) {
         return std::nullopt;
     }
-    return number;
+    const auto fits = [](std::optional<std::int64_t> number) {
+        return number && *number >= INT_MIN && *number <= INT_MAX;
+    };
+    const auto x = wholeNumberOf(text.substr(0, comma));
+    const auto y = wholeNumberOf(text.substr(comma + 1));
+    if (!fits(x) || !fits(y)) {
+        return std::nullopt;
+    }
+    return std::pair(static_cast<int>(*x), static_cast<int>(*y));
 }
 
-float costInRange(std::string_view option, std::string_view text) {
-    double number = 0.0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
-        !std::isfinite(number) || number < 0.0 || number > kMaxCost) {
-        fail(std::string(option) + " needs a number from 0 to 16, not " + quoted(text));
-    }
-    return static_cast<float>(number);
+CLI::Validator cellOption(const std::string& option) {
+    const CLI::Validator cellText(
+        [](std::string& text) { return cellCoordinates(text) ? "" : "not X,Y"; }, "X,Y");
+    const CLI::Range coordinate(0, kGridSize - 1);
+    const CLI::Validator inGrid(
+        [coordinate](std::string& text) {
+            const auto [x, y] = *cellCoordinates(text);
+            return coordinate(std::to_string(x)) + coordinate(std::to_string(y));
+        },
+        "CELL");
+    return refusing(cellText, option, "a cell X,Y") &
+           refusing(inGrid, [option](const std::string& text) {
+               return option + " cell " + inQuotes(text) + " lies outside the grid (0..255)";
+           });
 }
 
-CellIndex cellOption(std::string_view option, std::string_view text) {
-    const std::size_t comma = text.find(',');
-    const auto x =
-        comma == std::string_view::npos ? std::nullopt : parseWhole<int>(text.substr(0, comma));
-    const auto y =
-        comma == std::string_view::npos ? std::nullopt : parseWhole<int>(text.substr(comma + 1));
-    if (!x || !y) {
-        fail(std::string(option) + " needs a cell X,Y, not " + quoted(text));
-    }
-    if (*x < 0 || *x >= kGridSize || *y < 0 || *y >= kGridSize) {
-        fail(std::string(option) + " cell " + quoted(text) + " lies outside the grid (0..255)");
-    }
-    return cellIndex(*x, *y);
+CellIndex cellOf(const std::string& text) {
+    const auto [x, y] = *cellCoordinates(text);
+    return cellIndex(x, y);
+}
+
+// A file name, refused when empty: "--map needs a file name".
+CLI::Validator fileNameOption(const std::string& option) {
+    const CLI::Validator named([](std::string& text) { return text.empty() ? "empty" : ""; },
+                               "FILE");
+    return refusing(named, [option](const std::string&) { return option + " needs a file name"; });
+}
+
+std::vector<std::string> distanceNames() {
+    return {kDistanceNames.begin(), kDistanceNames.end()};
 }
 
 constexpr std::array<const char*, kSearchOptionCount> kNames{
@@ -139,16 +145,6 @@ std::string sharedHelp(SearchOption option, OptionSet accepted) {
 
 } // namespace
 
-std::int64_t wholeNumberInRange(std::string_view option, std::string_view text, std::int64_t low,
-                                std::int64_t high) {
-    const auto number = parseWhole<std::int64_t>(text);
-    if (!number || *number < low || *number > high) {
-        fail(std::string(option) + " needs a whole number from " + std::to_string(low) + " to " +
-             std::to_string(high) + ", not " + quoted(text));
-    }
-    return *number;
-}
-
 void SharedOptions::declareAll(OptionTable& table,
                                const std::function<void(OptionTable&)>& moreOutput) {
     table.text("Map (one of):\n");
@@ -167,6 +163,7 @@ void SharedOptions::declareAll(OptionTable& table,
             declare(table, option, sharedHelp(option, accepted_));
         }
     }
+    table.exclusive("--uniform-cost", "--terrain-cost");
     if (accepted_.steps) {
         declare(table, SearchOption::Steps, sharedHelp(SearchOption::Steps, accepted_));
     }
@@ -180,6 +177,7 @@ void SharedOptions::declareAll(OptionTable& table,
                        : "  --csv                print CSV instead: a header row, then the rows "
                          "above\n",
                    [this] { options.csv = true; });
+        table.exclusive("--json", "--csv");
     }
     if (moreOutput) {
         moreOutput(table);
@@ -188,105 +186,110 @@ void SharedOptions::declareAll(OptionTable& table,
 }
 
 void SharedOptions::declare(OptionTable& table, SearchOption option, std::string help) {
-    table.value(kNames[static_cast<std::size_t>(option)], std::move(help),
-                [this, option](const std::string& text) { read(option, text); });
+    Reader reader = readerOf(option);
+    table.value(
+        kNames[static_cast<std::size_t>(option)], std::move(help),
+        [this, option, keep = std::move(reader.keep)](const std::string& text) {
+            given_[static_cast<std::size_t>(option)] = true;
+            keep(text);
+        },
+        std::move(reader.check));
 }
 
-void SharedOptions::read(SearchOption option, const std::string& text) {
-    const char* name = kNames[static_cast<std::size_t>(option)];
-    const bool mapOption = option == SearchOption::Map || option == SearchOption::Generate;
-    if (mapOption && (given(SearchOption::Map) || given(SearchOption::Generate))) {
-        fail("give one of --map and --generate");
-    }
-    given_[static_cast<std::size_t>(option)] = true;
+SharedOptions::Reader SharedOptions::readerOf(SearchOption option) {
+    const std::string name = kNames[static_cast<std::size_t>(option)];
+    // --map and --generate exclude each other, and each itself: the second given is
+    // refused at once, whatever its value.
+    const CLI::Validator oneMap = refusing(
+        CLI::Validator(
+            [this](std::string&) {
+                return given(SearchOption::Map) || given(SearchOption::Generate) ? "given" : "";
+            },
+            "MAP"),
+        [](const std::string&) { return "give one of --map and --generate"; });
     switch (option) {
     case SearchOption::Map:
-        options.mapFile = text;
-        if (options.mapFile.empty()) {
-            fail("--map needs a file name");
-        }
-        break;
+        return {oneMap & fileNameOption(name),
+                [this](const std::string& text) { options.mapFile = text; }};
     case SearchOption::Generate: {
-        const TechnicalMap* map = findTechnicalMap(text);
-        if (map == nullptr) {
-            fail("unknown map generator " + quoted(text) + " (see --help)");
-        }
-        options.generator = map->menuText;
-        break;
+        const CLI::Validator generator(
+            [](std::string& text) { return findTechnicalMap(text) ? "" : "no such map"; }, "NAME");
+        return {oneMap & refusing(generator,
+                                  [](const std::string& text) {
+                                      return "unknown map generator " + inQuotes(text) +
+                                             " (see --help)";
+                                  }),
+                [this](const std::string& text) {
+                    options.generator = findTechnicalMap(text)->menuText;
+                }};
     }
-    case SearchOption::Algorithm:
-        if (accepted_.allAlgorithms && text == "all") {
-            options.allAlgorithms = true;
-        } else if (const auto id = findAlgorithm(text)) {
-            options.algorithm = *id;
-            options.allAlgorithms = false;
-        } else {
-            fail("unknown algorithm " + quoted(text) + " (an id 1..11 or a name, see --help)");
-        }
-        break;
+    case SearchOption::Algorithm: {
+        const CLI::Validator algorithm(
+            [](std::string& text) { return findAlgorithm(text) ? "" : "no such algorithm"; },
+            "ID|NAME");
+        return {refusing(accepted_.allAlgorithms ? CLI::IsMember({"all"}) | algorithm : algorithm,
+                         [](const std::string& text) {
+                             return "unknown algorithm " + inQuotes(text) +
+                                    " (an id 1..11 or a name, see --help)";
+                         }),
+                [this](const std::string& text) {
+                    options.allAlgorithms = accepted_.allAlgorithms && text == "all";
+                    if (!options.allAlgorithms) {
+                        options.algorithm = *findAlgorithm(text);
+                    }
+                }};
+    }
     case SearchOption::Start:
-        options.start = cellOption(name, text);
-        break;
+        return {cellOption(name),
+                [this](const std::string& text) { options.start = cellOf(text); }};
     case SearchOption::Goal:
-        options.goal = cellOption(name, text);
-        break;
+        return {cellOption(name), [this](const std::string& text) { options.goal = cellOf(text); }};
     case SearchOption::Directions:
-        if (text != "4" && text != "8") {
-            fail("--directions needs 4 or 8, not " + quoted(text));
-        }
-        options.directionCount = text == "4" ? 4 : 8;
-        break;
-    case SearchOption::Distance: {
-        std::size_t method = 0;
-        while (method < kDistanceNames.size() && kDistanceNames[method] != text) {
-            ++method;
-        }
-        if (method == kDistanceNames.size()) {
-            fail("--distance needs manhattan, diagonal, pythagoras or simple, not " + quoted(text));
-        }
-        options.distanceMethod = static_cast<std::uint16_t>(method);
-        break;
-    }
+        return {refusing(CLI::IsMember({"4", "8"}), name, "4 or 8"),
+                [this](const std::string& text) { options.directionCount = text == "4" ? 4 : 8; }};
+    case SearchOption::Distance:
+        return {refusing(CLI::IsMember(distanceNames()), name,
+                         "manhattan, diagonal, pythagoras or simple"),
+                [this](const std::string& text) {
+                    options.distanceMethod = static_cast<std::uint16_t>(
+                        std::find(kDistanceNames.begin(), kDistanceNames.end(), text) -
+                        kDistanceNames.begin());
+                }};
     case SearchOption::UniformCost:
-        options.costByTerrain = false;
-        options.uniformCost = costInRange(name, text);
-        break;
+        return {refusing(decimalNumber(0.0, kMaxCost), name, "a number from 0 to 16"),
+                [this](const std::string& text) {
+                    options.costByTerrain = false;
+                    options.uniformCost = static_cast<float>(*decimalNumberOf(text));
+                }};
     case SearchOption::TerrainCost:
-        options.costByTerrain = true;
-        options.terrainCostAuto = text == "auto";
-        if (!options.terrainCostAuto) {
-            options.terrainCost = costInRange(name, text);
-        }
-        break;
+        return {refusing(CLI::IsMember({"auto"}) | decimalNumber(0.0, kMaxCost), name,
+                         "a number from 0 to 16"),
+                [this](const std::string& text) {
+                    options.costByTerrain = true;
+                    options.terrainCostAuto = text == "auto";
+                    if (!options.terrainCostAuto) {
+                        options.terrainCost = static_cast<float>(*decimalNumberOf(text));
+                    }
+                }};
     case SearchOption::DiagonalCost:
-        if (text == "1" || text == "1.0") {
-            options.diagonalCost = 1.0f;
-        } else if (text == "1.4") {
-            options.diagonalCost = kDiagonalCost14;
-        } else {
-            fail("--diagonal-cost needs 1.0 or 1.4, not " + quoted(text));
-        }
-        break;
+        return {refusing(CLI::IsMember({"1", "1.0", "1.4"}), name, "1.0 or 1.4"),
+                [this](const std::string& text) {
+                    options.diagonalCost = text == "1.4" ? kDiagonalCost14 : 1.0f;
+                }};
     case SearchOption::Presearch:
-        if (text != "on" && text != "off") {
-            fail("--presearch needs on or off, not " + quoted(text));
-        }
-        options.presearch = text == "on";
-        break;
+        return {refusing(CLI::IsMember({"on", "off"}), name, "on or off"),
+                [this](const std::string& text) { options.presearch = text == "on"; }};
     case SearchOption::Budget:
-        options.iterationsPerStep =
-            static_cast<std::int32_t>(wholeNumberInRange(name, text, 1, INT32_MAX));
-        break;
+        return {wholeNumberOption(name, 1, INT32_MAX), [this](const std::string& text) {
+                    options.iterationsPerStep = static_cast<std::int32_t>(*wholeNumberOf(text));
+                }};
     case SearchOption::Steps:
-        options.steps = wholeNumberInRange(name, text, 1, INT64_MAX);
-        break;
+        return {wholeNumberOption(name, 1, INT64_MAX),
+                [this](const std::string& text) { options.steps = *wholeNumberOf(text); }};
     case SearchOption::Scenario:
-        if (text.empty()) {
-            fail("--scen needs a file name");
-        }
-        options.scenarioFile = text;
         break;
     }
+    return {fileNameOption(name), [this](const std::string& text) { options.scenarioFile = text; }};
 }
 
 void parseWithSharedOptions(OptionTable& table, SharedOptions& shared,
@@ -298,14 +301,9 @@ void parseWithSharedOptions(OptionTable& table, SharedOptions& shared,
 }
 
 void SharedOptions::finish() const {
-    if (given(SearchOption::UniformCost) && given(SearchOption::TerrainCost)) {
-        fail("give one of --uniform-cost and --terrain-cost");
-    }
-    if (options.json && options.csv) {
-        fail("give one of --json and --csv");
-    }
+    // Not a requirement CLI11 could check: --help needs no problems.
     if (accepted_.scenario && options.scenarioFile.empty() && !options.help) {
-        fail("--scen FILE is needed: the problems to run");
+        throw UsageError("--scen FILE is needed: the problems to run");
     }
 }
 

@@ -3,6 +3,7 @@
 // parse with a UsageError that names it.
 #pragma once
 
+#include <CLI/CLI.hpp>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -59,22 +60,22 @@ public:
     void declare(OptionTable& table, SearchOption option, std::string help);
 
     bool given(SearchOption option) const { return given_[static_cast<std::size_t>(option)]; }
-    // The checks across options, once the parse is done.
+    // The check across options that CLI11 does not make, once the parse is done.
     void finish() const;
 
     SearchOptions options;
 
 private:
-    void read(SearchOption option, const std::string& text);
+    // How one option's text is checked, by CLI11 in the runner's words, and kept.
+    struct Reader {
+        CLI::Validator check;
+        std::function<void(const std::string&)> keep;
+    };
+    Reader readerOf(SearchOption option);
 
     OptionSet accepted_;
     std::array<bool, kSearchOptionCount> given_{};
 };
-
-// The text as a whole number from low to high, else a UsageError that names the option:
-// "--budget needs a whole number from 1 to 2147483647, not '0'".
-std::int64_t wholeNumberInRange(std::string_view option, std::string_view text, std::int64_t low,
-                                std::int64_t high);
 
 // The common case: the table's own entries so far, then every shared option; parsed and
 // checked.
