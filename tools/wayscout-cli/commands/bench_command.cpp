@@ -1,13 +1,5 @@
-// `bench`: the workbench's searches side by side with established peers (Boost Graph's A*,
-// tuned and as the plain call, the npm package pathfinding under Node.js, a textbook
-// std::priority_queue A*) on the 500 Game Mode problems of one map (every agent's own drawn
-// start and goal, as the host draws them) or on a benchmark scenario's problems. Every answer
-// is checked against an exact reference, and the table shows each solver's time, its ratios
-// to the peers and the goals.
-//
-// The map is set up as the other subcommands do (openSession: a file loaded before the host
-// draws its agents, a generator run after), so the problems are the ones the workbench's
-// Game Mode meets.
+// `bench`: the comparison of the workbench's searches with the peers, as a table with each
+// solver's time, its ratios to the peers and the goals, or as JSON, CSV and a plot.
 #include <algorithm>
 #include <charconv>
 #include <string>
@@ -25,8 +17,7 @@
 #include "tools/wayscout-cli/output/output_file.h"
 #include "tools/wayscout-cli/output/progress_line.h"
 #include "tools/wayscout-cli/pictures/pictures.h"
-#include "tools/wayscout-cli/runner/scenario_problems.h"
-#include "tools/wayscout-cli/runner/session.h"
+#include "tools/wayscout-cli/runner/bench_evaluation.h"
 
 namespace wayscout::cli {
 
@@ -238,31 +229,13 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
         return 0;
     }
     const auto session = openSession(options.map.options);
-    std::vector<bench::GridProblem> all;
-    if (options.scenarioFile.empty()) {
-        for (int agent = 0; agent < kAgentCount; ++agent) {
-            const AiAgent& record = session->host->agents()[static_cast<std::size_t>(agent)];
-            all.push_back({record.start, record.goal});
-        }
-    } else {
-        for (const ScenarioProblem& p : loadScenarioProblems(options.scenarioFile, *session)) {
-            all.push_back({p.start, p.goal});
-        }
-    }
-    std::vector<bench::GridProblem> problems;
-    for (const int index : options.batch.shard.problems(static_cast<int>(all.size()))) {
-        problems.push_back(all[static_cast<std::size_t>(index)]);
-    }
+    const std::vector<bench::GridProblem> problems =
+        benchProblems(*session, options.scenarioFile, options.batch.shard);
     bench::ComparisonReport report;
     {
         ProgressLine line("bench");
-        report = bench::runComparison(session->world, problems, options.comparison,
-                                      [&line](const std::string& what) { line.update(what); });
-    }
-    for (bench::SolverRow& row : report.rows) {
-        if (row.kind == bench::SolverKind::Workbench) {
-            row.name = std::string(algorithmName(row.algorithmId));
-        }
+        report = evaluateBench(*session, problems, options.comparison,
+                               [&line](const std::string& what) { line.update(what); });
     }
     if (!options.plotFile.empty()) {
         writePlot(report, session->mapName, options.plotFile);
