@@ -20,7 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/compare/workbench_searches.h"
+#include "compare/workbench_searches.h"
 #include "search/common/ai_agent.h"
 #include "world/map_generators.h"
 #include "world/map_locator.h"
@@ -193,7 +193,7 @@ template <class Search> void syncTerrainBenchmark(benchmark::State& state) {
 }
 
 bool registerSearchBenchmarks() {
-    bench::forEachWorkbenchSearch([]<class Search>(int, const char* className) {
+    compare::forEachWorkbenchSearch([]<class Search>(int, const char* className) {
         const std::string prefix = className;
         for (const NamedScenario& named : kScenarios) {
             for (const int directions : {4, 8}) {

@@ -1,5 +1,5 @@
 // `scen`: a benchmark scenario's problems run on its map. Each problem's optimum is
-// recomputed by the runner's exact reference on the grid as the workbench holds it, so a
+// recomputed by the exact reference on the grid as the workbench holds it, so a
 // problem the border walls changed is flagged rather than dropped, and every chosen search
 // runs each problem as the host runs a search, its path then judged by the benchmarks'
 // rules and length.
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "compare/exact_reference.h"
 #include "tools/wayscout-cli/algorithm_names.h"
-#include "tools/wayscout-cli/benchmark_reference.h"
 #include "tools/wayscout-cli/commands/subcommands.h"
 #include "tools/wayscout-cli/options/batch_options.h"
 #include "tools/wayscout-cli/options/option_table.h"
@@ -59,7 +59,7 @@ struct ScenReport {
 };
 
 std::optional<double> referenceLength(const ProblemVerdict& verdict) {
-    return verdict.reference ? std::optional<double>(verdict.reference->value()) : std::nullopt;
+    return verdict.reference;
 }
 
 void writeJson(std::ostream& out, const ScenReport& report) {
@@ -140,7 +140,7 @@ void writeCsv(std::ostream& out, const ScenReport& report) {
 }
 
 std::string flagReason(const ScenarioProblem& p, const ProblemVerdict& verdict,
-                       const BenchmarkReference& reference) {
+                       const compare::ExactReference& reference) {
     if (verdict.onWall) {
         const bool start = reference.isWall(p.start);
         const bool goal = reference.isWall(p.goal);
@@ -148,11 +148,11 @@ std::string flagReason(const ScenarioProblem& p, const ProblemVerdict& verdict,
                : start       ? "start on a wall"
                              : "goal on a wall";
     }
-    return verdict.reference ? "reference " + fixed(verdict.reference->value(), 8) : "no path";
+    return verdict.reference ? "reference " + fixed(*verdict.reference, 8) : "no path";
 }
 
 void writeSummary(std::ostream& out, const ScenReport& report,
-                  const BenchmarkReference& reference) {
+                  const compare::ExactReference& reference) {
     const Session& session = report.session;
     int flagged = 0;
     int onWall = 0;
@@ -229,8 +229,8 @@ void writePlot(const ScenReport& report, const SearchOptions& options, const std
             const SearchOutcome& outcome = run.outcomes[i];
             const auto& optimum = report.verdicts[i].reference;
             // A problem whose start is its goal has no ratio to show.
-            if (outcome.valid && optimum && optimum->value() > 0.0) {
-                series.points.emplace_back(optimum->value(), *outcome.length / optimum->value());
+            if (outcome.valid && optimum && *optimum > 0.0) {
+                series.points.emplace_back(*optimum, *outcome.length / *optimum);
             }
         }
     }
@@ -274,7 +274,7 @@ int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
         problems.push_back(scenario[static_cast<std::size_t>(index)]);
     }
     const std::vector<AlgorithmId> ids = chosenAlgorithms(*session->host, options);
-    BenchmarkReference reference(session->world);
+    compare::ExactReference reference(session->world, compare::kBenchmarkRules);
     const std::vector<ProblemVerdict> verdicts = judgeProblems(problems, reference);
     std::vector<AlgorithmRun> runs;
     {

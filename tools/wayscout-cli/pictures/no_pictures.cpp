@@ -23,7 +23,7 @@ AnimationResult recordAnimation(const SearchOptions&, const PictureOptions&,
     refuse("render");
 }
 
-std::vector<std::uint8_t> comparisonPlot(const bench::ComparisonReport&, const std::string&,
+std::vector<std::uint8_t> comparisonPlot(const compare::ComparisonReport&, const std::string&,
                                          const std::string&) {
     refuse("--plot");
 }

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "bench/compare/comparison.h"
+#include "compare/comparison.h"
 #include "tools/wayscout-cli/pictures/picture_options.h"
 #include "tools/wayscout-cli/pictures/ratio_plot.h"
 #include "tools/wayscout-cli/runner/search_options.h"
@@ -30,7 +30,7 @@ AnimationResult recordAnimation(const SearchOptions& options, const PictureOptio
 
 // The plots as the bytes of the file they go to, PNG or SVG by the file's name (which the
 // --plot option has checked).
-std::vector<std::uint8_t> comparisonPlot(const bench::ComparisonReport& report,
+std::vector<std::uint8_t> comparisonPlot(const compare::ComparisonReport& report,
                                          const std::string& mapName, const std::string& file);
 std::vector<std::uint8_t> ratioPlot(const RatioPlot& plot, const std::string& file);
 

@@ -29,7 +29,7 @@ std::vector<std::uint8_t> framePng(Session& session, const PictureOptions& pictu
     return {bytes, bytes + png.size()};
 }
 
-std::vector<std::uint8_t> comparisonPlot(const bench::ComparisonReport& report,
+std::vector<std::uint8_t> comparisonPlot(const compare::ComparisonReport& report,
                                          const std::string& mapName, const std::string& file) {
     const OffscreenQt qt;
     return plotComparison(report, mapName, *plotFormatOf(file));

@@ -5,9 +5,9 @@
 
 namespace wayscout::cli {
 
-std::vector<bench::GridProblem> benchProblems(const Session& session,
-                                              const std::string& scenarioFile, const Shard& shard) {
-    std::vector<bench::GridProblem> all;
+std::vector<compare::GridProblem>
+benchProblems(const Session& session, const std::string& scenarioFile, const Shard& shard) {
+    std::vector<compare::GridProblem> all;
     if (scenarioFile.empty()) {
         for (int agent = 0; agent < kAgentCount; ++agent) {
             const AiAgent& record = session.host->agents()[static_cast<std::size_t>(agent)];
@@ -18,21 +18,21 @@ std::vector<bench::GridProblem> benchProblems(const Session& session,
             all.push_back({p.start, p.goal});
         }
     }
-    std::vector<bench::GridProblem> problems;
+    std::vector<compare::GridProblem> problems;
     for (const int index : shard.problems(static_cast<int>(all.size()))) {
         problems.push_back(all[static_cast<std::size_t>(index)]);
     }
     return problems;
 }
 
-bench::ComparisonReport evaluateBench(Session& session,
-                                      const std::vector<bench::GridProblem>& problems,
-                                      const bench::ComparisonOptions& options,
-                                      const Progress& progress) {
-    bench::ComparisonReport report =
-        bench::runComparison(session.world, problems, options, progress);
-    for (bench::SolverRow& row : report.rows) {
-        if (row.kind == bench::SolverKind::Workbench) {
+compare::ComparisonReport evaluateBench(Session& session,
+                                        const std::vector<compare::GridProblem>& problems,
+                                        const compare::ComparisonOptions& options,
+                                        const Progress& progress) {
+    compare::ComparisonReport report =
+        compare::runComparison(session.world, problems, options, progress);
+    for (compare::SolverRow& row : report.rows) {
+        if (row.kind == compare::SolverKind::Workbench) {
             row.name = std::string(algorithmName(row.algorithmId));
         }
     }

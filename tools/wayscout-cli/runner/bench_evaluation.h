@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "bench/compare/comparison.h"
+#include "compare/comparison.h"
 #include "tools/wayscout-cli/runner/batch.h"
 #include "tools/wayscout-cli/runner/session.h"
 
@@ -20,13 +20,13 @@ namespace wayscout::cli {
 
 // The shard's problems: the Game Mode agents' where scenarioFile is empty, else the
 // scenario's (a UsageError as loadScenarioProblems throws).
-std::vector<bench::GridProblem> benchProblems(const Session& session,
-                                              const std::string& scenarioFile, const Shard& shard);
+std::vector<compare::GridProblem>
+benchProblems(const Session& session, const std::string& scenarioFile, const Shard& shard);
 
 // Every solver on every problem; the workbench's rows carry their algorithms' names.
-bench::ComparisonReport evaluateBench(Session& session,
-                                      const std::vector<bench::GridProblem>& problems,
-                                      const bench::ComparisonOptions& options,
-                                      const Progress& progress);
+compare::ComparisonReport evaluateBench(Session& session,
+                                        const std::vector<compare::GridProblem>& problems,
+                                        const compare::ComparisonOptions& options,
+                                        const Progress& progress);
 
 } // namespace wayscout::cli

@@ -39,7 +39,7 @@ AlgorithmSummary summarize(const std::vector<SearchOutcome>& outcomes,
         }
         ++summary.valid;
         if (const auto& reference = verdicts[i].reference) {
-            const double ratio = ratioToReference(*outcome.length, reference->value());
+            const double ratio = ratioToReference(*outcome.length, *reference);
             ratioSum += ratio;
             ++ratios;
             summary.worstRatio = std::max(summary.worstRatio.value_or(ratio), ratio);
@@ -59,7 +59,8 @@ AlgorithmSummary summarize(const std::vector<SearchOutcome>& outcomes,
 // One problem as the host runs a search: as Game Mode moves to its next agent, start and goal
 // into the World, then the search's settings and a fresh search.
 SearchOutcome searchProblem(Session& session, const SearchOptions& options, AlgorithmId id,
-                            const ScenarioProblem& problem, const BenchmarkReference& reference,
+                            const ScenarioProblem& problem,
+                            const compare::ExactReference& reference,
                             std::vector<CellIndex>& cells) {
     World& world = session.world;
     SearchHost& host = *session.host;
@@ -76,9 +77,9 @@ SearchOutcome searchProblem(Session& session, const SearchOptions& options, Algo
         host.inspect(id, [&](const auto& search) {
             foundRouteCells(search, record, problem.start, problem.goal, cells);
         });
-        const PathCheck check = reference.check(cells, problem.start, problem.goal);
-        outcome.length = check.length.value();
-        outcome.valid = check.valid;
+        const compare::PathCheck check = reference.check(cells, problem.start, problem.goal);
+        outcome.length = check.length.cost(reference.rules().diagonalCost);
+        outcome.valid = check.valid();
     }
     return outcome;
 }
@@ -89,14 +90,16 @@ constexpr std::size_t kProblemsPerUnit = 16;
 } // namespace
 
 std::vector<ProblemVerdict> judgeProblems(const std::vector<ScenarioProblem>& problems,
-                                          BenchmarkReference& reference) {
+                                          compare::ExactReference& reference) {
     std::vector<ProblemVerdict> verdicts;
     verdicts.reserve(problems.size());
     for (const ScenarioProblem& p : problems) {
         ProblemVerdict verdict;
         verdict.onWall = reference.isWall(p.start) || reference.isWall(p.goal);
-        verdict.reference = reference.shortest(p.start, p.goal);
-        verdict.flagged = !verdict.reference || !agrees(verdict.reference->value(), p.published);
+        if (const auto least = reference.leastCost(p.start, p.goal)) {
+            verdict.reference = least->cost(reference.rules().diagonalCost);
+        }
+        verdict.flagged = !verdict.reference || !agrees(*verdict.reference, p.published);
         verdicts.push_back(verdict);
     }
     return verdicts;
@@ -109,7 +112,7 @@ std::vector<ProblemVerdict> judgeProblems(const std::vector<ScenarioProblem>& pr
 std::vector<AlgorithmRun>
 runAlgorithms(Session& session, const SearchOptions& options, const BatchOptions& batch,
               const std::vector<AlgorithmId>& ids, const std::vector<ScenarioProblem>& problems,
-              const std::vector<ProblemVerdict>& verdicts, const BenchmarkReference& reference,
+              const std::vector<ProblemVerdict>& verdicts, const compare::ExactReference& reference,
               const Progress& progress) {
     std::vector<AlgorithmRun> runs(ids.size());
     for (std::size_t a = 0; a < ids.size(); ++a) {

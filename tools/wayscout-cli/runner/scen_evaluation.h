@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/wayscout-cli/benchmark_reference.h"
+#include "compare/exact_reference.h"
 #include "tools/wayscout-cli/runner/batch.h"
 #include "tools/wayscout-cli/runner/scenario_problems.h"
 #include "tools/wayscout-cli/runner/search_options.h"
@@ -15,7 +15,7 @@
 namespace wayscout::cli {
 
 struct ProblemVerdict {
-    std::optional<OctileLength> reference;
+    std::optional<double> reference; // the least cost under the benchmarks' rules
     bool onWall = false;
     bool flagged = false;
 };
@@ -44,7 +44,7 @@ struct AlgorithmRun {
 // The reference's length of each problem, and whether it is flagged: no path, or a length
 // other than the published one.
 std::vector<ProblemVerdict> judgeProblems(const std::vector<ScenarioProblem>& problems,
-                                          BenchmarkReference& reference);
+                                          compare::ExactReference& reference);
 
 // Every algorithm on every problem, shared out over the workers in units of one algorithm
 // and a run of problems; each worker has its own World and host (the first uses the
@@ -53,7 +53,7 @@ std::vector<ProblemVerdict> judgeProblems(const std::vector<ScenarioProblem>& pr
 std::vector<AlgorithmRun>
 runAlgorithms(Session& session, const SearchOptions& options, const BatchOptions& batch,
               const std::vector<AlgorithmId>& ids, const std::vector<ScenarioProblem>& problems,
-              const std::vector<ProblemVerdict>& verdicts, const BenchmarkReference& reference,
+              const std::vector<ProblemVerdict>& verdicts, const compare::ExactReference& reference,
               const Progress& progress);
 
 } // namespace wayscout::cli
