@@ -100,8 +100,8 @@ void setFields(Workbench& bench, const Preset& preset) {
     case Placement::Keep:
         break;
     case Placement::Fixed:
-        world.setStart(preset.start.y, preset.start.x);
-        world.setGoal(preset.goal.y, preset.goal.x);
+        world.setStart(cellIndex(preset.start.x, preset.start.y));
+        world.setGoal(cellIndex(preset.goal.x, preset.goal.y));
         break;
     case Placement::Random: {
         RandomSequence& random = bench.random();
@@ -109,19 +109,19 @@ void setFields(Workbench& bench, const Preset& preset) {
         const int startColumn = randomCoordinate(random);
         const int goalRow = randomCoordinate(random);
         const int goalColumn = randomCoordinate(random);
-        world.setStart(startRow, startColumn);
-        world.setGoal(goalRow, goalColumn);
+        world.setStart(cellIndex(startColumn, startRow));
+        world.setGoal(cellIndex(goalColumn, goalRow));
         break;
     }
     }
     if (preset.distanceMethod) {
-        world.distanceMethod = static_cast<std::uint16_t>(*preset.distanceMethod);
+        world.distanceMethod = static_cast<DistanceMethod>(*preset.distanceMethod);
     }
     if (preset.directionCount) {
         world.directionCount = static_cast<std::uint8_t>(*preset.directionCount);
     }
     world.iterationsPerStep = preset.iterationsPerStep;
-    world.costByTerrain = static_cast<std::uint8_t>(preset.costByTerrain);
+    world.costByTerrain = preset.costByTerrain != 0;
     if (preset.diagonalCost) {
         world.diagonalCost = *preset.diagonalCost;
     }

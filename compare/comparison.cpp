@@ -181,12 +181,12 @@ void searchInTurn(std::vector<InProcessSolver>& solvers, std::size_t first, Grid
 
 void applySearchSettings(World& world, const ComparisonOptions& options, int distanceMethod) {
     world.directionCount = static_cast<std::uint8_t>(options.rules.directionCount == 8 ? 8 : 4);
-    world.costByTerrain = 0;
+    world.costByTerrain = false;
     world.uniformCost = options.uniformCost;
     world.diagonalCost = static_cast<float>(options.rules.diagonalCost);
-    world.distanceMethod = static_cast<std::uint16_t>(distanceMethod);
+    world.distanceMethod = static_cast<DistanceMethod>(distanceMethod);
     world.iterationsPerStep = 65536;
-    world.presearchEnabled = 0;
+    world.presearchEnabled = false;
 }
 
 std::vector<InProcessSolver> inProcessSolvers(World& world, const ComparisonGrid& grid,
@@ -364,9 +364,10 @@ ComparisonReport runComparison(World& world, std::span<const GridProblem> proble
     ComparisonReport report;
     report.loadBefore = readMachineLoad();
     report.rules = options.rules;
-    report.distanceMethod = options.distanceMethod >= 0         ? options.distanceMethod
-                            : options.rules.directionCount == 8 ? kDiagonal
-                                                                : kManhattan;
+    report.distanceMethod = options.distanceMethod >= 0 ? options.distanceMethod
+                            : options.rules.directionCount == 8
+                                ? static_cast<int>(DistanceMethod::kDiagonal)
+                                : static_cast<int>(DistanceMethod::kManhattan);
     report.repeats = std::max(1, options.repeats);
     report.jobs = std::max(1, options.jobs);
     report.problemCount = static_cast<int>(problems.size());

@@ -30,8 +30,8 @@ public:
     // Untimed: the problem into the World and the search's settings.
     void prepare(GridProblem problem) {
         problem_ = problem;
-        world_.setStart(cellY(problem.start), cellX(problem.start));
-        world_.setGoal(cellY(problem.goal), cellX(problem.goal));
+        world_.setStart(problem.start);
+        world_.setGoal(problem.goal);
         search_->loadSettings();
     }
 

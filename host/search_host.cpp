@@ -130,8 +130,8 @@ void SearchHost::step() {
         }
         // The terrain is not re-synchronised between agents.
         const AiAgent& next = agents_[static_cast<std::size_t>(agentIndex_)];
-        world_.setStart(cellY(next.start), cellX(next.start));
-        world_.setGoal(cellY(next.goal), cellX(next.goal));
+        world_.setStart(next.start);
+        world_.setGoal(next.goal);
         loadSettings();
         startSearch();
     } else if (isFound() || isNoPath()) {

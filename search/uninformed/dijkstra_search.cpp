@@ -150,7 +150,7 @@ float DijkstraSearch::maximumCost() const {
 }
 
 bool DijkstraSearch::showsPath() const {
-    return core_.world.goalPlaced == 1;
+    return core_.world.goalPlaced;
 }
 
 int DijkstraSearch::pathLength() const {

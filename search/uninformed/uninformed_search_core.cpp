@@ -29,10 +29,10 @@ constexpr std::array<std::uint32_t, 16> kBackDirectionRgb{rgbPixel(0, 0, 255),
 } // namespace
 
 void UninformedSearchCore::declareOptions(bool costsApply) {
-    world.uniformCostApplies = costsApply ? 1 : 0;
-    world.terrainCostApplies = costsApply ? 1 : 0;
-    world.distanceMethodApplies = 0;
-    world.directionsApply = 1;
+    world.uniformCostApplies = costsApply;
+    world.terrainCostApplies = costsApply;
+    world.distanceMethodApplies = false;
+    world.directionsApply = true;
 }
 
 void UninformedSearchCore::loadSettings() {

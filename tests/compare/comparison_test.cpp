@@ -94,7 +94,8 @@ TEST_P(ComparisonTest, WritesTheSearchSettingsItPromises) {
     EXPECT_EQ(world_->directionCount, GetParam());
     EXPECT_EQ(world_->iterationsPerStep, 65536);
     EXPECT_EQ(world_->diagonalCost, kDiagonalCost14);
-    EXPECT_EQ(world_->distanceMethod, GetParam() == 8 ? 1 : 0);
+    EXPECT_EQ(world_->distanceMethod,
+              GetParam() == 8 ? DistanceMethod::kDiagonal : DistanceMethod::kManhattan);
 }
 
 TEST_P(ComparisonTest, PrintsOneLinePerSolver) {

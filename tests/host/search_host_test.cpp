@@ -16,8 +16,8 @@ namespace {
 class SearchHostTest : public ::testing::Test {
 protected:
     SearchHostTest() {
-        world.setStart(252, 128);
-        world.setGoal(138, 128);
+        world.setStart(cellIndex(128, 252));
+        world.setGoal(cellIndex(128, 138));
         world.fillTerrain(0);
         world.finishMap();
         host = std::make_unique<SearchHost>(world, random);
@@ -187,8 +187,8 @@ std::int64_t scriptedCounter() {
 class SearchHostRunTest : public ::testing::Test {
 protected:
     SearchHostRunTest() {
-        world.setStart(10, 10);
-        world.setGoal(15, 20);
+        world.setStart(cellIndex(10, 10));
+        world.setGoal(cellIndex(20, 15));
         world.fillTerrain(0);
         world.finishMap();
         world.iterationsPerStep = 65536;
@@ -234,8 +234,8 @@ std::vector<CellIndex> routeCells(const SearchHost& host, const AiAgent& record)
 
 TEST_F(SearchHostRunTest, OptionFlagsStayAsTheLastCreatedInstanceDeclaredThem) {
     World fresh;
-    fresh.uniformCostApplies = fresh.terrainCostApplies = 7;
-    fresh.distanceMethodApplies = fresh.directionsApply = 7;
+    fresh.uniformCostApplies = fresh.terrainCostApplies = true;
+    fresh.distanceMethodApplies = fresh.directionsApply = true;
     RandomSequence freshRandom;
     SearchHost built(fresh, freshRandom);
     EXPECT_EQ(built.algorithmId(), 2);
@@ -299,8 +299,8 @@ TEST_F(SearchHostRunTest, SelectingDijkstraRunsOptionsSettingsTerrainAndStartInO
     world.uniformCostApplies = world.terrainCostApplies = 0;
     world.distanceMethodApplies = 1;
     world.directionsApply = 0;
-    world.setStart(12, 12);
-    world.setGoal(12, 16);
+    world.setStart(cellIndex(12, 12));
+    world.setGoal(cellIndex(16, 12));
     const CellIndex wall = cellIndex(14, 12); // across the straight way
     world.cells[wall].terrain = kWall;
     host->selectAlgorithm(8);
@@ -427,8 +427,8 @@ TEST_P(LeavingGameModeTest, LaterSearchesWriteTheRecordTheRunStoppedAt) {
     const AiAgent before = host->agents()[0];
     host->setGameMode(false);
     EXPECT_EQ(host->agentIndex(), agentsDone);
-    world.setStart(40, 40);
-    world.setGoal(40, 45);
+    world.setStart(cellIndex(40, 40));
+    world.setGoal(cellIndex(45, 40));
     host->loadSettings();
     host->startSearch();
     host->step();
@@ -460,7 +460,7 @@ INSTANTIATE_TEST_SUITE_P(AgentsDone, LeavingGameModeTest, ::testing::Values(3, k
 
 TEST_F(SearchHostRunTest, RoutingViewShowsRecordZeroOutsideGameMode) {
     world.directionCount = 4;
-    world.setGoal(10, 20);
+    world.setGoal(cellIndex(20, 10));
     host->loadSettings();
     host->startSearch();
     host->step();

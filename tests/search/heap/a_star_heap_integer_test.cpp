@@ -50,20 +50,20 @@ struct EstimateCase {
     const char* name;
     int dx;
     int dy;
-    std::uint16_t distanceMethod;
+    DistanceMethod distanceMethod;
     float uniformCost;
     std::uint16_t startF;
 };
 
 TEST(AStarHeapInteger, StartFIsTheIntegerEstimateTimesTheDiagonalCost) {
     const EstimateCase cases[] = {
-        {"Pythagoras", 3, 4, kPythagoras, 1.0f, 5},
-        {"Simple Pythagoras", 3, 4, kSimplePythagoras, 1.0f, 25},
-        {"Diagonal", 3, 4, kDiagonal, 1.0f, 4},
-        {"Manhattan", 3, 4, kManhattan, 1.0f, 7},
-        {"Pythagoras truncates", 1, 1, kPythagoras, 1.0f, 1},
-        {"no such method", 3, 4, 7, 1.0f, 0},
-        {"scaled by 22", -3, -4, kManhattan, 16.0f, 154},
+        {"Pythagoras", 3, 4, DistanceMethod::kPythagoras, 1.0f, 5},
+        {"Simple Pythagoras", 3, 4, DistanceMethod::kSimplePythagoras, 1.0f, 25},
+        {"Diagonal", 3, 4, DistanceMethod::kDiagonal, 1.0f, 4},
+        {"Manhattan", 3, 4, DistanceMethod::kManhattan, 1.0f, 7},
+        {"Pythagoras truncates", 1, 1, DistanceMethod::kPythagoras, 1.0f, 1},
+        {"no such method", 3, 4, DistanceMethod{7}, 1.0f, 0},
+        {"scaled by 22", -3, -4, DistanceMethod::kManhattan, 16.0f, 154},
     };
     for (const EstimateCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +80,7 @@ TEST(AStarHeapInteger, StartFIsTheIntegerEstimateTimesTheDiagonalCost) {
 
 TEST(AStarHeapInteger, SimplePythagorasWrapsIn16Bits) {
     auto world = openWorld(cellIndex(1, 1), cellIndex(254, 254));
-    world->distanceMethod = kSimplePythagoras;
+    world->distanceMethod = DistanceMethod::kSimplePythagoras;
     AiAgent route;
     auto search = std::make_unique<AStarHeapInteger>(*world, route);
     // 2 x 253 x 253 = 128018.
@@ -105,7 +105,7 @@ TEST(AStarHeapInteger, GAndFWrapOnExpensiveMoves) {
     world->costByTerrain = 1;
     world->medianTerrainCost = 16384.0f;
     world->diagonalCost = kDiagonalCost14;
-    world->distanceMethod = kSimplePythagoras;
+    world->distanceMethod = DistanceMethod::kSimplePythagoras;
     AiAgent route;
     auto search = std::make_unique<AStarHeapInteger>(*world, route);
     EXPECT_EQ(search->moveCost(0), 16384);

@@ -16,7 +16,7 @@ struct StartCase {
     const char* name;
     int dx;
     int dy;
-    std::uint16_t distanceMethod;
+    DistanceMethod distanceMethod;
     float uniformCost;
     float diagonalCost;
     std::uint8_t costByTerrain;
@@ -26,17 +26,18 @@ struct StartCase {
 
 TEST(AStarHeap, OnlyTheStartNodeGetsTheTruncatedScaledEstimate) {
     const StartCase cases[] = {
-        {"20 x 1.39999997615814 truncates to 27", 10, 10, kManhattan, 1.0f, kDiagonalCost14, 0,
-         1.0f, 27.0f},
-        {"Manhattan 7", 3, 4, kManhattan, 1.0f, kDiagonalCost14, 0, 1.0f, 9.0f},
-        {"Pythagoras 5", 3, 4, kPythagoras, 1.0f, kDiagonalCost14, 0, 1.0f, 6.0f},
-        {"Diagonal 4", 3, 4, kDiagonal, 1.0f, kDiagonalCost14, 0, 1.0f, 5.0f},
-        {"Simple Pythagoras 25", 3, 4, kSimplePythagoras, 1.0f, kDiagonalCost14, 0, 1.0f, 34.0f},
-        {"no such method", 3, 4, 9, 1.0f, kDiagonalCost14, 0, 1.0f, 0.0f},
-        {"uniform 2", 3, 4, kManhattan, 2.0f, 1.0f, 0, 1.0f, 14.0f},
-        {"cost by terrain uses the median", 3, 4, kManhattan, 2.0f, kDiagonalCost14, 1, 8.0f,
-         78.0f},
-        {"uniform 0.5", 3, 4, kManhattan, 0.5f, 1.0f, 0, 1.0f, 3.0f},
+        {"20 x 1.39999997615814 truncates to 27", 10, 10, DistanceMethod::kManhattan, 1.0f,
+         kDiagonalCost14, 0, 1.0f, 27.0f},
+        {"Manhattan 7", 3, 4, DistanceMethod::kManhattan, 1.0f, kDiagonalCost14, 0, 1.0f, 9.0f},
+        {"Pythagoras 5", 3, 4, DistanceMethod::kPythagoras, 1.0f, kDiagonalCost14, 0, 1.0f, 6.0f},
+        {"Diagonal 4", 3, 4, DistanceMethod::kDiagonal, 1.0f, kDiagonalCost14, 0, 1.0f, 5.0f},
+        {"Simple Pythagoras 25", 3, 4, DistanceMethod::kSimplePythagoras, 1.0f, kDiagonalCost14, 0,
+         1.0f, 34.0f},
+        {"no such method", 3, 4, DistanceMethod{9}, 1.0f, kDiagonalCost14, 0, 1.0f, 0.0f},
+        {"uniform 2", 3, 4, DistanceMethod::kManhattan, 2.0f, 1.0f, 0, 1.0f, 14.0f},
+        {"cost by terrain uses the median", 3, 4, DistanceMethod::kManhattan, 2.0f, kDiagonalCost14,
+         1, 8.0f, 78.0f},
+        {"uniform 0.5", 3, 4, DistanceMethod::kManhattan, 0.5f, 1.0f, 0, 1.0f, 3.0f},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -55,7 +56,7 @@ TEST(AStarHeap, OnlyTheStartNodeGetsTheTruncatedScaledEstimate) {
 
 TEST(AStarHeap, TheScaledStartEstimateWrapsAt16Bits) {
     auto world = openWorld(cellIndex(1, 1), cellIndex(254, 254));
-    world->distanceMethod = kSimplePythagoras;
+    world->distanceMethod = DistanceMethod::kSimplePythagoras;
     world->uniformCost = 16.0f;
     world->diagonalCost = kDiagonalCost14;
     AiAgent route;

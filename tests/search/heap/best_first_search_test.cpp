@@ -109,12 +109,12 @@ TEST(BestFirstSearch, EqualEstimatesExpandInHeapOrder) {
 
 TEST(BestFirstSearch, SimplePythagorasExpandsLikePythagorasWithSquaredEstimates) {
     auto pythagorasWorld = patternedWorld(cellIndex(30, 60), cellIndex(100, 70));
-    pythagorasWorld->distanceMethod = kPythagoras;
+    pythagorasWorld->distanceMethod = DistanceMethod::kPythagoras;
     AiAgent route;
     auto pythagoras = std::make_unique<BestFirstSearch>(*pythagorasWorld, route);
 
     auto squaredWorld = patternedWorld(cellIndex(30, 60), cellIndex(100, 70));
-    squaredWorld->distanceMethod = kSimplePythagoras;
+    squaredWorld->distanceMethod = DistanceMethod::kSimplePythagoras;
     auto squared = std::make_unique<BestFirstSearch>(*squaredWorld, route);
 
     EXPECT_FLOAT_EQ(pythagoras->node(1).h, std::sqrt(70.0f * 70.0f + 10.0f * 10.0f));

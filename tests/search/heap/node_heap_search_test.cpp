@@ -284,7 +284,7 @@ TYPED_TEST(NodeHeapSearchTest, AParentCycleLeftBySyncTerrainIsWalkedBounded) {
 // search spreads like a depth-first one, leaving far more than 4095 cells open.
 void makeEveryKeyEqual(World& world) {
     world.uniformCost = 0.0f;
-    world.distanceMethod = 4;
+    world.distanceMethod = kNoDistanceMethod;
     encloseGoal(world);
 }
 

@@ -153,7 +153,7 @@ TYPED_TEST(FloatAStar, NodeNumbersStopAt65535AndTheLastNeighbourIsLeftUnmarked) 
     world->start = cellIndex(128, 128);
     world->goal = cellIndex(0, 0);
     world->directionCount = 4;
-    world->distanceMethod = 9; // no estimate: the search spreads evenly
+    world->distanceMethod = DistanceMethod{9}; // no estimate: the search spreads evenly
     world->iterationsPerStep = 65536;
     AiAgent route;
     auto search = std::make_unique<TypeParam>(*world, route);
@@ -199,15 +199,19 @@ TYPED_TEST(FloatAStar, PaintWithoutAFrameDrawsNothing) {
 
 TEST(FloatHeuristic, EachMethodMeasuresTheOffsetToTheGoal) {
     struct Case {
-        std::uint16_t method;
+        DistanceMethod method;
         double expected;
     };
     // From (13, 6) to the goal (10, 10): dx 3, dy -4.
-    for (const Case c : {Case{kManhattan, 7.0}, Case{kDiagonal, 4.0}, Case{kPythagoras, 5.0},
-                         Case{kSimplePythagoras, 25.0}, Case{4, 0.0}}) {
-        EXPECT_EQ(distanceEstimate(cellIndex(13, 6), 10, 10, c.method), c.expected) << c.method;
+    for (const Case c :
+         {Case{DistanceMethod::kManhattan, 7.0}, Case{DistanceMethod::kDiagonal, 4.0},
+          Case{DistanceMethod::kPythagoras, 5.0}, Case{DistanceMethod::kSimplePythagoras, 25.0},
+          Case{kNoDistanceMethod, 0.0}}) {
+        EXPECT_EQ(distanceEstimate(cellIndex(13, 6), 10, 10, c.method), c.expected)
+            << static_cast<int>(c.method);
     }
-    EXPECT_EQ(distanceEstimate(cellIndex(11, 11), 10, 10, kPythagoras), std::sqrt(2.0));
+    EXPECT_EQ(distanceEstimate(cellIndex(11, 11), 10, 10, DistanceMethod::kPythagoras),
+              std::sqrt(2.0));
 }
 
 // The list searches drop their marks with every terrain copy, as Draw Mode strokes make in

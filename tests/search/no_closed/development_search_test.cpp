@@ -153,7 +153,7 @@ TEST(DevelopmentSearch, SearchesLikeTheHeapIntegerSearchWhateverTheDistanceMetho
     world->uniformCost = 16.0f;
     AiAgent heapIntegerRecord;
     AStarHeapIntegerNoClosed heapInteger(*world, heapIntegerRecord);
-    world->distanceMethod = 2; // Pythagoras
+    world->distanceMethod = DistanceMethod::kPythagoras;
     AiAgent developmentRecord;
     DevelopmentSearch development(*world, developmentRecord);
     heapInteger.step();

@@ -58,14 +58,15 @@ void writeJson(std::ostream& out, const Session& session, const SearchOptions& o
     json["meanTerrainCost"] = static_cast<double>(world.meanTerrainCost);
     json["start"] = cellJson(world.start);
     json["goal"] = cellJson(world.goal);
-    json["settings"] = {{"directions", static_cast<int>(world.directionCount)},
-                        {"distance", distanceMethodName(world.distanceMethod)},
-                        {"costByTerrain", world.costByTerrain != 0},
-                        {"uniformCost", static_cast<double>(world.uniformCost)},
-                        {"medianTerrainCost", static_cast<double>(world.medianTerrainCost)},
-                        {"diagonalCost", static_cast<double>(world.diagonalCost)},
-                        {"presearch", world.presearchEnabled != 0},
-                        {"budget", world.iterationsPerStep}};
+    json["settings"] = {
+        {"directions", static_cast<int>(world.directionCount)},
+        {"distance", distanceMethodName(static_cast<std::uint16_t>(world.distanceMethod))},
+        {"costByTerrain", world.costByTerrain},
+        {"uniformCost", static_cast<double>(world.uniformCost)},
+        {"medianTerrainCost", static_cast<double>(world.medianTerrainCost)},
+        {"diagonalCost", static_cast<double>(world.diagonalCost)},
+        {"presearch", world.presearchEnabled},
+        {"budget", world.iterationsPerStep}};
     json["state"] = result.state;
     json["steps"] = result.steps;
     json["iterationsDone"] = world.iterationsDone;
@@ -123,11 +124,12 @@ void writeCsv(std::ostream& out, const Session& session, const SearchOptions& op
     csv.field(cellX(world.start)).field(cellY(world.start));
     csv.field(cellX(world.goal)).field(cellY(world.goal));
     csv.field(static_cast<int>(world.directionCount));
-    csv.field(distanceMethodName(world.distanceMethod)).field(world.costByTerrain != 0);
+    csv.field(distanceMethodName(static_cast<std::uint16_t>(world.distanceMethod)))
+        .field(world.costByTerrain);
     csv.field(static_cast<double>(world.uniformCost));
     csv.field(static_cast<double>(world.medianTerrainCost));
     csv.field(static_cast<double>(world.diagonalCost));
-    csv.field(world.presearchEnabled != 0).field(world.iterationsPerStep);
+    csv.field(world.presearchEnabled).field(world.iterationsPerStep);
     csv.field(result.state).field(result.steps).field(world.iterationsDone);
     csv.field(result.ticks).field(ticksToMilliseconds(result.ticks));
     csv.field(static_cast<int>(record.routeStart)).field(static_cast<int>(record.routeLength));

@@ -64,8 +64,8 @@ SearchOutcome searchProblem(Session& session, const SearchOptions& options, Algo
                             std::vector<CellIndex>& cells) {
     World& world = session.world;
     SearchHost& host = *session.host;
-    world.setStart(cellY(problem.start), cellX(problem.start));
-    world.setGoal(cellY(problem.goal), cellX(problem.goal));
+    world.setStart(problem.start);
+    world.setGoal(problem.goal);
     host.loadSettings();
     host.startSearch();
     stepSearch(session, options);
