@@ -39,16 +39,6 @@ struct ExportOptions {
     std::string scenarioOut;
 };
 
-// A handler that keeps a file name, refusing an empty one.
-OptionTable::Value fileName(const char* option, std::string& name) {
-    return [option, &name](const std::string& text) {
-        if (text.empty()) {
-            throw UsageError(std::string(option) + " needs a file name");
-        }
-        name = text;
-    };
-}
-
 void declareExportOptions(OptionTable& table, ExportOptions& options) {
     SharedOptions& map = options.map;
     table.text(kExportUsage).text("Map (one of):\n");
@@ -57,12 +47,12 @@ void declareExportOptions(OptionTable& table, ExportOptions& options) {
     map.declare(table, SearchOption::Generate,
                 "  --generate NAME      a generated map, as for the other subcommands\n");
     table.text("Output:\n");
-    table.value("--out", "  --out OUT.map        the map file to write (needed)\n",
-                fileName("--out", options.mapOut));
-    table.value("--scen",
-                "  --scen OUT.scen      the scenario file to write; its problems name OUT.map's "
-                "file name\n",
-                fileName("--scen", options.scenarioOut));
+    table.fileName("--out", "  --out OUT.map        the map file to write (needed)\n",
+                   [&options](const std::string& file) { options.mapOut = file; });
+    table.fileName("--scen",
+                   "  --scen OUT.scen      the scenario file to write; its problems name OUT.map's "
+                   "file name\n",
+                   [&options](const std::string& file) { options.scenarioOut = file; });
     table.flag("--help,-h", "  --help               this text\n",
                [&map] { map.options.help = true; });
 }

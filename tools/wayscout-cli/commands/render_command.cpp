@@ -96,15 +96,10 @@ void settleAnimation(RenderOptions& options) {
 // The picture and animation options, then the shared ones.
 void declareRenderOptions(OptionTable& table, RenderOptions& options) {
     table.text(kRenderUsage).text("Picture:\n");
-    table.value("--out",
-                "  --out FILE           the PNG file to write; '-' or /dev/stdout writes it to\n"
-                "                       standard output and the report to standard error\n",
-                [&options](const std::string& file) {
-                    if (file.empty()) {
-                        throw UsageError("--out needs a file name");
-                    }
-                    options.outFile = file;
-                });
+    table.fileName("--out",
+                   "  --out FILE           the PNG file to write; '-' or /dev/stdout writes it to\n"
+                   "                       standard output and the report to standard error\n",
+                   [&options](const std::string& file) { options.outFile = file; });
     table.value("--size",
                 "  --size WxH           client area in pixels, 1..8192 each (default 1000x600)\n",
                 [&options](const std::string& text) { parseSize(text, options.picture); });
@@ -123,18 +118,14 @@ void declareRenderOptions(OptionTable& table, RenderOptions& options) {
                "  --zoom               enlarge the first panel x2 (not in the routing view)\n",
                [&options] { options.picture.zoom = true; });
     table.text("Animation:\n");
-    table.value("--animate",
-                "  --animate FILE       the animation to write: lossless WebP, every colour kept, "
-                "or GIF\n"
-                "                       where the name ends in .gif: a frame that changes in "
-                "more than\n"
-                "                       256 colours is cut to 256 by median cut, no dithering\n",
-                [&options](const std::string& file) {
-                    if (file.empty()) {
-                        throw UsageError("--animate needs a file name");
-                    }
-                    options.animation.emplace().file = file;
-                });
+    table.fileName(
+        "--animate",
+        "  --animate FILE       the animation to write: lossless WebP, every colour kept, "
+        "or GIF\n"
+        "                       where the name ends in .gif: a frame that changes in "
+        "more than\n"
+        "                       256 colours is cut to 256 by median cut, no dithering\n",
+        [&options](const std::string& file) { options.animation.emplace().file = file; });
     table.number("--frames",
                  "  --frames N           N time slots from start to end, 1..10000 (default 100); "
                  "slots\n"

@@ -118,6 +118,12 @@ std::int64_t wholeNumberInRange(std::string_view option, std::string_view text, 
     return *wholeNumberOf(checked);
 }
 
+CLI::Validator fileNameOption(const std::string& option) {
+    const CLI::Validator named([](std::string& text) { return text.empty() ? "empty" : ""; },
+                               "FILE");
+    return refusing(named, [option](const std::string&) { return option + " needs a file name"; });
+}
+
 CLI::Validator decimalNumber(double low, double high) {
     return CLI::Validator(
         [low, high](std::string& text) {
@@ -150,6 +156,11 @@ OptionTable& OptionTable::number(std::string names, std::string help, std::int64
         std::move(names), std::move(help),
         [given = std::move(given)](const std::string& text) { given(*wholeNumberOf(text)); },
         std::move(check));
+}
+
+OptionTable& OptionTable::fileName(std::string names, std::string help, Value given) {
+    CLI::Validator check = fileNameOption(primaryName(names));
+    return value(std::move(names), std::move(help), std::move(given), std::move(check));
 }
 
 OptionTable& OptionTable::exclusive(std::string first, std::string second) {

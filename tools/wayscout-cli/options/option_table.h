@@ -36,6 +36,8 @@ public:
     // 'x'".
     OptionTable& number(std::string names, std::string help, std::int64_t low, std::int64_t high,
                         Number given);
+    // A file name, else "--out needs a file name".
+    OptionTable& fileName(std::string names, std::string help, Value given);
     // Two options that cannot both be given: "give one of --json and --csv", told once every
     // value was read and no argument was unknown.
     OptionTable& exclusive(std::string first, std::string second);
@@ -76,6 +78,8 @@ CLI::Validator wholeNumberOption(const std::string& option, std::int64_t low, st
 std::int64_t wholeNumberInRange(std::string_view option, std::string_view text, std::int64_t low,
                                 std::int64_t high);
 
+// A file name, refused when empty: "--map needs a file name".
+CLI::Validator fileNameOption(const std::string& option);
 // A finite number in decimal digits from low to high.
 CLI::Validator decimalNumber(double low, double high);
 

@@ -55,13 +55,6 @@ CellIndex cellOf(const std::string& text) {
     return cellIndex(x, y);
 }
 
-// A file name, refused when empty: "--map needs a file name".
-CLI::Validator fileNameOption(const std::string& option) {
-    const CLI::Validator named([](std::string& text) { return text.empty() ? "empty" : ""; },
-                               "FILE");
-    return refusing(named, [option](const std::string&) { return option + " needs a file name"; });
-}
-
 std::vector<std::string> distanceNames() {
     return {kDistanceNames.begin(), kDistanceNames.end()};
 }
