@@ -3,7 +3,7 @@
 #include <string>
 
 #include "tools/wayscout-cli/options/option_table.h"
-#include "tools/wayscout-cli/options/shared_options.h"
+#include "tools/wayscout-cli/runner/usage_error.h"
 
 namespace wayscout::cli {
 namespace {

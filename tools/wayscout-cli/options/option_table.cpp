@@ -7,7 +7,7 @@
 #include <deque>
 #include <optional>
 
-#include "tools/wayscout-cli/options/shared_options.h"
+#include "tools/wayscout-cli/runner/usage_error.h"
 
 namespace wayscout::cli {
 namespace {
