@@ -59,6 +59,19 @@ std::vector<std::string> distanceNames() {
     return {kDistanceNames.begin(), kDistanceNames.end()};
 }
 
+std::uint16_t distanceMethodOf(const std::string& name) {
+    return static_cast<std::uint16_t>(
+        std::find(kDistanceNames.begin(), kDistanceNames.end(), name) - kDistanceNames.begin());
+}
+
+CLI::Validator generatorCheck() {
+    const CLI::Validator generator(
+        [](std::string& text) { return findTechnicalMap(text) ? "" : "no such map"; }, "NAME");
+    return refusing(generator, [](const std::string& text) {
+        return "unknown map generator " + inQuotes(text) + " (see --help)";
+    });
+}
+
 constexpr std::array<const char*, kSearchOptionCount> kNames{
     "--map",        "--generate", "--algorithm",    "--start",        "--goal",
     "--directions", "--distance", "--uniform-cost", "--terrain-cost", "--diagonal-cost",
@@ -191,47 +204,16 @@ void SharedOptions::declare(OptionTable& table, SearchOption option, std::string
 
 SharedOptions::Reader SharedOptions::readerOf(SearchOption option) {
     const std::string name = kNames[static_cast<std::size_t>(option)];
-    // --map and --generate exclude each other, and each itself: the second given is
-    // refused at once, whatever its value.
-    const CLI::Validator oneMap = refusing(
-        CLI::Validator(
-            [this](std::string&) {
-                return given(SearchOption::Map) || given(SearchOption::Generate) ? "given" : "";
-            },
-            "MAP"),
-        [](const std::string&) { return "give one of --map and --generate"; });
     switch (option) {
     case SearchOption::Map:
-        return {oneMap & fileNameOption(name),
-                [this](const std::string& text) { options.mapFile = text; }};
-    case SearchOption::Generate: {
-        const CLI::Validator generator(
-            [](std::string& text) { return findTechnicalMap(text) ? "" : "no such map"; }, "NAME");
-        return {oneMap & refusing(generator,
-                                  [](const std::string& text) {
-                                      return "unknown map generator " + inQuotes(text) +
-                                             " (see --help)";
-                                  }),
-                [this](const std::string& text) {
-                    options.generator = findTechnicalMap(text)->menuText;
-                }};
-    }
-    case SearchOption::Algorithm: {
-        const CLI::Validator algorithm(
-            [](std::string& text) { return findAlgorithm(text) ? "" : "no such algorithm"; },
-            "ID|NAME");
-        return {refusing(accepted_.allAlgorithms ? CLI::IsMember({"all"}) | algorithm : algorithm,
-                         [](const std::string& text) {
-                             return "unknown algorithm " + inQuotes(text) +
-                                    " (an id 1..11 or a name, see --help)";
-                         }),
-                [this](const std::string& text) {
-                    options.allAlgorithms = accepted_.allAlgorithms && text == "all";
-                    if (!options.allAlgorithms) {
-                        options.algorithm = *findAlgorithm(text);
-                    }
-                }};
-    }
+        return mapReader(fileNameOption(name),
+                         [this](const std::string& text) { options.mapFile = text; });
+    case SearchOption::Generate:
+        return mapReader(generatorCheck(), [this](const std::string& text) {
+            options.generator = findTechnicalMap(text)->menuText;
+        });
+    case SearchOption::Algorithm:
+        return algorithmReader();
     case SearchOption::Start:
         return {cellOption(name),
                 [this](const std::string& text) { options.start = cellOf(text); }};
@@ -241,16 +223,22 @@ SharedOptions::Reader SharedOptions::readerOf(SearchOption option) {
         return {refusing(CLI::IsMember({"4", "8"}), name, "4 or 8"),
                 [this](const std::string& text) { options.directionCount = text == "4" ? 4 : 8; }};
     case SearchOption::Distance:
-        return {refusing(CLI::IsMember(distanceNames()), name,
-                         "manhattan, diagonal, pythagoras or simple"),
-                [this](const std::string& text) {
-                    options.distanceMethod = static_cast<std::uint16_t>(
-                        std::find(kDistanceNames.begin(), kDistanceNames.end(), text) -
-                        kDistanceNames.begin());
-                }};
+        return {
+            refusing(CLI::IsMember(distanceNames()), name,
+                     "manhattan, diagonal, pythagoras or simple"),
+            [this](const std::string& text) { options.distanceMethod = distanceMethodOf(text); }};
+    default:
+        return costReader(option, name);
+    }
+}
+
+// The search's costs and pace, and the scenario file.
+SharedOptions::Reader SharedOptions::costReader(SearchOption option, const std::string& name) {
+    const CLI::Validator cost =
+        refusing(decimalNumber(0.0, kMaxCost), name, "a number from 0 to 16");
+    switch (option) {
     case SearchOption::UniformCost:
-        return {refusing(decimalNumber(0.0, kMaxCost), name, "a number from 0 to 16"),
-                [this](const std::string& text) {
+        return {cost, [this](const std::string& text) {
                     options.costByTerrain = false;
                     options.uniformCost = static_cast<float>(*decimalNumberOf(text));
                 }};
@@ -279,10 +267,41 @@ SharedOptions::Reader SharedOptions::readerOf(SearchOption option) {
     case SearchOption::Steps:
         return {wholeNumberOption(name, 1, INT64_MAX),
                 [this](const std::string& text) { options.steps = *wholeNumberOf(text); }};
-    case SearchOption::Scenario:
-        break;
+    default:
+        return {fileNameOption(name),
+                [this](const std::string& text) { options.scenarioFile = text; }};
     }
-    return {fileNameOption(name), [this](const std::string& text) { options.scenarioFile = text; }};
+}
+
+// --map and --generate exclude each other, and each itself: the second given is refused at
+// once, whatever its value.
+SharedOptions::Reader SharedOptions::mapReader(const CLI::Validator& check,
+                                               std::function<void(const std::string&)> keep) {
+    const CLI::Validator oneMap = refusing(
+        CLI::Validator(
+            [this](std::string&) {
+                return given(SearchOption::Map) || given(SearchOption::Generate) ? "given" : "";
+            },
+            "MAP"),
+        [](const std::string&) { return "give one of --map and --generate"; });
+    return {oneMap & check, std::move(keep)};
+}
+
+SharedOptions::Reader SharedOptions::algorithmReader() {
+    const CLI::Validator algorithm(
+        [](std::string& text) { return findAlgorithm(text) ? "" : "no such algorithm"; },
+        "ID|NAME");
+    return {refusing(accepted_.allAlgorithms ? CLI::IsMember({"all"}) | algorithm : algorithm,
+                     [](const std::string& text) {
+                         return "unknown algorithm " + inQuotes(text) +
+                                " (an id 1..11 or a name, see --help)";
+                     }),
+            [this](const std::string& text) {
+                options.allAlgorithms = accepted_.allAlgorithms && text == "all";
+                if (!options.allAlgorithms) {
+                    options.algorithm = *findAlgorithm(text);
+                }
+            }};
 }
 
 void parseWithSharedOptions(OptionTable& table, SharedOptions& shared,

@@ -72,6 +72,9 @@ private:
         std::function<void(const std::string&)> keep;
     };
     Reader readerOf(SearchOption option);
+    Reader costReader(SearchOption option, const std::string& name);
+    Reader mapReader(const CLI::Validator& check, std::function<void(const std::string&)> keep);
+    Reader algorithmReader();
 
     OptionSet accepted_;
     std::array<bool, kSearchOptionCount> given_{};
