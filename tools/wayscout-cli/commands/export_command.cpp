@@ -2,7 +2,6 @@
 // map's 500 Game Mode problems as a scenario file whose optimal lengths come from the
 // exact reference, so other tools can run the workbench's problems and `scen` reads
 // both back exactly.
-#include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -10,12 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "compare/exact_reference.h"
 #include "tools/wayscout-cli/commands/subcommands.h"
 #include "tools/wayscout-cli/options/option_table.h"
 #include "tools/wayscout-cli/options/shared_options.h"
 #include "tools/wayscout-cli/output/output_file.h"
-#include "tools/wayscout-cli/runner/session.h"
+#include "tools/wayscout-cli/runner/scenario_problems.h"
 #include "world/benchmark_map.h"
 #include "world/benchmark_scenario.h"
 
@@ -71,34 +69,6 @@ void checkExportOptions(const ExportOptions& options) {
         throw UsageError("the --out file name '" + mapFileName +
                          "' has a space or tab, which a scenario file cannot name");
     }
-}
-
-// The Game Mode problems that have a path under the benchmarks' rules, in agent order.
-std::vector<BenchmarkProblem> gameModeProblems(const Session& session, const std::string& mapName) {
-    compare::ExactReference reference(session.world, compare::kBenchmarkRules);
-    std::vector<BenchmarkProblem> problems;
-    for (int agent = 0; agent < kAgentCount; ++agent) {
-        const AiAgent& record = session.host->agents()[static_cast<std::size_t>(agent)];
-        const std::optional<compare::PathLength> length =
-            reference.leastCost(record.start, record.goal);
-        if (!length) {
-            continue;
-        }
-        const double optimal = length->cost(reference.rules().diagonalCost);
-        BenchmarkProblem problem;
-        // The benchmarks bucket their problems by length, four to a bucket.
-        problem.bucket = static_cast<int>(std::floor(optimal / 4.0));
-        problem.mapName = mapName;
-        problem.mapWidth = kGridSize;
-        problem.mapHeight = kGridSize;
-        problem.startX = cellX(record.start);
-        problem.startY = cellY(record.start);
-        problem.goalX = cellX(record.goal);
-        problem.goalY = cellY(record.goal);
-        problem.optimalLength = optimal;
-        problems.push_back(problem);
-    }
-    return problems;
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 #include "tools/wayscout-cli/runner/scenario_problems.h"
 
+#include <cmath>
 #include <optional>
 #include <string_view>
 
+#include "compare/exact_reference.h"
 #include "tools/wayscout-cli/runner/usage_error.h"
 #include "world/benchmark_scenario.h"
 #include "world/regular_file.h"
@@ -39,6 +41,33 @@ std::vector<ScenarioProblem> loadScenarioProblems(const std::string& path, const
                           cellIndex(p.goalX + offset.x, p.goalY + offset.y), p.optimalLength});
     }
     return placed;
+}
+
+std::vector<BenchmarkProblem> gameModeProblems(const Session& session, const std::string& mapName) {
+    compare::ExactReference reference(session.world, compare::kBenchmarkRules);
+    std::vector<BenchmarkProblem> problems;
+    for (int agent = 0; agent < kAgentCount; ++agent) {
+        const AiAgent& record = session.host->agents()[static_cast<std::size_t>(agent)];
+        const std::optional<compare::PathLength> length =
+            reference.leastCost(record.start, record.goal);
+        if (!length) {
+            continue;
+        }
+        const double optimal = length->cost(reference.rules().diagonalCost);
+        BenchmarkProblem problem;
+        // The benchmarks bucket their problems by length, four to a bucket.
+        problem.bucket = static_cast<int>(std::floor(optimal / 4.0));
+        problem.mapName = mapName;
+        problem.mapWidth = kGridSize;
+        problem.mapHeight = kGridSize;
+        problem.startX = cellX(record.start);
+        problem.startY = cellY(record.start);
+        problem.goalX = cellX(record.goal);
+        problem.goalY = cellY(record.goal);
+        problem.optimalLength = optimal;
+        problems.push_back(problem);
+    }
+    return problems;
 }
 
 } // namespace wayscout::cli
