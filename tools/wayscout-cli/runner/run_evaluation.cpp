@@ -1,24 +1,8 @@
 #include "tools/wayscout-cli/runner/run_evaluation.h"
 
-#include "platform/recording_device_context.h"
+#include "views/search_view.h"
 
 namespace wayscout::cli {
-namespace {
-
-// The statistics block is the one text the view draws right-aligned.
-std::string statisticsText(SearchHost& host) {
-    PixelFrame frame(1000, 600);
-    RecordingDeviceContext dc(&frame);
-    host.paint(&frame, dc);
-    for (const auto& entry : dc.texts()) {
-        if (entry.align == TextAlign::Right) {
-            return entry.text;
-        }
-    }
-    return {};
-}
-
-} // namespace
 
 RunResult evaluateRun(Session& session, const SearchOptions& options) {
     SearchHost& host = *session.host;
@@ -29,7 +13,7 @@ RunResult evaluateRun(Session& session, const SearchOptions& options) {
     result.state = searchState(host);
     result.ticks = host.selectedTicks();
     result.record = &host.agents()[static_cast<std::size_t>(host.agentIndex())];
-    result.statistics = statisticsText(host);
+    result.statistics = searchReportText(host);
     return result;
 }
 
