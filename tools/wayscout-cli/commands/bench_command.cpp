@@ -187,7 +187,7 @@ void writeJson(std::ostream& out, const compare::ComparisonReport& report, const
     Json goals = Json::array();
     for (const compare::GoalCheck& goal : report.goals) {
         goals.push_back(
-            {{"subject", algorithmName(goal.subjectId)},
+            {{"subject", algorithmName(static_cast<AlgorithmId>(goal.subjectId))},
              {"peer", goal.peer},
              {"requiredFactor", goal.requiredFactor},
              {"achievedFactor", goal.achievedFactor ? Json(*goal.achievedFactor) : Json(nullptr)},

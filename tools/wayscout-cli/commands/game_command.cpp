@@ -73,7 +73,7 @@ void writeCsv(std::ostream& out, const std::vector<GameResult>& results) {
     csv.endRow();
     for (const GameResult& r : results) {
         for (const AgentOutcome& a : r.agents) {
-            csv.field(r.id).field(algorithmName(r.id)).field(a.agent);
+            csv.field(algorithmNumber(r.id)).field(algorithmName(r.id)).field(a.agent);
             csv.field(cellX(a.start)).field(cellY(a.start));
             csv.field(cellX(a.goal)).field(cellY(a.goal));
             csv.field(a.state).field(a.routeLength).field(a.iterations).field(a.ticks);
@@ -101,8 +101,9 @@ void writeTable(std::ostream& out, const Shard& shard, const std::string& mapNam
         } else if (!r.finished) {
             note = "  (stopped after " + std::to_string(r.steps) + " steps)";
         }
-        out << formatted("%3d  %-36s %6d %8d %12lld %14lld %12.3f %11.1f%s\n", r.id, name.c_str(),
-                         r.found, r.noPath, static_cast<long long>(r.iterations),
+        out << formatted("%3d  %-36s %6d %8d %12lld %14lld %12.3f %11.1f%s\n",
+                         algorithmNumber(r.id), name.c_str(), r.found, r.noPath,
+                         static_cast<long long>(r.iterations),
                          static_cast<long long>(r.accumulatedTicks),
                          ticksToMilliseconds(r.accumulatedTicks), r.meanRouteLength, note.c_str());
     }

@@ -87,10 +87,10 @@ std::string generatorList() {
 
 std::string algorithmList() {
     std::string text;
-    for (const AlgorithmName& entry : algorithmNames()) {
-        text += formatted("                         %2d  %-11.*s %.*s\n", entry.id,
-                          static_cast<int>(entry.key.size()), entry.key.data(),
-                          static_cast<int>(entry.name.size()), entry.name.data());
+    for (const AlgorithmRow& row : kAlgorithmCatalog) {
+        text += formatted("                         %2d  %-11.*s %.*s\n", algorithmNumber(row.id),
+                          static_cast<int>(row.shortName.size()), row.shortName.data(),
+                          static_cast<int>(row.displayName.size()), row.displayName.data());
     }
     return text;
 }
@@ -293,8 +293,8 @@ SharedOptions::Reader SharedOptions::algorithmReader() {
         "ID|NAME");
     return {refusing(accepted_.allAlgorithms ? CLI::IsMember({"all"}) | algorithm : algorithm,
                      [](const std::string& text) {
-                         return "unknown algorithm " + inQuotes(text) +
-                                " (an id 1..11 or a name, see --help)";
+                         return "unknown algorithm " + inQuotes(text) + " (an id " +
+                                algorithmIdRange() + " or a name, see --help)";
                      }),
             [this](const std::string& text) {
                 options.allAlgorithms = accepted_.allAlgorithms && text == "all";

@@ -33,7 +33,7 @@ compare::ComparisonReport evaluateBench(Session& session,
         compare::runComparison(session.world, problems, options, progress);
     for (compare::SolverRow& row : report.rows) {
         if (row.kind == compare::SolverKind::Workbench) {
-            row.name = std::string(algorithmName(row.algorithmId));
+            row.name = std::string(algorithmName(static_cast<AlgorithmId>(row.algorithmId)));
         }
     }
     return report;

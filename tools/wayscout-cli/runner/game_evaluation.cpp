@@ -127,7 +127,7 @@ AgentSearch searchAgent(Session& session, const SearchOptions& options, int agen
 }
 
 struct AgentUnit {
-    AlgorithmId id = 0;
+    AlgorithmId id{};
     std::vector<int> agents;
 };
 

@@ -31,7 +31,7 @@ struct AgentOutcome {
 };
 
 struct GameResult {
-    AlgorithmId id = 0;
+    AlgorithmId id{};
     bool finished = false;
     bool searchDidNotEnd = false; // stopped by the guard rather than by --steps
     std::int64_t steps = 0;

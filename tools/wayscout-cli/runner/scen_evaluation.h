@@ -36,7 +36,7 @@ struct AlgorithmSummary {
 };
 
 struct AlgorithmRun {
-    AlgorithmId id = 0;
+    AlgorithmId id{};
     std::vector<SearchOutcome> outcomes; // one per problem
     AlgorithmSummary summary;
 };
