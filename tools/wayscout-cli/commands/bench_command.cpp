@@ -7,7 +7,6 @@
 
 #include "compare/comparison.h"
 #include "compare/comparison_table.h"
-#include "tools/wayscout-cli/algorithm_names.h"
 #include "tools/wayscout-cli/commands/subcommands.h"
 #include "tools/wayscout-cli/options/batch_options.h"
 #include "tools/wayscout-cli/options/option_table.h"
@@ -17,6 +16,7 @@
 #include "tools/wayscout-cli/output/output_file.h"
 #include "tools/wayscout-cli/output/progress_line.h"
 #include "tools/wayscout-cli/pictures/pictures.h"
+#include "tools/wayscout-cli/runner/algorithm_names.h"
 #include "tools/wayscout-cli/runner/bench_evaluation.h"
 
 namespace wayscout::cli {

@@ -6,7 +6,6 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/wayscout-cli/algorithm_names.h"
 #include "tools/wayscout-cli/commands/subcommands.h"
 #include "tools/wayscout-cli/options/batch_options.h"
 #include "tools/wayscout-cli/options/option_table.h"
@@ -15,6 +14,7 @@
 #include "tools/wayscout-cli/output/json_output.h"
 #include "tools/wayscout-cli/output/progress_line.h"
 #include "tools/wayscout-cli/output/text_format.h"
+#include "tools/wayscout-cli/runner/algorithm_names.h"
 #include "tools/wayscout-cli/runner/game_evaluation.h"
 
 namespace wayscout::cli {

@@ -3,13 +3,13 @@
 // as its own view draws it.
 #include <string>
 
-#include "tools/wayscout-cli/algorithm_names.h"
 #include "tools/wayscout-cli/commands/subcommands.h"
 #include "tools/wayscout-cli/options/option_table.h"
 #include "tools/wayscout-cli/options/shared_options.h"
 #include "tools/wayscout-cli/output/csv_writer.h"
 #include "tools/wayscout-cli/output/json_output.h"
 #include "tools/wayscout-cli/output/text_format.h"
+#include "tools/wayscout-cli/runner/algorithm_names.h"
 #include "tools/wayscout-cli/runner/run_evaluation.h"
 
 namespace wayscout::cli {

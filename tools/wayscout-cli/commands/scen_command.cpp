@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "compare/exact_reference.h"
-#include "tools/wayscout-cli/algorithm_names.h"
 #include "tools/wayscout-cli/commands/subcommands.h"
 #include "tools/wayscout-cli/options/batch_options.h"
 #include "tools/wayscout-cli/options/option_table.h"
@@ -23,6 +22,7 @@
 #include "tools/wayscout-cli/output/progress_line.h"
 #include "tools/wayscout-cli/output/text_format.h"
 #include "tools/wayscout-cli/pictures/pictures.h"
+#include "tools/wayscout-cli/runner/algorithm_names.h"
 #include "tools/wayscout-cli/runner/scen_evaluation.h"
 
 namespace wayscout::cli {

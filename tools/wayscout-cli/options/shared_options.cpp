@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "tools/wayscout-cli/algorithm_names.h"
 #include "tools/wayscout-cli/options/option_table.h"
 #include "tools/wayscout-cli/output/text_format.h"
+#include "tools/wayscout-cli/runner/algorithm_names.h"
 #include "world/map_generators.h"
 
 namespace wayscout::cli {

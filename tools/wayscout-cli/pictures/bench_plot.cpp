@@ -11,7 +11,7 @@
 #include <map>
 
 #include "compare/comparison_table.h"
-#include "tools/wayscout-cli/algorithm_names.h"
+#include "tools/wayscout-cli/runner/algorithm_names.h"
 
 namespace wayscout::cli {
 namespace {

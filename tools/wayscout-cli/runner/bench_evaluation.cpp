@@ -1,6 +1,6 @@
 #include "tools/wayscout-cli/runner/bench_evaluation.h"
 
-#include "tools/wayscout-cli/algorithm_names.h"
+#include "tools/wayscout-cli/runner/algorithm_names.h"
 #include "tools/wayscout-cli/runner/scenario_problems.h"
 
 namespace wayscout::cli {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "platform/worker_pool.h"
-#include "tools/wayscout-cli/algorithm_names.h"
+#include "tools/wayscout-cli/runner/algorithm_names.h"
 
 namespace wayscout::cli {
 namespace {

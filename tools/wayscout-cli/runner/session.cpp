@@ -5,7 +5,7 @@
 
 #include "app/start_up.h"
 #include "platform/perf_counter.h"
-#include "tools/wayscout-cli/algorithm_names.h"
+#include "tools/wayscout-cli/runner/algorithm_names.h"
 #include "world/map_file_loader.h"
 #include "world/map_generators.h"
 #include "world/map_locator.h"

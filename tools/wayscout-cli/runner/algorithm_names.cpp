@@ -1,4 +1,4 @@
-#include "algorithm_names.h"
+#include "tools/wayscout-cli/runner/algorithm_names.h"
 
 #include <algorithm>
 #include <cctype>
