@@ -81,6 +81,7 @@ MazeGraph carvedRingMaze(const RingLayout& layout) {
     return graph;
 }
 
+// The carved ring maze and which points of the grid its walls cover.
 class CircleMazeDrawing {
 public:
     CircleMazeDrawing()
