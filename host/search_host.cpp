@@ -104,10 +104,6 @@ bool SearchHost::answers(AlgorithmId id) const {
     return dispatch(*this, id, [](const auto&) {});
 }
 
-void SearchHost::paint(PixelFrame* pixels, DeviceContext& dc) {
-    withSelected([pixels, &dc](auto& search) { search.paint(pixels, dc); });
-}
-
 void SearchHost::paintRoutingView(PixelFrame* pixels, DeviceContext& dc) const {
     const std::size_t shown = gameMode_ ? kAgentCount : 1;
     routingViewPaint(world_, std::span<const AiAgent>(agents_.data(), shown), hostDirections_,

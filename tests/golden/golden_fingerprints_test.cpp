@@ -20,6 +20,7 @@
 #include "host/search_host.h"
 #include "platform/pixel_frame.h"
 #include "platform/recording_device_context.h"
+#include "views/search_view.h"
 #include "world/map_file_loader.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
@@ -143,7 +144,7 @@ void runToEnd(Session& session, int directions, const CostSetting& cost, Algorit
 
 // The selected search's own view, as the window shows it.
 void paintSelectedSearch(SearchHost& host, PixelFrame& frame, DeviceContext& dc) {
-    host.paint(&frame, dc);
+    paintSearchView(host, &frame, dc);
 }
 
 std::string routeHash(const AiAgent& record) {

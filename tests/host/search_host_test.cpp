@@ -9,6 +9,7 @@
 #include "host/routing_view.h"
 #include "platform/perf_counter.h"
 #include "platform/recording_device_context.h"
+#include "views/search_view.h"
 
 namespace wayscout {
 namespace {
@@ -133,7 +134,7 @@ TEST_F(SearchHostTest, UnansweredIdsAreNoOperations) {
 
             PixelFrame frame(1000, 600);
             RecordingDeviceContext dc(&frame);
-            host->paint(&frame, dc);
+            paintSearchView(*host, &frame, dc);
             EXPECT_TRUE(dc.entries().empty());
             EXPECT_EQ(frame.pixel(999, 0), 0u);
         }
@@ -285,7 +286,7 @@ TEST_F(SearchHostRunTest, EveryInstanceIsSeededAndAnswersItsId) {
         // The selected view is the instance's own: its statistics text, right-aligned.
         PixelFrame frame(1000, 600);
         RecordingDeviceContext dc(&frame);
-        host->paint(&frame, dc);
+        paintSearchView(*host, &frame, dc);
         bool report = false;
         for (const auto& entry : dc.texts()) {
             report = report || (entry.align == TextAlign::Right && entry.text.starts_with("-- "));

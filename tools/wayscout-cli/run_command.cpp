@@ -8,10 +8,10 @@
 #include "csv_writer.h"
 #include "json_output.h"
 #include "option_table.h"
-#include "platform/recording_device_context.h"
 #include "session.h"
 #include "subcommands.h"
 #include "text_format.h"
+#include "views/search_view.h"
 
 namespace wayscout::cli {
 namespace {
@@ -38,19 +38,6 @@ struct RunResult {
     std::string statistics;
 };
 
-// The statistics block is the one text the view draws right-aligned.
-std::string statisticsText(SearchHost& host) {
-    PixelFrame frame(1000, 600);
-    RecordingDeviceContext dc(&frame);
-    host.paint(&frame, dc);
-    for (const auto& entry : dc.texts()) {
-        if (entry.align == TextAlign::Right) {
-            return entry.text;
-        }
-    }
-    return {};
-}
-
 RunResult runSearch(Session& session, const SearchOptions& options) {
     SearchHost& host = *session.host;
     RunResult result;
@@ -58,7 +45,7 @@ RunResult runSearch(Session& session, const SearchOptions& options) {
     result.state = searchState(host);
     result.ticks = host.selectedTicks();
     result.record = &host.agents()[static_cast<std::size_t>(host.agentIndex())];
-    result.statistics = statisticsText(host);
+    result.statistics = searchReportText(host);
     return result;
 }
 

@@ -1,13 +1,6 @@
-#include "search/common/panel_painter.h"
+#include "views/common/panel_painter.h"
 
 namespace wayscout {
-
-void paintPrologue(const World& world, PixelFrame& frame, DeviceContext& dc) {
-    const auto [background, text] = world.schemeColours();
-    dc.fillRect(clientRect(frame), background);
-    dc.setBkColor(background);
-    dc.setTextColor(text);
-}
 
 bool beginPaint(const World& world, PixelFrame* pixels, DeviceContext& dc) {
     if (pixels == nullptr || pixels->pixels() == nullptr) {
@@ -17,11 +10,11 @@ bool beginPaint(const World& world, PixelFrame* pixels, DeviceContext& dc) {
     return true;
 }
 
-void drawReport(PixelFrame& frame, DeviceContext& dc, const char* text) {
+void drawReport(PixelFrame& frame, DeviceContext& dc, std::string_view text) {
     dc.drawText(text, clientRect(frame), TextAlign::Right);
 }
 
-void drawCaption(PixelFrame& frame, DeviceContext& dc, PanelSlot slot, const char* line,
+void drawCaption(PixelFrame& frame, DeviceContext& dc, PanelSlot slot, std::string_view line,
                  const char* secondLine) {
     Rect rect{slot.left, slot.top + 256, slot.left + 256, frame.height()};
     dc.drawText(line, rect, TextAlign::Centre);

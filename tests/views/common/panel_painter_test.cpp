@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/recording_device_context.h"
-#include "search/common/panel_painter.h"
+#include "views/common/panel_painter.h"
 
 namespace wayscout {
 namespace {

@@ -1,6 +1,6 @@
-// The minimum and maximum of a value over the node records, as the reports show them: each
-// starts at a fixed value and is replaced only by a strictly smaller or larger value, so an
-// empty set reports the starting values.
+// The minimum and maximum of a value over a search's node records, as the reports show them:
+// each starts at a fixed value and is replaced only by a strictly smaller or larger value, so
+// an empty set reports the starting values.
 #pragma once
 
 #include <cstdint>

@@ -1,14 +1,17 @@
-// The paint frame every search view follows, and the panel drawing they share: the
-// prologue (background fill and text colours), the right-aligned statistics text, captions
-// under the panel slots, and direct pixel stores into a 256 x 256 panel with the 3 x 3
-// start and goal marks clipped to the panel.
+// The frame every search view follows and the panel drawing they share: the first steps of
+// a paint, the right-aligned statistics text, captions under the panel slots, and direct
+// pixel stores into a 256 x 256 panel with the 3 x 3 start and goal marks clipped to the
+// panel.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
+#include "host/frame_ground.h"
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
+#include "search/common/number_rules.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -25,24 +28,16 @@ inline constexpr PanelSlot kBottomLeft{0, 272};
 inline constexpr PanelSlot kBottomMiddle{260, 272};
 inline constexpr PanelSlot kBottomRight{520, 272};
 
-// Fills the client area with the scheme's background and sets the DC's colours.
-void paintPrologue(const World& world, PixelFrame& frame, DeviceContext& dc);
-
 // The first steps of every search's paint: false for a null frame or one without pixel
 // memory, where nothing is drawn; otherwise the prologue, and true.
 bool beginPaint(const World& world, PixelFrame* pixels, DeviceContext& dc);
 
 // The statistics block, right-aligned over the whole client rectangle.
-void drawReport(PixelFrame& frame, DeviceContext& dc, const char* text);
+void drawReport(PixelFrame& frame, DeviceContext& dc, std::string_view text);
 
 // A caption centred under the panel; a second line, if any, 16 pixels lower.
-void drawCaption(PixelFrame& frame, DeviceContext& dc, PanelSlot slot, const char* line,
+void drawCaption(PixelFrame& frame, DeviceContext& dc, PanelSlot slot, std::string_view line,
                  const char* secondLine = nullptr);
-
-// How every view shows a terrain value 0..15: the grey 255 - 16 x terrain.
-constexpr std::uint32_t terrainGreyRgb(int terrain) {
-    return (static_cast<std::uint32_t>(255 - 16 * terrain) & 0xFFu) * 0x010101u;
-}
 
 class PanelPainter {
 public:
@@ -97,6 +92,19 @@ void paintTerrainWithMarks(PanelPainter& painter, TerrainOf terrainOf, CellIndex
     painter.fillTerrain(terrainOf);
     painter.mark(start, kStartMarkRgb);
     painter.mark(goal, kGoalMarkRgb);
+}
+
+// A colour component value / maximum x scale (255 unless a panel says otherwise), truncated
+// toward zero, as the panels draw it.
+inline std::uint32_t scaledComponent(double value, double maximum, double scale = 255.0) {
+    return static_cast<std::uint32_t>(truncToInt64(value / maximum * scale)) & 0xFFu;
+}
+
+// The same component written as value x (1 / maximum) x scale, the form the float views
+// use; the reciprocal is a double unless a view keeps it as a float.
+inline std::uint32_t reciprocalScaledComponent(double value, double reciprocal,
+                                               double scale = 255.0) {
+    return static_cast<std::uint32_t>(truncToInt64(value * reciprocal * scale)) & 0xFFu;
 }
 
 // The routes panel's colour of each arrival direction 0..7 (up, right, down, left, up-right,

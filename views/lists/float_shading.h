@@ -1,13 +1,11 @@
-// Report and panel pieces the float A* searches share: the admissibility text, the colour
-// shade of a value against its maximum and the red shade that counts a node's successors.
+// Panel pieces the views of the float A* searches share: the colour shade of a value against
+// its maximum and the red shade that counts a node's successors.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 namespace wayscout {
-
-const char* admissibilityText(bool admissible);
 
 // How a panel scales a value to a colour component. The views differ here, and the
 // difference shows in the last shade step: full x value / maximum, or value x (1 / maximum)

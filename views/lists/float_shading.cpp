@@ -1,13 +1,9 @@
-#include "search/lists/float_a_star_report.h"
+#include "views/lists/float_shading.h"
 
 #include "search/common/direction_table.h"
 #include "search/common/number_rules.h"
 
 namespace wayscout {
-
-const char* admissibilityText(bool admissible) {
-    return admissible ? "ADMISSIBLE" : "not admissible";
-}
 
 std::uint32_t shade(double value, float maximum, Shading shading, double full) {
     const double scaled =

@@ -1,9 +1,8 @@
-#include "search/lists/list_search_view.h"
-
-#include <cstdio>
+#include "views/lists/list_search_view.h"
 
 #include "search/common/node_limits.h"
 #include "search/common/number_rules.h"
+#include "views/common/report_text.h"
 
 namespace wayscout {
 
@@ -30,33 +29,26 @@ ListSearchFigures gatherListFigures(const SortedNodeLists& lists) {
     return figures;
 }
 
-std::string formatListReport(const ListViewStyle& style, const SortedNodeLists& lists,
-                             const ListSearchFigures& figures, const char* verdict) {
-    const int nodesBytes = static_cast<int>(kNodeRecordCount) * style.bytesPerNode;
-    const std::uint16_t best = lists.currentNode();
-    const std::uint16_t closed = lists.lastClosedNode();
-    const LinkRecord& bestLink = lists.link(best);
-    const LinkRecord& closedLink = lists.link(closed);
-    const LinkRecord& firstLink = lists.link(1);
-    char text[2048];
-    std::snprintf(
-        text, sizeof text,
-        "%s\nf %f ... %f\ng %f ... %f\nh %f ... %f\n\nstruct size %d bytes\n(world %d B)\n"
-        "(node %d B)\n(used node %d B)\n\nMAX NODES %d\nBest Node\n(%d < %d > %d)\nf %f\ng "
-        "%f\nh %f\nClosed Node\n(%d < %d > %d)\nf %f\ng %f\nh %f\n\npath found? %s\nlength= "
-        "%d\n\nstart -> current\nf %f -> %f\ng %f -> %f\nh %f -> %f\n%s\n",
-        style.header, static_cast<double>(figures.f.minimum),
-        static_cast<double>(figures.f.maximum), static_cast<double>(figures.g.minimum),
-        static_cast<double>(figures.g.maximum), static_cast<double>(figures.h.minimum),
-        static_cast<double>(figures.h.maximum), style.gridBytes + nodesBytes, style.gridBytes,
-        nodesBytes, figures.visited * style.bytesPerNode, kReportedMaxNodes, bestLink.next, best,
-        bestLink.prev, static_cast<double>(bestLink.f), static_cast<double>(lists.node(best).g),
-        0.0, closedLink.next, closed, closedLink.prev, static_cast<double>(closedLink.f),
-        static_cast<double>(lists.node(closed).g), 0.0, verdict, figures.length,
-        static_cast<double>(firstLink.f), static_cast<double>(closedLink.f),
-        static_cast<double>(lists.node(1).g), static_cast<double>(lists.node(closed).g),
-        hOf(lists, 1), hOf(lists, closed), admissibilityText(closedLink.f <= firstLink.f));
-    return text;
+LinkedListReport listReport(const ListViewStyle& style, const SortedNodeLists& lists,
+                            const ListSearchFigures& figures, std::string_view verdict) {
+    const auto reported = [&lists](std::uint16_t n) {
+        const LinkRecord& link = lists.link(n);
+        return ReportedListNode{link.next, n, link.prev, link.f, lists.node(n).g};
+    };
+    const auto startToCurrent = [&lists](std::uint16_t n) {
+        return ReportedNode<double>{lists.link(n).f, lists.node(n).g, hOf(lists, n)};
+    };
+    return {.header = style.header,
+            .gridBytes = style.gridBytes,
+            .bytesPerNode = style.bytesPerNode,
+            .ranges = {figures.f, figures.g, figures.h},
+            .visited = figures.visited,
+            .best = reported(lists.currentNode()),
+            .closed = reported(lists.lastClosedNode()),
+            .verdict = verdict,
+            .length = figures.length,
+            .first = startToCurrent(1),
+            .current = startToCurrent(lists.lastClosedNode())};
 }
 
 void paintListFPanel(PixelFrame& frame, DeviceContext& dc, const ListViewStyle& style,
@@ -76,9 +68,7 @@ void paintListFPanel(PixelFrame& frame, DeviceContext& dc, const ListViewStyle& 
 
 void paintListOpenPanel(PixelFrame& frame, DeviceContext& dc, const SortedNodeLists& lists,
                         const ListSearchFigures& figures) {
-    char caption[64];
-    std::snprintf(caption, sizeof caption, "open nodes %d", lists.openCount());
-    drawCaption(frame, dc, kBottomLeft, caption);
+    drawCaption(frame, dc, kBottomLeft, (ReportText() << "open nodes " << lists.openCount()).str());
     PanelPainter painter(frame, kBottomLeft);
     lists.walkOpenForward([&](std::uint16_t n) {
         painter.set(lists.node(n).cell,
@@ -90,7 +80,7 @@ void paintListOpenPanel(PixelFrame& frame, DeviceContext& dc, const SortedNodeLi
 
 void paintListClosedPanel(PixelFrame& frame, DeviceContext& dc, const ListViewStyle& style,
                           const SortedNodeLists& lists, const ListSearchFigures& figures,
-                          const char* caption) {
+                          std::string_view caption) {
     drawCaption(frame, dc, kBottomMiddle, caption);
     PanelPainter painter(frame, kBottomMiddle);
     const Shading shading = style.closedShading;

@@ -1,18 +1,19 @@
 // The report and panels the two linked-list A* searches share. Both gather their numbers by
 // walking the open list and the closed chain, and differ only in their header, their record
 // sizes, a few walk bounds, how the closed panels shade, and their last panel, which each
-// class paints itself.
+// view paints itself.
 #pragma once
 
-#include <string>
+#include <string_view>
 
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
-#include "search/common/panel_painter.h"
-#include "search/common/value_range.h"
-#include "search/lists/float_a_star_report.h"
 #include "search/lists/float_search_core.h"
 #include "search/lists/sorted_node_lists.h"
+#include "views/common/panel_painter.h"
+#include "views/common/search_reports.h"
+#include "views/common/value_range.h"
+#include "views/lists/float_shading.h"
 
 namespace wayscout {
 
@@ -35,8 +36,8 @@ struct ListSearchFigures {
 
 ListSearchFigures gatherListFigures(const SortedNodeLists& lists);
 
-std::string formatListReport(const ListViewStyle& style, const SortedNodeLists& lists,
-                             const ListSearchFigures& figures, const char* verdict);
+LinkedListReport listReport(const ListViewStyle& style, const SortedNodeLists& lists,
+                            const ListSearchFigures& figures, std::string_view verdict);
 
 // Terrain in grey with the start and goal marks, then the parent chain of the node closed
 // last in red.
@@ -59,7 +60,7 @@ void paintListOpenPanel(PixelFrame& frame, DeviceContext& dc, const SortedNodeLi
                         const ListSearchFigures& figures);
 void paintListClosedPanel(PixelFrame& frame, DeviceContext& dc, const ListViewStyle& style,
                           const SortedNodeLists& lists, const ListSearchFigures& figures,
-                          const char* caption);
+                          std::string_view caption);
 
 // Every cell: red impassable, green open, blue closed, black otherwise.
 template <class VisitStateOf>
@@ -81,20 +82,21 @@ void paintListSuccessors(PanelPainter& painter, const ListViewStyle& style,
                          SuccessorOverlay overlay);
 
 // What both list searches draw after the paint prologue: the report and every panel but the
-// last, which each search paints itself. closedCaption names the closed-nodes panel.
-template <class Grid>
+// last, which each view paints itself. closedCaption names the closed-nodes panel.
+template <class Search>
 void paintListView(PixelFrame& frame, DeviceContext& dc, const ListViewStyle& style,
-                   const SortedNodeLists& lists, const FloatSearchCore& core, const Grid& grid,
-                   const char* closedCaption) {
+                   const Search& search, std::string_view closedCaption) {
+    const SortedNodeLists& lists = search.lists();
+    const FloatSearchCore& run = search.run();
     const ListSearchFigures figures = gatherListFigures(lists);
-    drawReport(frame, dc, formatListReport(style, lists, figures, core.verdict()).c_str());
+    drawReport(frame, dc, formatReport(listReport(style, lists, figures, run.verdict())));
     paintListShortestPath(
-        frame, dc, style, lists, [&grid](CellIndex cell) { return grid[cell].terrain; }, core.start,
-        core.goal);
+        frame, dc, style, lists, [&search](CellIndex cell) { return search.terrain(cell); },
+        run.start, run.goal);
     paintListFPanel(frame, dc, style, lists, figures);
     paintListOpenPanel(frame, dc, lists, figures);
     paintListClosedPanel(frame, dc, style, lists, figures, closedCaption);
-    paintListStatePanel(frame, dc, [&grid](CellIndex cell) { return grid[cell].visitState; });
+    paintListStatePanel(frame, dc, [&search](CellIndex cell) { return search.visitState(cell); });
 }
 
 } // namespace wayscout
