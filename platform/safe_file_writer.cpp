@@ -235,9 +235,11 @@ void createTemporaryBeside(const fs::path& target, TemporaryFile& temporary,
         }
         temporary.error = errno;
         if (temporary.error != EEXIST) {
-            return;
+            break;
         }
     }
+    // No name of ours to remove: what is there under the last one tried is somebody else's.
+    temporary.path.clear();
 }
 
 // The replaced file's owner and group on the new one, which stays owner-only until its mode

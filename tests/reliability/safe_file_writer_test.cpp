@@ -96,6 +96,13 @@ TEST_F(SafeFileWriter, RefusesWhatIsNoRegularFileWithoutBlocking) {
         SCOPED_TRACE(c.name);
         const ChildOutcome outcome = runInChild([&]() -> std::string {
             alarm(kHangSeconds);
+            // Standard output and error are written as streams whatever they name, and the
+            // test may have been started with them on /dev/null.
+            int sink[2];
+            if (::pipe(sink) != 0 || dup2(sink[1], STDOUT_FILENO) < 0 ||
+                dup2(sink[1], STDERR_FILENO) < 0) {
+                return "cannot set up the standard streams";
+            }
             const FileWriteResult result = writeFileSafely(c.target.string(), pattern(10, 1));
             if (result.written) {
                 return "written";

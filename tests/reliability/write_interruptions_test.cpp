@@ -60,25 +60,46 @@ TEST_F(SafeFileWriter, FileSizeLimitIsAWriteError) {
     }
 }
 
-// A signal that ends the process mid-write ends it all the same, but the temporary file
-// goes first.
-TEST_F(SafeFileWriter, EndingSignalsRemoveTheTemporaryFile) {
+// A signal that ends the process mid-write ends it all the same, but first the temporary
+// file goes, or the old bytes of a file written in place are put back.
+TEST_F(SafeFileWriter, EndingSignalsLeaveTheOldFile) {
     const fs::path target = dir_ / "map.tga";
-    const Bytes old = pattern(3000, 1);
-    place(target, old);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
-        SCOPED_TRACE(strsignal(signal));
-        RunningChild writer([&]() -> std::string {
-            const FileWriteResult result = writeFileSafely(target.string(), pattern(kLongWrite, 2));
-            return result.written ? "written" : result.failure;
-        });
-        ASSERT_TRUE(waitForTemporary(dir_));
-        ASSERT_EQ(kill(writer.pid(), signal), 0);
-        const ChildOutcome outcome = writer.wait();
-        EXPECT_FALSE(outcome.exited) << outcome.report;
-        EXPECT_EQ(outcome.signal, signal);
-        EXPECT_EQ(readBytes(target), old);
-        EXPECT_EQ(entries(), 1u);
+    constexpr std::size_t kOldSize = 3000;
+    const Bytes old = pattern(kOldSize, 1);
+    for (const WritePath& path : kWritePaths) {
+        if (path.inPlace && geteuid() != 0) {
+            continue; // needs root to write as nobody
+        }
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+            SCOPED_TRACE(std::string(path.name) + " " + strsignal(signal));
+            place(target, old);
+            ASSERT_EQ(chmod(target.c_str(), 0666), 0);
+            if (path.inPlace) {
+                closeFolder();
+            }
+            RunningChild writer([&]() -> std::string {
+                if (std::string failure = becomeWriterFor(path); !failure.empty()) {
+                    return failure;
+                }
+                const FileWriteResult result =
+                    writeFileSafely(target.string(), pattern(kLongWrite, 2));
+                return result.written ? "written" : result.failure;
+            });
+            // Under way once its new bytes have begun to reach the disk.
+            ASSERT_TRUE(path.inPlace ? pollUntil([&] {
+                struct stat status {};
+                return ::stat(target.c_str(), &status) == 0 &&
+                       static_cast<std::size_t>(status.st_size) > kOldSize;
+            })
+                                     : waitForTemporary(dir_).has_value());
+            ASSERT_EQ(kill(writer.pid(), signal), 0);
+            const ChildOutcome outcome = writer.wait();
+            fs::permissions(dir_, fs::perms::all);
+            EXPECT_FALSE(outcome.exited) << outcome.report;
+            EXPECT_EQ(outcome.signal, signal);
+            EXPECT_TRUE(readBytes(target) == old) << "the old file was not kept";
+            EXPECT_EQ(entries(), 1u);
+        }
     }
 }
 
