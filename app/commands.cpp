@@ -44,17 +44,17 @@ void directionsCommand(Workbench& bench, const CommandArgument& argument) {
 }
 
 void distanceMethodCommand(Workbench& bench, const CommandArgument& argument) {
-    bench.world().distanceMethod = static_cast<std::uint16_t>(argument.number);
+    bench.world().distanceMethod = static_cast<DistanceMethod>(argument.number);
     bench.applySettings();
 }
 
 void costByTerrainCommand(Workbench& bench, const CommandArgument&) {
-    bench.world().costByTerrain = 1;
+    bench.world().costByTerrain = true;
     bench.applySettings();
 }
 
 void uniformCostCommand(Workbench& bench, const CommandArgument& argument) {
-    bench.world().costByTerrain = 0;
+    bench.world().costByTerrain = false;
     bench.world().uniformCost = argument.value;
     bench.applySettings();
 }
@@ -167,7 +167,7 @@ void routingViewCommand(Workbench& bench, const CommandArgument&) {
 
 void presearchCommand(Workbench& bench, const CommandArgument&) {
     World& world = bench.world();
-    world.presearchEnabled = world.presearchEnabled == 0 ? 1 : 0;
+    world.presearchEnabled = !world.presearchEnabled;
     bench.resetAndRepath();
 }
 

@@ -70,13 +70,13 @@ void placeStartOrGoal(Workbench& bench, MouseButton button, ClientPoint point) {
         return;
     }
     if (button == MouseButton::Left) {
-        world.setStart(cy, cx);
-        world.goalPlaced = 0;
+        world.setStart(cellIndex(cx, cy));
+        world.goalPlaced = false;
         bench.host().loadSettings();
         bench.requestRepaint();
     } else {
-        world.setGoal(cy, cx);
-        world.goalPlaced = 1;
+        world.setGoal(cellIndex(cx, cy));
+        world.goalPlaced = true;
         bench.host().loadSettings();
         bench.repath();
     }

@@ -17,25 +17,6 @@ namespace {
 using Placement = Preset::Placement;
 using GameModeTime = Preset::GameModeTime;
 
-constexpr std::optional<int> kKeep{};
-
-constexpr Preset fixed(int id, PresetPlace start, PresetPlace goal, std::optional<int> distance,
-                       std::optional<int> directions, int budget, int costByTerrain,
-                       const char* file, const char* generator,
-                       std::optional<float> diagonal = std::nullopt) {
-    return Preset{.id = id,
-                  .placement = Placement::Fixed,
-                  .start = start,
-                  .goal = goal,
-                  .distanceMethod = distance,
-                  .directionCount = directions,
-                  .iterationsPerStep = budget,
-                  .costByTerrain = costByTerrain,
-                  .diagonalCost = diagonal,
-                  .mapFile = file,
-                  .generator = generator};
-}
-
 // A random start and goal on a random map, costs by terrain.
 constexpr Preset randomPlaces(int id, bool gameMode) {
     return Preset{.id = id,
@@ -46,38 +27,134 @@ constexpr Preset randomPlaces(int id, bool gameMode) {
 }
 
 const Preset kPresets[] = {
-    fixed(cmd::kPresetF12, {10, 10}, {190, 190}, 0, 4, kEntireMapBudget, 1, "mars200x200.tga",
-          nullptr, 1.0f),
-    fixed(cmd::kPresetF11, {10, 10}, {177, 138}, 0, 4, 1000, 1, "mars.tga", nullptr),
-    fixed(cmd::kPresetF10, {10, 10}, {236, 236}, 0, 4, kEntireMapBudget, 1, "mars.tga", nullptr),
-    fixed(cmd::kPresetF9, {128, 32}, {128, 224}, 0, 8, kEntireMapBudget, 0, nullptr,
-          "comp.ai.games straight line"),
-    fixed(cmd::kPresetF8, {10, 10}, {246, 246}, kKeep, 8, kEntireMapBudget, 0, nullptr,
-          "Box on Box"),
-    fixed(cmd::kPresetF7, {10, 10}, {236, 236}, kKeep, kKeep, kEntireMapBudget, 1, nullptr,
-          "Pipe Maze"),
-    fixed(cmd::kPresetF6, {10, 10}, {246, 246}, 0, 8, kEntireMapBudget, 0, "clutter.tga", nullptr),
-    fixed(cmd::kPresetF5, {10, 10}, {236, 236}, kKeep, kKeep, kEntireMapBudget, 1, nullptr,
-          "Random"),
-    fixed(cmd::kPresetF4, {2, 2}, {254, 254}, kKeep, 8, kEntireMapBudget, 0, nullptr, "Clear Path"),
-    fixed(cmd::kPresetF3, {254, 2}, {2, 254}, kKeep, 8, kEntireMapBudget, 0, nullptr, "Clear Path"),
-    fixed(cmd::kPresetF2, {2, 128}, {254, 128}, kKeep, 8, kEntireMapBudget, 0, nullptr,
-          "Clear Path"),
-    fixed(cmd::kPresetF1, {10, 10}, {11, 10}, kKeep, 8, kEntireMapBudget, 0, nullptr, "Clear Path"),
-    fixed(cmd::kPresetAltF12, {10, 10}, {190, 190}, 2, 8, kEntireMapBudget, 1, "mars200x200.tga",
-          nullptr, kDiagonalCost14),
-    fixed(cmd::kPresetAltF11, {10, 2}, {244, 252}, kKeep, 8, kEntireMapBudget, 0, "square_maze.tga",
-          nullptr),
-    fixed(cmd::kPresetAltF10, {2, 30}, {240, 224}, kKeep, 8, kEntireMapBudget, 0,
-          "unicursal_maze.tga", nullptr),
-    fixed(cmd::kPresetAltF9, {4, 4}, {240, 250}, kKeep, 8, kEntireMapBudget, 0, "hex_maze.tga",
-          nullptr),
-    fixed(cmd::kPresetAltF8, {128, 252}, {128, 138}, kKeep, 8, kEntireMapBudget, 0, "labyrinth.tga",
-          nullptr),
-    fixed(cmd::kPresetAltF7, {252, 72}, {128, 128}, kKeep, 8, kEntireMapBudget, 0,
-          "circle_maze.tga", nullptr),
+    Preset{.id = cmd::kPresetF12,
+           .placement = Placement::Fixed,
+           .start = {10, 10},
+           .goal = {190, 190},
+           .distanceMethod = 0,
+           .directionCount = 4,
+           .costByTerrain = 1,
+           .diagonalCost = 1.0f,
+           .mapFile = "mars200x200.tga"},
+    Preset{.id = cmd::kPresetF11,
+           .placement = Placement::Fixed,
+           .start = {10, 10},
+           .goal = {177, 138},
+           .distanceMethod = 0,
+           .directionCount = 4,
+           .iterationsPerStep = 1000,
+           .costByTerrain = 1,
+           .mapFile = "mars.tga"},
+    Preset{.id = cmd::kPresetF10,
+           .placement = Placement::Fixed,
+           .start = {10, 10},
+           .goal = {236, 236},
+           .distanceMethod = 0,
+           .directionCount = 4,
+           .costByTerrain = 1,
+           .mapFile = "mars.tga"},
+    Preset{.id = cmd::kPresetF9,
+           .placement = Placement::Fixed,
+           .start = {128, 32},
+           .goal = {128, 224},
+           .distanceMethod = 0,
+           .directionCount = 8,
+           .generator = "comp.ai.games straight line"},
+    Preset{.id = cmd::kPresetF8,
+           .placement = Placement::Fixed,
+           .start = {10, 10},
+           .goal = {246, 246},
+           .directionCount = 8,
+           .generator = "Box on Box"},
+    Preset{.id = cmd::kPresetF7,
+           .placement = Placement::Fixed,
+           .start = {10, 10},
+           .goal = {236, 236},
+           .costByTerrain = 1,
+           .generator = "Pipe Maze"},
+    Preset{.id = cmd::kPresetF6,
+           .placement = Placement::Fixed,
+           .start = {10, 10},
+           .goal = {246, 246},
+           .distanceMethod = 0,
+           .directionCount = 8,
+           .mapFile = "clutter.tga"},
+    Preset{.id = cmd::kPresetF5,
+           .placement = Placement::Fixed,
+           .start = {10, 10},
+           .goal = {236, 236},
+           .costByTerrain = 1,
+           .generator = "Random"},
+    Preset{.id = cmd::kPresetF4,
+           .placement = Placement::Fixed,
+           .start = {2, 2},
+           .goal = {254, 254},
+           .directionCount = 8,
+           .generator = "Clear Path"},
+    Preset{.id = cmd::kPresetF3,
+           .placement = Placement::Fixed,
+           .start = {254, 2},
+           .goal = {2, 254},
+           .directionCount = 8,
+           .generator = "Clear Path"},
+    Preset{.id = cmd::kPresetF2,
+           .placement = Placement::Fixed,
+           .start = {2, 128},
+           .goal = {254, 128},
+           .directionCount = 8,
+           .generator = "Clear Path"},
+    Preset{.id = cmd::kPresetF1,
+           .placement = Placement::Fixed,
+           .start = {10, 10},
+           .goal = {11, 10},
+           .directionCount = 8,
+           .generator = "Clear Path"},
+    Preset{.id = cmd::kPresetAltF12,
+           .placement = Placement::Fixed,
+           .start = {10, 10},
+           .goal = {190, 190},
+           .distanceMethod = 2,
+           .directionCount = 8,
+           .costByTerrain = 1,
+           .diagonalCost = kDiagonalCost14,
+           .mapFile = "mars200x200.tga"},
+    Preset{.id = cmd::kPresetAltF11,
+           .placement = Placement::Fixed,
+           .start = {10, 2},
+           .goal = {244, 252},
+           .directionCount = 8,
+           .mapFile = "square_maze.tga"},
+    Preset{.id = cmd::kPresetAltF10,
+           .placement = Placement::Fixed,
+           .start = {2, 30},
+           .goal = {240, 224},
+           .directionCount = 8,
+           .mapFile = "unicursal_maze.tga"},
+    Preset{.id = cmd::kPresetAltF9,
+           .placement = Placement::Fixed,
+           .start = {4, 4},
+           .goal = {240, 250},
+           .directionCount = 8,
+           .mapFile = "hex_maze.tga"},
+    Preset{.id = cmd::kPresetAltF8,
+           .placement = Placement::Fixed,
+           .start = {128, 252},
+           .goal = {128, 138},
+           .directionCount = 8,
+           .mapFile = "labyrinth.tga"},
+    Preset{.id = cmd::kPresetAltF7,
+           .placement = Placement::Fixed,
+           .start = {252, 72},
+           .goal = {128, 128},
+           .directionCount = 8,
+           .mapFile = "circle_maze.tga"},
     randomPlaces(cmd::kPresetAltF5, false),
-    fixed(cmd::kPresetAltF1, {3, 3}, {211, 236}, kKeep, 4, kEntireMapBudget, 0, nullptr, "Gates"),
+    Preset{.id = cmd::kPresetAltF1,
+           .placement = Placement::Fixed,
+           .start = {3, 3},
+           .goal = {211, 236},
+           .directionCount = 4,
+           .generator = "Gates"},
     // Game Mode goes on only once the map is loaded.
     Preset{.id = cmd::kPresetCtrlF12,
            .gameMode = true,
@@ -100,8 +177,8 @@ void setFields(Workbench& bench, const Preset& preset) {
     case Placement::Keep:
         break;
     case Placement::Fixed:
-        world.setStart(preset.start.y, preset.start.x);
-        world.setGoal(preset.goal.y, preset.goal.x);
+        world.setStart(cellIndex(preset.start.x, preset.start.y));
+        world.setGoal(cellIndex(preset.goal.x, preset.goal.y));
         break;
     case Placement::Random: {
         RandomSequence& random = bench.random();
@@ -109,19 +186,19 @@ void setFields(Workbench& bench, const Preset& preset) {
         const int startColumn = randomCoordinate(random);
         const int goalRow = randomCoordinate(random);
         const int goalColumn = randomCoordinate(random);
-        world.setStart(startRow, startColumn);
-        world.setGoal(goalRow, goalColumn);
+        world.setStart(cellIndex(startColumn, startRow));
+        world.setGoal(cellIndex(goalColumn, goalRow));
         break;
     }
     }
     if (preset.distanceMethod) {
-        world.distanceMethod = static_cast<std::uint16_t>(*preset.distanceMethod);
+        world.distanceMethod = static_cast<DistanceMethod>(*preset.distanceMethod);
     }
     if (preset.directionCount) {
         world.directionCount = static_cast<std::uint8_t>(*preset.directionCount);
     }
     world.iterationsPerStep = preset.iterationsPerStep;
-    world.costByTerrain = static_cast<std::uint8_t>(preset.costByTerrain);
+    world.costByTerrain = preset.costByTerrain != 0;
     if (preset.diagonalCost) {
         world.diagonalCost = *preset.diagonalCost;
     }

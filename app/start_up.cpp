@@ -12,8 +12,8 @@ std::string loadStartUpMap(World& world) {
 }
 
 std::unique_ptr<SearchHost> startUp(World& world, RandomSequence& random, const StartUpPlan& plan) {
-    world.setStart(cellY(plan.start), cellX(plan.start));
-    world.setGoal(cellY(plan.goal), cellX(plan.goal));
+    world.setStart(plan.start);
+    world.setGoal(plan.goal);
     if (plan.loadMap) {
         plan.loadMap(world);
     }

@@ -26,8 +26,8 @@ struct FinishedSearch {
     std::unique_ptr<SearchHost> host;
 
     FinishedSearch() {
-        world.setStart(2, 2);
-        world.setGoal(253, 253);
+        world.setStart(cellIndex(2, 2));
+        world.setGoal(cellIndex(253, 253));
         makeRandomTerrain(world, random);
         world.iterationsPerStep = 65536;
         host = std::make_unique<SearchHost>(world, random);

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 build=${1:?usage: bench/run.sh BUILD_DIR}
-source_dir=$(cd "$(dirname "$0")" && pwd)
+peers_source=$(cd "$(dirname "$0")/../compare/peers" && pwd)
 repeats=${WAYSCOUT_BENCH_REPEATS:-3}
 # The comparison's workers: one unless told, so no timed search waits for a core on a shared
 # machine (workers beyond the free cores are preempted inside their timings).
@@ -16,9 +16,9 @@ jobs=${WAYSCOUT_BENCH_JOBS:-1}
 # The pathfinding package, pinned by the lock file, into BUILD_DIR/peers/node_modules.
 peers="$build/peers"
 mkdir -p "$peers"
-if ! cmp -s "$source_dir/peers/package-lock.json" "$peers/package-lock.json" ||
+if ! cmp -s "$peers_source/package-lock.json" "$peers/package-lock.json" ||
    [ ! -d "$peers/node_modules/pathfinding" ]; then
-  cp "$source_dir/peers/package.json" "$source_dir/peers/package-lock.json" "$peers/"
+  cp "$peers_source/package.json" "$peers_source/package-lock.json" "$peers/"
   if ! (cd "$peers" && npm ci --no-audit --no-fund --loglevel=error); then
     echo "bench/run.sh: could not install the npm peer; the comparison runs without it" >&2
     rm -f "$peers/package-lock.json"

@@ -20,7 +20,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/compare/workbench_searches.h"
+#include "compare/workbench_searches.h"
 #include "search/common/ai_agent.h"
 #include "world/map_generators.h"
 #include "world/map_locator.h"
@@ -87,20 +87,20 @@ std::unique_ptr<World> scenarioWorld(Scenario scenario, int directions, std::str
     bool ready = false;
     switch (scenario) {
     case Scenario::Labyrinth:
-        world->setStart(252, 128);
-        world->setGoal(138, 128);
+        world->setStart(cellIndex(128, 252));
+        world->setGoal(cellIndex(128, 138));
         ready = loadTgaMap(*world, locateBuiltInMap("labyrinth.tga"));
         error = "labyrinth.tga not found (build the built-in maps first)";
         break;
     case Scenario::RandomBoxes:
-        world->setStart(2, 2);
-        world->setGoal(253, 253);
+        world->setStart(cellIndex(2, 2));
+        world->setGoal(cellIndex(253, 253));
         ready = generate(*world, "Random Boxes");
         error = "no Random Boxes generator";
         break;
     case Scenario::ClearPath:
-        world->setStart(2, 2);
-        world->setGoal(254, 254);
+        world->setStart(cellIndex(2, 2));
+        world->setGoal(cellIndex(254, 254));
         ready = generate(*world, "Clear Path");
         error = "no Clear Path generator";
         break;
@@ -193,7 +193,7 @@ template <class Search> void syncTerrainBenchmark(benchmark::State& state) {
 }
 
 bool registerSearchBenchmarks() {
-    bench::forEachWorkbenchSearch([]<class Search>(int, const char* className) {
+    compare::forEachWorkbenchSearch([]<class Search>(int, const char* className) {
         const std::string prefix = className;
         for (const NamedScenario& named : kScenarios) {
             for (const int directions : {4, 8}) {

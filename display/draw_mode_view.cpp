@@ -6,7 +6,7 @@
 
 #include "display/draw_mode_layout.h"
 #include "host/cell_block_painter.h"
-#include "search/common/panel_painter.h"
+#include "views/common/panel_painter.h"
 
 namespace wayscout {
 namespace {

@@ -3,6 +3,7 @@
 #include "display/presearch_view.h"
 #include "display/too_small_view.h"
 #include "display/zoom_panel.h"
+#include "views/search_view.h"
 
 namespace wayscout {
 
@@ -41,7 +42,7 @@ void composeFrame(PixelFrame& frame, DeviceContext& dc, const World& world, Sear
         host.paintRoutingView(&frame, dc);
         break;
     case FrameView::Search:
-        host.paint(&frame, dc);
+        paintSearchView(host, &frame, dc);
         break;
     }
     if (choice.zoom) {

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "host/cell_block_painter.h"
-#include "search/common/panel_painter.h"
+#include "views/common/panel_painter.h"
 
 namespace wayscout {
 

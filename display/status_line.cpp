@@ -61,10 +61,11 @@ constexpr ItemValues<float, 9> kUniformCostItems{{{cmd::kUniformCost0, 0.0f},
                                                   {cmd::kUniformCost4, 4.0f},
                                                   {cmd::kUniformCost8, 8.0f},
                                                   {cmd::kUniformCost16, 16.0f}}};
-constexpr ItemValues<std::uint16_t, 4> kDistanceItems{{{cmd::kManhattan, 0},
-                                                       {cmd::kDiagonalDistance, 1},
-                                                       {cmd::kPythagoras, 2},
-                                                       {cmd::kSimplePythagoras, 3}}};
+constexpr ItemValues<DistanceMethod, 4> kDistanceItems{
+    {{cmd::kManhattan, DistanceMethod::kManhattan},
+     {cmd::kDiagonalDistance, DistanceMethod::kDiagonal},
+     {cmd::kPythagoras, DistanceMethod::kPythagoras},
+     {cmd::kSimplePythagoras, DistanceMethod::kSimplePythagoras}}};
 constexpr ItemValues<float, 2> kDiagonalItems{
     {{cmd::kDiagonalCostOne, 1.0f}, {cmd::kDiagonalCostOnePointFour, kDiagonalCost14}}};
 constexpr std::array<int, 4> kDistanceEnableOrder{cmd::kPythagoras, cmd::kDiagonalDistance,
@@ -122,7 +123,7 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
 
     MenuStates menu(status.items);
     menu.checkWhereEqual(kAlgorithmItems, host.algorithmId);
-    menu.check(cmd::kPresearch, world.presearchEnabled != 0);
+    menu.check(cmd::kPresearch, world.presearchEnabled);
     menu.check(cmd::kPresearchView, shell.presearchView);
     menu.check(cmd::kPause, !shell.running);
     menu.check(cmd::kDrawMode, shell.drawMode);
@@ -143,33 +144,32 @@ StatusLine composeStatus(const World& world, const HostStatus& host, const Shell
     menu.label(cmd::kGameMode, label);
 
     for (const int id : kMedianItems) {
-        menu.enable(id, world.costByTerrain == 1);
+        menu.enable(id, world.costByTerrain);
     }
     menu.checkWhereEqual(kDirectionItems, world.directionCount);
     menu.checkWhereEqual(kBudgetItems, world.iterationsPerStep);
     for (const auto& [id, value] : kUniformCostItems) {
-        menu.check(id, world.costByTerrain == 0 && world.uniformCost == value);
+        menu.check(id, !world.costByTerrain && world.uniformCost == value);
     }
-    menu.check(cmd::kCostByTerrain, world.costByTerrain == 1);
+    menu.check(cmd::kCostByTerrain, world.costByTerrain);
     menu.checkWhereEqual(kDistanceItems, world.distanceMethod);
     for (const auto& [id, value] : kDiagonalItems) {
         menu.check(id, sameBits(world.diagonalCost, value));
     }
     for (const auto& [id, value] : kUniformCostItems) {
-        menu.enable(id, world.uniformCostApplies != 0);
+        menu.enable(id, world.uniformCostApplies);
     }
-    menu.enable(cmd::kCostByTerrain, world.terrainCostApplies != 0);
+    menu.enable(cmd::kCostByTerrain, world.terrainCostApplies);
     const bool diagonalCostApplies =
-        (world.terrainCostApplies != 0 || world.uniformCostApplies != 0) &&
-        world.directionCount == 8;
+        (world.terrainCostApplies || world.uniformCostApplies) && world.directionCount == 8;
     for (const auto& [id, value] : kDiagonalItems) {
         menu.enable(id, diagonalCostApplies);
     }
     for (const int id : kDistanceEnableOrder) {
-        menu.enable(id, world.distanceMethodApplies != 0);
+        menu.enable(id, world.distanceMethodApplies);
     }
     for (const auto& [id, value] : kDirectionItems) {
-        menu.enable(id, world.directionsApply != 0);
+        menu.enable(id, world.directionsApply);
     }
     return status;
 }

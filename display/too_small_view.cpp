@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "search/common/panel_painter.h"
+#include "views/common/panel_painter.h"
 
 namespace wayscout {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "host/cell_block_painter.h"
-#include "search/common/panel_painter.h"
+#include "host/frame_ground.h"
 
 namespace wayscout {
 namespace {

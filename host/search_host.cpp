@@ -104,10 +104,6 @@ bool SearchHost::answers(AlgorithmId id) const {
     return dispatch(*this, id, [](const auto&) {});
 }
 
-void SearchHost::paint(PixelFrame* pixels, DeviceContext& dc) {
-    withSelected([pixels, &dc](auto& search) { search.paint(pixels, dc); });
-}
-
 void SearchHost::paintRoutingView(PixelFrame* pixels, DeviceContext& dc) const {
     const std::size_t shown = gameMode_ ? kAgentCount : 1;
     routingViewPaint(world_, std::span<const AiAgent>(agents_.data(), shown), hostDirections_,
@@ -130,8 +126,8 @@ void SearchHost::step() {
         }
         // The terrain is not re-synchronised between agents.
         const AiAgent& next = agents_[static_cast<std::size_t>(agentIndex_)];
-        world_.setStart(cellY(next.start), cellX(next.start));
-        world_.setGoal(cellY(next.goal), cellX(next.goal));
+        world_.setStart(next.start);
+        world_.setGoal(next.goal);
         loadSettings();
         startSearch();
     } else if (isFound() || isNoPath()) {

@@ -64,8 +64,6 @@ public:
     void startSearch();
     bool isFound() const;
     bool isNoPath() const;
-    // The selected search's own view.
-    void paint(PixelFrame* pixels, DeviceContext& dc);
     // The routing view of the agents' routes: all 500 in Game Mode, otherwise record 0's.
     // Whether it replaces the search's view is the frame composition's choice.
     void paintRoutingView(PixelFrame* pixels, DeviceContext& dc) const;

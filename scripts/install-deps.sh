@@ -8,7 +8,7 @@ base=(cmake make g++ libgtest-dev libgmock-dev qt6-base-dev qt6-multimedia-dev f
 case "${1:-base}" in
   base|run) wanted=("${base[@]}") ;;
   test) wanted=("${base[@]}" xvfb xdotool xauth libx11-dev libxtst-dev clang libclang-rt-14-dev
-                 clang-format) ;;
+                 clang-format clang-tidy) ;;
   bench) wanted=("${base[@]}" libbenchmark-dev libboost-graph-dev nodejs npm) ;;
   *) echo "usage: $0 base|test|run|bench" >&2; exit 2 ;;
 esac

@@ -30,12 +30,12 @@ MapFileLoad loadMapFile(World& world, const std::string& path) {
         }
         return load;
     }
-    const TgaVerdict verdict = readTgaMap(world, path);
-    load.accepted = verdict == TgaVerdict::Decoded;
-    if (verdict == TgaVerdict::Unreadable) {
+    const TgaMapRead read = readTgaMap(world, path);
+    load.accepted = read.verdict == TgaVerdict::Decoded;
+    if (read.verdict == TgaVerdict::Unreadable) {
         load.refusal.message = contents.read() ? "it cannot be read" : contents.problem;
     } else if (!load.accepted) {
-        load.refusal.message = "not a map: " + describeTgaRefusal(verdict, world.mapHeader);
+        load.refusal.message = "not a map: " + describeTgaRefusal(read.verdict, read.header);
     }
     return load;
 }

@@ -85,9 +85,6 @@ bool readImageId(ByteReader& in, std::size_t length, std::array<char, 256>& imag
 // runs past the end of the file (the complete entries before that are kept).
 bool readColourMap(ByteReader& in, const TgaHeader& header,
                    std::array<std::array<std::uint8_t, 4>, 256>& palette) {
-    for (auto& entry : palette) {
-        entry = {0, 0, 0, 0};
-    }
     std::size_t entryBytes = 0;
     switch (header.colourMapEntrySize) {
     case 16:
@@ -192,21 +189,21 @@ void readRunLength(ByteReader& in, World& world, const TgaHeader& header) {
     }
 }
 
-TgaVerdict decodeMap(World& world, std::span<const std::uint8_t> data) {
+TgaVerdict decodeMap(World& world, std::span<const std::uint8_t> data, TgaMapRead& read) {
     if (data.size() < kMinimumFileSize) {
         return TgaVerdict::TooShort;
     }
     ByteReader in(data);
-    const TgaHeader header = readHeader(in);
-    world.mapHeader = header;
-    if (header.idLength != 0 && !readImageId(in, header.idLength, world.mapImageId)) {
+    read.header = readHeader(in);
+    const TgaHeader& header = read.header;
+    if (header.idLength != 0 && !readImageId(in, header.idLength, read.imageId)) {
         return TgaVerdict::EndsBeforePixels;
     }
     if (header.width != kGridSize && header.height != kGridSize) {
         return TgaVerdict::NoSideOf256;
     }
     if (header.colourMapType == 1 && header.colourMapLength != 0 &&
-        !readColourMap(in, header, world.mapPalette)) {
+        !readColourMap(in, header, read.palette)) {
         return TgaVerdict::EndsBeforePixels;
     }
     switch (header.imageType) {
@@ -256,17 +253,19 @@ std::vector<std::uint8_t> encodeMap(const World& world) {
 
 } // namespace
 
-TgaVerdict readTgaMap(World& world, const std::string& path) {
+TgaMapRead readTgaMap(World& world, const std::string& path) {
+    TgaMapRead read;
     // A file larger than any image could use is read only as far as its useful part.
     const FileContents contents = readRegularFile(path, kLargestUsefulFile);
-    const TgaVerdict verdict =
-        contents.read() ? decodeMap(world, contents.bytes) : TgaVerdict::Unreadable;
+    if (contents.read()) {
+        read.verdict = decodeMap(world, contents.bytes, read);
+    }
     world.finishMap();
-    return verdict;
+    return read;
 }
 
 bool loadTgaMap(World& world, const std::string& path) {
-    return readTgaMap(world, path) != TgaVerdict::Unreadable;
+    return readTgaMap(world, path).verdict != TgaVerdict::Unreadable;
 }
 
 std::string describeTgaRefusal(TgaVerdict verdict, const TgaHeader& header) {

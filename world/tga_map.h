@@ -9,12 +9,28 @@
 // labels are fresh even after a failure.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "world/world.h"
 
 namespace wayscout {
+
+struct TgaHeader {
+    std::uint8_t idLength = 0;
+    std::uint8_t colourMapType = 0;
+    std::uint8_t imageType = 0;
+    std::uint16_t colourMapFirstEntry = 0;
+    std::uint16_t colourMapLength = 0;
+    std::uint8_t colourMapEntrySize = 0;
+    std::uint16_t xOrigin = 0;
+    std::uint16_t yOrigin = 0;
+    std::uint16_t width = 0;
+    std::uint16_t height = 0;
+    std::uint8_t pixelDepth = 0;
+    std::uint8_t imageDescriptor = 0;
+};
 
 // The size of every file the saver writes: header, 256 grey colour-map entries, pixels.
 constexpr int kSavedTgaSize = 18 + 256 * 3 + kCellCount;
@@ -30,15 +46,25 @@ enum class TgaVerdict : std::uint8_t {
     EndsBeforePixels, // the image ID or the colour map runs past the end of the file
 };
 
+// What a load made of a file, and the fields it read on the way to the pixels; a field the
+// load did not reach (the file ended, or a refusal came first) stays zero. None of it goes
+// into the World: a pixel's value alone gives its terrain, whatever the colour map says.
+struct TgaMapRead {
+    TgaVerdict verdict = TgaVerdict::Unreadable;
+    TgaHeader header;
+    std::array<char, 256> imageId{}; // NUL-terminated, as far as the file holds it
+    std::array<std::array<std::uint8_t, 4>, 256> palette{}; // red, green, blue, 0
+};
+
 // Loads the file and tells what became of it. The World's finishMap runs in every case.
-TgaVerdict readTgaMap(World& world, const std::string& path);
+TgaMapRead readTgaMap(World& world, const std::string& path);
 
 // True when the file (a regular file) could be opened and read; its content may still have
 // been unusable, in which case the cells are unchanged. The World's finishMap runs in every
 // case.
 bool loadTgaMap(World& world, const std::string& path);
 
-// Why a file read as TGA left the cells alone, in words, the header (as the load stored it)
+// Why a file read as TGA left the cells alone, in words, the header (as the load read it)
 // filling in the details; empty for Decoded and Unreadable.
 std::string describeTgaRefusal(TgaVerdict verdict, const TgaHeader& header);
 

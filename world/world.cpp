@@ -1,17 +1,48 @@
 #include "world/world.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace wayscout {
 
-World::World() = default;
+namespace {
 
-void World::setStart(int y, int x) {
-    start = cellIndex(x, y);
+// Labels the unlabelled cells 8-connected to seed, which the caller has labelled. Cells are
+// labelled when pushed, so each is pushed at most once and the stack never outgrows the
+// passable cells.
+void floodArea(std::array<Cell, kCellCount>& cells, std::vector<FloodEntry>& stack, FloodEntry seed,
+               std::uint8_t label) {
+    stack.assign(1, seed);
+    while (!stack.empty()) {
+        const FloodEntry here = stack.back();
+        stack.pop_back();
+        for (const FloodEntry& d : kFloodDirections) {
+            const int ny = here.y + d.y;
+            const int nx = here.x + d.x;
+            if (nx < 0 || ny < 0 || nx >= kGridSize || ny >= kGridSize) {
+                continue;
+            }
+            Cell& next = cells[cellIndex(nx, ny)];
+            if (next.group != kUnlabelled) {
+                continue;
+            }
+            next.group = label;
+            stack.push_back(
+                FloodEntry{static_cast<std::int16_t>(nx), static_cast<std::int16_t>(ny)});
+        }
+    }
 }
 
-void World::setGoal(int y, int x) {
-    goal = cellIndex(x, y);
+} // namespace
+
+World::World() = default;
+
+void World::setStart(CellIndex cell) {
+    start = cell;
+}
+
+void World::setGoal(CellIndex cell) {
+    goal = cell;
 }
 
 void World::fillTerrain(std::uint8_t value) {
@@ -78,6 +109,10 @@ void World::runPresearch() {
     for (Cell& cell : cells) {
         cell.group = cell.terrain == kWall ? kWallLabel : kUnlabelled;
     }
+    // On the heap, once for the whole presearch: room for every cell (256 KB) is no thing to
+    // put on a runner worker's stack, and no World needs it between presearches.
+    std::vector<FloodEntry> stack;
+    stack.reserve(kCellCount);
     int label = 1;
     while (label <= kLastAreaLabel) {
         // The scan restarts at (0, 0) for every area, so areas are numbered in the
@@ -89,38 +124,13 @@ void World::runPresearch() {
         }
         const auto index = static_cast<CellIndex>(seed - cells.begin());
         seed->group = static_cast<std::uint8_t>(label);
-        floodFill(FloodEntry{static_cast<std::int16_t>(cellY(index)),
-                             static_cast<std::int16_t>(cellX(index))},
+        floodArea(cells, stack,
+                  FloodEntry{static_cast<std::int16_t>(cellX(index)),
+                             static_cast<std::int16_t>(cellY(index))},
                   static_cast<std::uint8_t>(label));
         ++label;
     }
     groupCount = label;
-}
-
-void World::floodFill(FloodEntry seed, std::uint8_t label) {
-    int top = 1;
-    floodStack[1] = seed;
-    while (top > 0) {
-        const FloodEntry here = floodStack[static_cast<std::size_t>(top)];
-        --top;
-        for (const FloodEntry& d : floodDirections) {
-            const int ny = here.y + d.y;
-            const int nx = here.x + d.x;
-            if (nx < 0 || ny < 0 || nx >= kGridSize || ny >= kGridSize) {
-                continue;
-            }
-            Cell& next = cells[cellIndex(nx, ny)];
-            if (next.group != kUnlabelled) {
-                continue;
-            }
-            // Labelled when pushed, so each cell is pushed at most once and the stack
-            // never outgrows the passable cells.
-            next.group = label;
-            ++top;
-            floodStack[static_cast<std::size_t>(top)] =
-                FloodEntry{static_cast<std::int16_t>(ny), static_cast<std::int16_t>(nx)};
-        }
-    }
 }
 
 void World::finishMap() {

@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "platform/pixel_frame.h"
+#include "world/distance_method.h"
 
 namespace wayscout {
 
@@ -48,33 +49,21 @@ constexpr std::uint8_t kWallLabel = 0;
 constexpr int kLastAreaLabel = 253;
 constexpr std::uint8_t kUnlabelled = 255;
 
-struct TgaHeader {
-    std::uint8_t idLength = 0;
-    std::uint8_t colourMapType = 0;
-    std::uint8_t imageType = 0;
-    std::uint16_t colourMapFirstEntry = 0;
-    std::uint16_t colourMapLength = 0;
-    std::uint8_t colourMapEntrySize = 0;
-    std::uint16_t xOrigin = 0;
-    std::uint16_t yOrigin = 0;
-    std::uint16_t width = 0;
-    std::uint16_t height = 0;
-    std::uint8_t pixelDepth = 0;
-    std::uint8_t imageDescriptor = 0;
+struct FloodEntry {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
 };
 
-struct FloodEntry {
-    std::int16_t y = 0;
-    std::int16_t x = 0;
-};
+// The order in which the presearch's flood visits a cell's eight neighbours.
+inline constexpr std::array<FloodEntry, 8> kFloodDirections{
+    {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, -1}, {-1, 1}}};
 
 class World {
 public:
     World();
-    virtual ~World() = default;
 
-    void setStart(int y, int x);
-    void setGoal(int y, int x);
+    void setStart(CellIndex cell);
+    void setGoal(CellIndex cell);
     void fillTerrain(std::uint8_t value);
     void fillRect(int x0, int y0, int x1, int y1, std::uint8_t value);
     void outlineRect(int x0, int y0, int x1, int y1, std::uint8_t value);
@@ -89,38 +78,27 @@ public:
 
     std::int64_t elapsedTicks = 0;
     std::uint32_t colourScheme = 1;
-    std::uint8_t goalPlaced = 1;
-    std::uint8_t costByTerrain = 0;
+    bool goalPlaced = true;
+    bool costByTerrain = false;
     std::int32_t iterationsPerStep = 1;
     std::int32_t iterationsDone = 0;
     float uniformCost = 1.0f;
     float diagonalCost = 1.0f;
     float medianTerrainCost = 1.0f;
     float meanTerrainCost = 1.0f;
-    std::uint16_t distanceMethod = 0;
+    DistanceMethod distanceMethod = DistanceMethod::kManhattan;
     std::uint8_t directionCount = 8;
-    std::uint8_t uniformCostApplies = 0;
-    std::uint8_t terrainCostApplies = 0;
-    std::uint8_t distanceMethodApplies = 0;
-    std::uint8_t directionsApply = 0;
+    bool uniformCostApplies = false;
+    bool terrainCostApplies = false;
+    bool distanceMethodApplies = false;
+    bool directionsApply = false;
     // Group bytes start zeroed rather than unset, so nothing reads indeterminate labels
     // before the first presearch.
     std::array<Cell, kCellCount> cells{};
     CellIndex start = cellIndex(10, 10);
     CellIndex goal = cellIndex(235, 235);
-    TgaHeader mapHeader{};
-    std::array<char, 256> mapImageId{};
-    std::array<std::array<std::uint8_t, 4>, 256> mapPalette{};
-    std::uint8_t presearchEnabled = 1;
+    bool presearchEnabled = true;
     std::int32_t groupCount = 1;
-    const std::array<FloodEntry, 8> floodDirections{
-        {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
-
-private:
-    void floodFill(FloodEntry seed, std::uint8_t label);
-
-    // Entries are numbered from 1, the seed of an area occupying entry 1.
-    std::array<FloodEntry, kCellCount + 1> floodStack{};
 };
 
 // The 1.4 diagonal factor the commands set: the float with bits 0x3FB33333.

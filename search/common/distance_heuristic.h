@@ -18,21 +18,14 @@
 
 namespace wayscout {
 
-enum DistanceMethod : std::uint16_t {
-    kManhattan = 0,
-    kDiagonal = 1,
-    kPythagoras = 2,
-    kSimplePythagoras = 3,
-};
-
 // The estimate of every method but Pythagoras, a whole number; 0 for an unknown method.
-inline std::int32_t wholeDistanceEstimate(int dx, int dy, std::uint16_t distanceMethod) {
+inline std::int32_t wholeDistanceEstimate(int dx, int dy, DistanceMethod distanceMethod) {
     switch (distanceMethod) {
-    case kManhattan:
+    case DistanceMethod::kManhattan:
         return std::abs(dx) + std::abs(dy);
-    case kDiagonal:
+    case DistanceMethod::kDiagonal:
         return std::max(std::abs(dx), std::abs(dy));
-    case kSimplePythagoras:
+    case DistanceMethod::kSimplePythagoras:
         return dx * dx + dy * dy;
     default:
         return 0;
@@ -44,33 +37,35 @@ inline double pythagorasEstimate(int dx, int dy) {
 }
 
 // The estimate from a cell to the goal at (goalX, goalY), exact in double.
-inline double distanceEstimate(CellIndex cell, int goalX, int goalY, std::uint16_t distanceMethod) {
+inline double distanceEstimate(CellIndex cell, int goalX, int goalY,
+                               DistanceMethod distanceMethod) {
     const int dx = cellX(cell) - goalX;
     const int dy = cellY(cell) - goalY;
-    return distanceMethod == kPythagoras ? pythagorasEstimate(dx, dy)
-                                         : wholeDistanceEstimate(dx, dy, distanceMethod);
+    return distanceMethod == DistanceMethod::kPythagoras
+               ? pythagorasEstimate(dx, dy)
+               : wholeDistanceEstimate(dx, dy, distanceMethod);
 }
 
 // The estimates by number type, from a cell's offset to the goal. Every method but
 // Pythagoras gives a whole number below 2^24, exact in float.
-inline float floatDistanceEstimate(int dx, int dy, std::uint16_t distanceMethod) {
-    return distanceMethod == kPythagoras
+inline float floatDistanceEstimate(int dx, int dy, DistanceMethod distanceMethod) {
+    return distanceMethod == DistanceMethod::kPythagoras
                ? roundToFloat(pythagorasEstimate(dx, dy))
                : static_cast<float>(wholeDistanceEstimate(dx, dy, distanceMethod));
 }
 // Up to 130050 for Simple Pythagoras, so it does not fit 16 bits.
-inline std::uint32_t integerDistanceEstimate(int dx, int dy, std::uint16_t distanceMethod) {
-    return distanceMethod == kPythagoras
+inline std::uint32_t integerDistanceEstimate(int dx, int dy, DistanceMethod distanceMethod) {
+    return distanceMethod == DistanceMethod::kPythagoras
                ? static_cast<std::uint32_t>(truncToInt64(pythagorasEstimate(dx, dy)))
                : static_cast<std::uint32_t>(wholeDistanceEstimate(dx, dy, distanceMethod));
 }
 
 // A method the four do not name; its estimate is 0.
-inline constexpr std::uint16_t kNoDistanceMethod = 4;
+inline constexpr DistanceMethod kNoDistanceMethod{4};
 
 // The estimate of a method fixed when compiled, for a loop that estimates many cells: the
 // method is tested once for the loop instead of at every cell.
-template <std::uint16_t kMethod> class FixedMethodEstimate {
+template <DistanceMethod kMethod> class FixedMethodEstimate {
 public:
     FixedMethodEstimate(std::int32_t goalX, std::int32_t goalY) : goalX_(goalX), goalY_(goalY) {}
 
@@ -88,7 +83,7 @@ private:
 
 class DistanceHeuristic {
 public:
-    void load(std::uint16_t distanceMethod, CellIndex goal) {
+    void load(DistanceMethod distanceMethod, CellIndex goal) {
         distanceMethod_ = distanceMethod;
         goalX_ = cellX(goal);
         goalY_ = cellY(goal);
@@ -107,17 +102,17 @@ public:
     // Calls visit(estimate) with the FixedMethodEstimate of the loaded method.
     template <class Visit> void withFixedMethod(Visit visit) const {
         switch (distanceMethod_) {
-        case kManhattan:
-            visit(FixedMethodEstimate<kManhattan>(goalX_, goalY_));
+        case DistanceMethod::kManhattan:
+            visit(FixedMethodEstimate<DistanceMethod::kManhattan>(goalX_, goalY_));
             break;
-        case kDiagonal:
-            visit(FixedMethodEstimate<kDiagonal>(goalX_, goalY_));
+        case DistanceMethod::kDiagonal:
+            visit(FixedMethodEstimate<DistanceMethod::kDiagonal>(goalX_, goalY_));
             break;
-        case kPythagoras:
-            visit(FixedMethodEstimate<kPythagoras>(goalX_, goalY_));
+        case DistanceMethod::kPythagoras:
+            visit(FixedMethodEstimate<DistanceMethod::kPythagoras>(goalX_, goalY_));
             break;
-        case kSimplePythagoras:
-            visit(FixedMethodEstimate<kSimplePythagoras>(goalX_, goalY_));
+        case DistanceMethod::kSimplePythagoras:
+            visit(FixedMethodEstimate<DistanceMethod::kSimplePythagoras>(goalX_, goalY_));
             break;
         default:
             visit(FixedMethodEstimate<kNoDistanceMethod>(goalX_, goalY_));
@@ -125,12 +120,12 @@ public:
         }
     }
 
-    std::uint16_t distanceMethod() const { return distanceMethod_; }
+    DistanceMethod distanceMethod() const { return distanceMethod_; }
     std::int32_t goalX() const { return goalX_; }
     std::int32_t goalY() const { return goalY_; }
 
 private:
-    std::uint16_t distanceMethod_ = 0;
+    DistanceMethod distanceMethod_ = DistanceMethod::kManhattan;
     std::int32_t goalY_ = 0;
     std::int32_t goalX_ = 0;
 };

@@ -22,7 +22,7 @@ void fillCosts(DirectionTable<Cost>& directions, Cost straight, Cost diagonal,
 } // namespace
 
 float baseMoveCost(const World& world) {
-    return world.costByTerrain != 0 ? world.medianTerrainCost : world.uniformCost;
+    return world.costByTerrain ? world.medianTerrainCost : world.uniformCost;
 }
 
 void loadFloatMoveCosts(const World& world, DirectionTable<float>& directions) {

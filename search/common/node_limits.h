@@ -9,7 +9,5 @@ namespace wayscout {
 
 inline constexpr std::size_t kNodeRecordCount = 65537;
 inline constexpr std::uint16_t kMaxNodeCount = 65535;
-// The node capacity the reports state, one node per cell.
-inline constexpr int kReportedMaxNodes = 65536;
 
 } // namespace wayscout

@@ -2,20 +2,18 @@
 // menu enables the uniform-cost, cost-by-terrain, distance-method and directions choices.
 #pragma once
 
-#include <cstdint>
-
 #include "world/world.h"
 
 namespace wayscout {
 
 struct OptionFlags {
-    std::uint8_t uniformCostApplies = 0;
-    std::uint8_t terrainCostApplies = 0;
-    std::uint8_t distanceMethodApplies = 0;
-    std::uint8_t directionsApply = 0;
+    bool uniformCostApplies = false;
+    bool terrainCostApplies = false;
+    bool distanceMethodApplies = false;
+    bool directionsApply = false;
 };
 
-inline constexpr OptionFlags kAllOptionsApply{1, 1, 1, 1};
+inline constexpr OptionFlags kAllOptionsApply{true, true, true, true};
 
 inline void declareOptionFlags(World& world, OptionFlags flags) {
     world.uniformCostApplies = flags.uniformCostApplies;

@@ -5,10 +5,7 @@
 
 #include <concepts>
 #include <cstdint>
-#include <type_traits>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "world/world.h"
 
@@ -16,15 +13,12 @@ namespace wayscout {
 
 template <class Search>
 concept SearchContract = std::constructible_from<Search, World&, AiAgent&> &&
-    std::has_virtual_destructor_v<Search> &&
-    requires(Search& search, const Search& constSearch, AiAgent& route, PixelFrame* pixels,
-             DeviceContext& dc, CellIndex cell) {
+    requires(Search& search, const Search& constSearch, AiAgent& route, CellIndex cell) {
     search.declareOptions();
     search.loadSettings();
     search.syncTerrain();
     search.startSearch(route);
     search.step();
-    search.paint(pixels, dc);
     { constSearch.isFound() } -> std::same_as<bool>;
     { constSearch.isNoPath() } -> std::same_as<bool>;
     { constSearch.ticks() } -> std::same_as<std::int64_t>;

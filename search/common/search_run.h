@@ -66,7 +66,7 @@ public:
         const bool walled =
             terrainOf(start) == kWall || terrainOf(seed) == kWall || terrainOf(goal) == kWall;
         const bool differentAreas =
-            world.presearchEnabled == 1 && world.cells[start].group != world.cells[goal].group;
+            world.presearchEnabled && world.cells[start].group != world.cells[goal].group;
         if (differentAreas || walled) {
             flagNoPath();
         } else {

@@ -1,32 +1,11 @@
 #include "search/heap/a_star_heap.h"
 
-#include <cfloat>
-#include <cstdio>
-
 #include "search/common/move_costs.h"
 #include "search/common/number_rules.h"
 #include "search/common/option_flags.h"
-#include "search/common/value_range.h"
+#include <cfloat>
 
 namespace wayscout {
-
-namespace {
-
-constexpr int kBytesPerNode = 12;
-
-float hOf(const HeapNode& node) {
-    return roundToFloat(static_cast<double>(node.f) - static_cast<double>(node.g));
-}
-
-// value x (1 / maximum) x scale, truncated.
-struct FloatShade {
-    double reciprocal;
-    std::uint32_t operator()(float value, double scale = 255.0) const {
-        return reciprocalScaledComponent(value, reciprocal, scale);
-    }
-};
-
-} // namespace
 
 AStarHeap::AStarHeap(World& world, AiAgent& route) : NodeHeapSearch(world, route) {
     declareOptions();
@@ -35,8 +14,6 @@ AStarHeap::AStarHeap(World& world, AiAgent& route) : NodeHeapSearch(world, route
     startSearch(route);
     fillDirectionGeometry(directions_);
 }
-
-AStarHeap::~AStarHeap() = default;
 
 void AStarHeap::declareOptions() {
     declareOptionFlags(world(), kAllOptionsApply);
@@ -92,35 +69,6 @@ void AStarHeap::step() {
                      });
         }
     });
-}
-
-void AStarHeap::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (!beginPaint(pixels, dc)) {
-        return;
-    }
-    const auto ranges = valueRanges(kFloatReportRange, hOf);
-    drawReport(
-        *pixels, dc,
-        formatAStarReport("-- A* Heap (v3) --\nf %f ... %f\ng %f ... %f\nh %f ... %f\n\n"
-                          "struct size %d bytes\n(nodes %d B)\n(heap %d B)\n(world %d B)\n"
-                          "[used node %d B]\n[used heap %d B]\n\nMAX NODES %d\n"
-                          "Best Node\n%4d\nf %f\ng %f\nh %f\nClosed Node\n%4d\nf %f\ng %f\nh %f\n\n"
-                          "path found? %s\nlength= %d\n\nstart -> current\n"
-                          "f %f -> %f\ng %f -> %f\nh %f -> %f\n%s\n",
-                          kBytesPerNode, ranges, hOf)
-            .c_str());
-
-    const FloatShade byF{1.0 / ranges.f.maximum};
-    const FloatShade byG{1.0 / ranges.g.maximum};
-    const FloatShade byH{1.0 / ranges.h.maximum};
-    paintPanels(
-        *pixels, dc, "f (red closed/blue open)",
-        [&](const HeapNode& node) { return rgbPixel(byF(node.f), 0, 0); },
-        [&](const HeapNode& node) { return rgbPixel(0, 0, byF(node.f)); },
-        [&](const HeapNode& node) { return rgbPixel(byH(hOf(node)), byG(node.g), byF(node.f)); },
-        [&](const HeapNode& node) {
-            return rgbPixel(byH(hOf(node), 239.0), byG(node.g), byF(node.f));
-        });
 }
 
 } // namespace wayscout

@@ -1,7 +1,7 @@
 // A* Heap: the floating-point A* whose open set is the binary min-heap of node indices
 // ordered by f = g + h, with g, h and f 32-bit floats. It shares its whole search shape with
 // the 16-bit integer twin and the greedy Best-First (see node_heap_search.h); what is its own
-// is the node's values, the float move costs and its report.
+// is the node's values and the float move costs.
 //
 // Only node 1 gets a scaled estimate: heuristic(start) x the diagonal move cost, truncated to
 // a 16-bit integer, so a start 10 columns and 10 rows from the goal with Manhattan distance
@@ -10,8 +10,6 @@
 
 #include <cstdint>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
 #include "search/heap/node_heap_search.h"
@@ -28,13 +26,11 @@ struct HeapNode {
 class AStarHeap : public NodeHeapSearch<HeapNode, &HeapNode::f> {
 public:
     AStarHeap(World& world, AiAgent& route);
-    virtual ~AStarHeap();
 
     void declareOptions();
     void loadSettings();
     void startSearch(AiAgent& route);
     void step();
-    void paint(PixelFrame* pixels, DeviceContext& dc);
 
     float moveCost(int direction) const { return directions_[direction & 7].cost; }
 

@@ -1,23 +1,10 @@
 #include "search/heap/a_star_heap_integer.h"
 
-#include <cstdio>
-
 #include "search/common/move_costs.h"
 #include "search/common/number_rules.h"
 #include "search/common/option_flags.h"
-#include "search/common/value_range.h"
 
 namespace wayscout {
-
-namespace {
-
-constexpr int kBytesPerNode = 6;
-
-std::uint16_t hOf(const IntNode& node) {
-    return sub16(node.f, node.g);
-}
-
-} // namespace
 
 AStarHeapInteger::AStarHeapInteger(World& world, AiAgent& route) : NodeHeapSearch(world, route) {
     declareOptions();
@@ -26,8 +13,6 @@ AStarHeapInteger::AStarHeapInteger(World& world, AiAgent& route) : NodeHeapSearc
     startSearch(route);
     fillDirectionGeometry(directions_);
 }
-
-AStarHeapInteger::~AStarHeapInteger() = default;
 
 void AStarHeapInteger::declareOptions() {
     declareOptionFlags(world(), kAllOptionsApply);
@@ -76,39 +61,6 @@ void AStarHeapInteger::step() {
             });
         }
     });
-}
-
-void AStarHeapInteger::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (!beginPaint(pixels, dc)) {
-        return;
-    }
-    const auto ranges = valueRanges(kIntegerReportRange, hOf);
-    const std::uint16_t maxF = ranges.f.maximum;
-    const std::uint16_t maxG = ranges.g.maximum;
-    const std::uint16_t maxH = ranges.h.maximum;
-    drawReport(
-        *pixels, dc,
-        formatAStarReport("-- A* Heap, Integer (v3i) --\nf %d ... %d\ng %d ... %d\nh %d ... %d\n\n"
-                          "struct size %d bytes\n(nodes %d B)\n(heap %d B)\n(world %d B)\n"
-                          "[used node %d B]\n[used heap %d B]\n\nMAX NODES %d\n"
-                          "Best Node\n%4d\nf %d\ng %d\nh %d\nClosed Node\n%4d\nf %d\ng %d\nh %d\n\n"
-                          "path found? %s\nlength= %d\n\nstart -> current\n"
-                          "f %d -> %d\ng %d -> %d\nh %d -> %d\n%s\n",
-                          kBytesPerNode, ranges, hOf)
-            .c_str());
-
-    paintPanels(
-        *pixels, dc, "f (red closed/blue open)",
-        [&](const IntNode& node) { return rgbPixel(scaledComponent(node.f, maxF), 0, 0); },
-        [&](const IntNode& node) { return rgbPixel(0, 0, scaledComponent(node.f, maxF)); },
-        [&](const IntNode& node) {
-            return rgbPixel(scaledComponent(hOf(node), maxH), scaledComponent(node.g, maxG),
-                            scaledComponent(node.f, maxF));
-        },
-        [&](const IntNode& node) {
-            return rgbPixel(scaledComponent(hOf(node), maxH, 239.0), scaledComponent(node.g, maxG),
-                            scaledComponent(node.f, maxF));
-        });
 }
 
 } // namespace wayscout

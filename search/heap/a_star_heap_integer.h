@@ -8,8 +8,6 @@
 
 #include <cstdint>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
 #include "search/heap/node_heap_search.h"
@@ -26,13 +24,11 @@ struct IntNode {
 class AStarHeapInteger : public NodeHeapSearch<IntNode, &IntNode::f> {
 public:
     AStarHeapInteger(World& world, AiAgent& route);
-    virtual ~AStarHeapInteger();
 
     void declareOptions();
     void loadSettings();
     void startSearch(AiAgent& route);
     void step();
-    void paint(PixelFrame* pixels, DeviceContext& dc);
 
     std::uint16_t moveCost(int direction) const { return directions_[direction & 7].cost; }
 

@@ -7,8 +7,6 @@
 
 #include <cstdint>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
 #include "search/heap/node_heap_search.h"
@@ -27,13 +25,11 @@ struct NoMoveCost {};
 class BestFirstSearch : public NodeHeapSearch<BestNode, &BestNode::h> {
 public:
     BestFirstSearch(World& world, AiAgent& route);
-    virtual ~BestFirstSearch();
 
     void declareOptions();
     void loadSettings();
     void startSearch(AiAgent& route);
     void step();
-    void paint(PixelFrame* pixels, DeviceContext& dc);
 
 private:
     DirectionTable<NoMoveCost> directions_{};

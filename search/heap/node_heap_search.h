@@ -1,7 +1,7 @@
 // The search the heap searches with node records have in common: A* Heap, its 16-bit integer
-// twin and Best-First differ only in their node record, the values they give a node and
-// their report, so the seeding, the iteration loop, the route, the published counts, the
-// parent walks and the six panels live here once.
+// twin and Best-First differ only in their node record and the values they give a node, so
+// the seeding, the iteration loop, the route, the published counts and the parent walks live
+// here once.
 //
 // A node record is written when its cell is first reached and its cell is marked open then;
 // an open or closed cell is never reconsidered, so there is no re-opening and no
@@ -17,43 +17,22 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <cstdio>
-#include <string>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
 #include "search/common/distance_heuristic.h"
 #include "search/common/node_heap.h"
 #include "search/common/node_limits.h"
 #include "search/common/number_rules.h"
-#include "search/common/panel_painter.h"
 #include "search/common/route_writer.h"
 #include "search/common/search_run.h"
-#include "search/common/value_range.h"
 #include "search/heap/search_grid.h"
 #include "world/world.h"
 
 namespace wayscout {
 
-// The byte sizes the reports give: 65537 node records, 4096 heap positions of 2 bytes and
-// 65536 grid entries of 2 bytes.
-inline constexpr int kHeapReportBytes = 4096 * 2;
-inline constexpr int kGridReportBytes = kCellCount * 2;
-constexpr int nodeReportBytes(int bytesPerNode) {
-    return static_cast<int>(kNodeRecordCount) * bytesPerNode;
-}
-
-// The minimum and maximum of f, g and h over the node records of an A* that keeps f and g.
-template <class Value> struct NodeValueRanges {
-    ValueRange<Value> f;
-    ValueRange<Value> g;
-    ValueRange<Value> h;
-};
-
-// Each search derives from this one and adds its declareOptions, loadSettings, startSearch,
-// step and paint; the terrain copy and the accessors of its state are the ones here.
+// Each search derives from this one and adds its declareOptions, loadSettings, startSearch
+// and step; the terrain copy and the accessors of its state are the ones here.
 template <class Node, auto Key> class NodeHeapSearch {
 public:
     NodeHeapSearch(const NodeHeapSearch&) = delete;
@@ -78,6 +57,30 @@ public:
     std::uint16_t closedCount() const { return closedCount_; }
     const SearchGrid& grid() const { return grid_; }
     std::uint8_t arrivalDirection(CellIndex cell) const { return grid_.arrivalDirection(cell); }
+    // The run's start, goal, world and verdict.
+    const SearchRun& run() const { return run_; }
+
+    // Parent steps from the last expanded node's cell back to the seed, visiting each cell
+    // before its step; cell 0 is also the cell of "no node".
+    template <class Visit> int walkPath(Visit visit) const {
+        return walkParentCells(
+            nodes_[currentNode_].cell, run_.seed,
+            [this](CellIndex cell) { return grid_.arrivalDirection(cell); }, visit);
+    }
+    int pathLength() const {
+        return walkPath([](CellIndex) {});
+    }
+
+    template <class Visit> void forEachNode(Visit visit) const {
+        for (std::size_t k = 1; k <= nodeCount_; ++k) {
+            visit(nodes_[k]);
+        }
+    }
+    template <class Visit> void forEachHeapNode(Visit visit) const {
+        for (std::size_t position = 1; position <= heap_.count(); ++position) {
+            visit(nodes_[heap_.at(position)]);
+        }
+    }
 
 protected:
     NodeHeapSearch(World& world, AiAgent& route) : run_(world, route) {}
@@ -129,104 +132,6 @@ protected:
                       openCount_ = heap_.count();
                       closedCount_ = sub16(nodeCount_, heap_.count());
                   });
-    }
-
-    // Parent steps from the last expanded node's cell back to the seed, visiting each cell
-    // before its step; cell 0 is also the cell of "no node".
-    template <class Visit> int walkPath(Visit visit) const {
-        return walkParentCells(
-            nodes_[currentNode_].cell, run_.seed,
-            [this](CellIndex cell) { return grid_.arrivalDirection(cell); }, visit);
-    }
-    int pathLength() const {
-        return walkPath([](CellIndex) {});
-    }
-
-    int heapLevels() const { return std::bit_width(static_cast<unsigned>(heap_.count())); }
-
-    const char* verdict() const { return run_.verdict(); }
-
-    template <class Visit> void forEachNode(Visit visit) const {
-        for (std::size_t k = 1; k <= nodeCount_; ++k) {
-            visit(nodes_[k]);
-        }
-    }
-    template <class Visit> void forEachHeapNode(Visit visit) const {
-        for (std::size_t position = 1; position <= heap_.count(); ++position) {
-            visit(nodes_[heap_.at(position)]);
-        }
-    }
-
-    // The ranges of f, g and h = hOf(node) over every node, each from initial.
-    template <class Value, class HOf>
-    NodeValueRanges<Value> valueRanges(ValueRange<Value> initial, HOf hOf) const {
-        NodeValueRanges<Value> ranges{initial, initial, initial};
-        forEachNode([&](const Node& node) {
-            ranges.f.include(node.f);
-            ranges.g.include(node.g);
-            ranges.h.include(hOf(node));
-        });
-        return ranges;
-    }
-
-    // The report of the two A* searches that keep f and g in their nodes. format is the
-    // search's own text, its header and number conversions; the values follow in one order:
-    // the ranges, the sizes, the last expanded node, the node closed last, the verdict and
-    // length, start against closed node and the admissibility.
-    template <class Value, class HOf>
-    std::string formatAStarReport(const char* format, int bytesPerNode,
-                                  const NodeValueRanges<Value>& ranges, HOf hOf) const {
-        const Node& best = nodes_[currentNode_];
-        const Node& closed = nodes_[lastClosedNode_];
-        const Node& first = nodes_[1];
-        const int nodeBytes = nodeReportBytes(bytesPerNode);
-        char report[2048];
-        std::snprintf(report, sizeof report, format, ranges.f.minimum, ranges.f.maximum,
-                      ranges.g.minimum, ranges.g.maximum, ranges.h.minimum, ranges.h.maximum,
-                      nodeBytes + kHeapReportBytes + kGridReportBytes, nodeBytes, kHeapReportBytes,
-                      kGridReportBytes, nodeCount_ * bytesPerNode, heap_.count() * 2,
-                      kReportedMaxNodes, currentNode_, best.f, best.g, hOf(best), lastClosedNode_,
-                      closed.f, closed.g, hOf(closed), verdict(), pathLength(), first.f, closed.f,
-                      first.g, closed.g, hOf(first), hOf(closed),
-                      closed.f <= first.f ? "ADMISSIBLE" : "not admissible");
-        return report;
-    }
-
-    bool beginPaint(PixelFrame* pixels, DeviceContext& dc) const {
-        return wayscout::beginPaint(run_.world, pixels, dc);
-    }
-
-    // The six panels with their captions. keyCaption names the top-middle panel; the colour
-    // callables map a node to its pixel: keyClosed and keyOpen for the top-middle panel
-    // (every node, then the heap's), open for the bottom-left (the heap's nodes), closed for
-    // the bottom-middle (every node, then the heap's cells cleared to the background).
-    template <class KeyClosed, class KeyOpen, class OpenColour, class ClosedColour>
-    void paintPanels(PixelFrame& frame, DeviceContext& dc, const char* keyCaption,
-                     KeyClosed keyClosed, KeyOpen keyOpen, OpenColour open,
-                     ClosedColour closed) const {
-        paintPathPanel(frame, dc);
-
-        drawCaption(frame, dc, kTopMiddle, keyCaption);
-        PanelPainter keyPanel(frame, kTopMiddle);
-        forEachNode([&](const Node& node) { keyPanel.set(node.cell, keyClosed(node)); });
-        forEachHeapNode([&](const Node& node) { keyPanel.set(node.cell, keyOpen(node)); });
-
-        char caption[64];
-        std::snprintf(caption, sizeof caption, "open nodes %d (%d heap levels)",
-                      static_cast<int>(heap_.count()), heapLevels());
-        drawCaption(frame, dc, kBottomLeft, caption);
-        PanelPainter openPanel(frame, kBottomLeft);
-        forEachHeapNode([&](const Node& node) { openPanel.set(node.cell, open(node)); });
-
-        std::snprintf(caption, sizeof caption, "closed nodes %d", static_cast<int>(closedCount_));
-        drawCaption(frame, dc, kBottomMiddle, caption);
-        PanelPainter closedPanel(frame, kBottomMiddle);
-        forEachNode([&](const Node& node) { closedPanel.set(node.cell, closed(node)); });
-        const std::uint32_t background = colourRefToPixel(run_.world.schemeColours().first);
-        forEachHeapNode([&](const Node& node) { closedPanel.set(node.cell, background); });
-
-        paintStatePanel(frame, dc);
-        paintRoutesPanel(frame, dc);
     }
 
     World& world() { return run_.world; }
@@ -291,38 +196,6 @@ private:
         nodeCount_ = nodeCount;
         currentNode_ = expanded;
         lastClosedNode_ = expanded;
-    }
-
-    void paintPathPanel(PixelFrame& frame, DeviceContext& dc) const {
-        drawCaption(frame, dc, kTopLeft, "shortest path w/terrain");
-        PanelPainter panel(frame, kTopLeft);
-        paintTerrainWithMarks(
-            panel, [this](CellIndex cell) { return grid_.terrain(cell); }, run_.start, run_.goal);
-        walkPath([&](CellIndex cell) { panel.set(cell, kPathRgb); });
-    }
-
-    void paintStatePanel(PixelFrame& frame, DeviceContext& dc) const {
-        drawCaption(frame, dc, kTopRight, "state (g=open b=closed r=impass)");
-        PanelPainter panel(frame, kTopRight);
-        for (int index = 0; index < kCellCount; ++index) {
-            const auto cell = static_cast<CellIndex>(index);
-            const std::uint8_t state = grid_.visitState(cell);
-            panel.set(cell, rgbPixel(state == SearchGrid::kImpassable ? 255 : 0,
-                                     state == SearchGrid::kOpen ? 255 : 0,
-                                     state == SearchGrid::kClosed ? 255 : 0));
-        }
-    }
-
-    void paintRoutesPanel(PixelFrame& frame, DeviceContext& dc) const {
-        drawCaption(frame, dc, kBottomRight, "routes");
-        PanelPainter panel(frame, kBottomRight);
-        for (int index = 0; index < kCellCount; ++index) {
-            const auto cell = static_cast<CellIndex>(index);
-            const std::uint8_t direction = grid_.arrivalDirection(cell);
-            if (direction < kRouteColours.size()) {
-                panel.set(cell, kRouteColours[direction]);
-            }
-        }
     }
 
     SearchRun run_;

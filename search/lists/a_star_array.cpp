@@ -1,14 +1,10 @@
 #include "search/lists/a_star_array.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "search/common/move_costs.h"
 #include "search/common/number_rules.h"
 #include "search/common/option_flags.h"
-#include "search/common/panel_painter.h"
-#include "search/common/value_range.h"
-#include "search/lists/float_a_star_report.h"
 
 namespace wayscout {
 
@@ -19,13 +15,6 @@ constexpr std::uint16_t kMaxNodeNumber = 65535;
 
 } // namespace
 
-struct AStarArray::Figures {
-    ValueRange<float> f = kFloatReportRange;
-    ValueRange<float> g = kFloatReportRange;
-    ValueRange<float> h = kFloatReportRange;
-    int length = 0;
-};
-
 AStarArray::AStarArray(World& world, AiAgent& route) : core_(world, route) {
     declareOptions();
     loadSettings();
@@ -33,8 +22,6 @@ AStarArray::AStarArray(World& world, AiAgent& route) : core_(world, route) {
     startSearch(route);
     fillDirectionGeometry(directions_);
 }
-
-AStarArray::~AStarArray() = default;
 
 void AStarArray::declareOptions() {
     declareOptionFlags(core_.world, kAllOptionsApply);
@@ -195,98 +182,5 @@ void AStarArray::rescanOpenList() {
 
 // Parents always carry lower numbers than their children, so the chain ends at node 1, whose
 // parent is none. The walk stops at node 0 and thus also ends when no node is current.
-template <class Visit> void AStarArray::walkToStart(Visit visit) const {
-    for (std::uint16_t n = currentNode_; n != 0; n = nodes_[n].parent) {
-        visit(n);
-    }
-}
-
-AStarArray::Figures AStarArray::gatherFigures() const {
-    Figures figures;
-    for (int n = 1; n <= nodeCount_; ++n) {
-        const ArrayNode& node = nodes_[static_cast<std::size_t>(n)];
-        figures.f.include(node.f);
-        figures.g.include(node.g);
-        figures.h.include(node.h);
-    }
-    walkToStart([&](std::uint16_t) { ++figures.length; });
-    return figures;
-}
-
-void AStarArray::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (!beginPaint(core_.world, pixels, dc)) {
-        return;
-    }
-    PixelFrame& frame = *pixels;
-
-    const Figures figures = gatherFigures();
-    const ArrayNode& first = nodes_[1];
-    const ArrayNode& current = nodes_[currentNode_];
-    char text[1024];
-    std::snprintf(text, sizeof text,
-                  "-- A* Array (v1) --\nf %f ... %f\ng %f ... %f\nh %f ... %f\n\nNodes %d (MAX "
-                  "%d)\nCurrent Node %d\nLast Open Node %d\nLast Index %d\n\npath found? "
-                  "%s\nlength= %d\n\nstart -> current\nf %f -> %f\ng %f -> %f\nh %f -> %f\n%s\n",
-                  static_cast<double>(figures.f.minimum), static_cast<double>(figures.f.maximum),
-                  static_cast<double>(figures.g.minimum), static_cast<double>(figures.g.maximum),
-                  static_cast<double>(figures.h.minimum), static_cast<double>(figures.h.maximum),
-                  nodeCount_, kReportedMaxNodes, currentNode_, openCount_, openListCount_,
-                  core_.verdict(), figures.length, static_cast<double>(first.f),
-                  static_cast<double>(current.f), static_cast<double>(first.g),
-                  static_cast<double>(current.g), static_cast<double>(first.h),
-                  static_cast<double>(current.h), admissibilityText(current.f <= first.f));
-    drawReport(frame, dc, text);
-
-    const float maxF = figures.f.maximum;
-    const float maxG = figures.g.maximum;
-    const float maxH = figures.h.maximum;
-    auto forEachNode = [this](bool open, auto visit) {
-        for (int n = 1; n <= nodeCount_; ++n) {
-            const ArrayNode& node = nodes_[static_cast<std::size_t>(n)];
-            if ((node.isOpen == 1) == open) {
-                visit(node);
-            }
-        }
-    };
-    auto fghColour = [&](const ArrayNode& node) {
-        return rgbPixel(shade(node.h, maxH, Shading::Division),
-                        shade(node.g, maxG, Shading::Division),
-                        shade(node.f, maxF, Shading::Division));
-    };
-
-    drawCaption(frame, dc, kTopLeft, "shortest path");
-    PanelPainter path(frame, kTopLeft);
-    paintTerrainWithMarks(
-        path, [this](CellIndex cell) { return grid_[cell].terrain; }, core_.start, core_.goal);
-    walkToStart([&](std::uint16_t n) { path.set(nodes_[n].cell, kPathRgb); });
-
-    drawCaption(frame, dc, kTopMiddle, "f (red closed/blue open)");
-    PanelPainter fPanel(frame, kTopMiddle);
-    forEachNode(true, [&](const ArrayNode& node) {
-        fPanel.set(node.cell, rgbPixel(0, 0, shade(node.f, maxF, Shading::Division)));
-    });
-    forEachNode(false, [&](const ArrayNode& node) {
-        fPanel.set(node.cell, rgbPixel(shade(node.f, maxF, Shading::Division), 0, 0));
-    });
-
-    char caption[64];
-    std::snprintf(caption, sizeof caption, "open nodes %d", openCount_);
-    drawCaption(frame, dc, kBottomLeft, caption);
-    PanelPainter openPanel(frame, kBottomLeft);
-    forEachNode(true, [&](const ArrayNode& node) { openPanel.set(node.cell, fghColour(node)); });
-
-    std::snprintf(caption, sizeof caption, "closed nodes %d", closedCount_);
-    drawCaption(frame, dc, kBottomMiddle, caption);
-    PanelPainter closedPanel(frame, kBottomMiddle);
-    forEachNode(false, [&](const ArrayNode& node) { closedPanel.set(node.cell, fghColour(node)); });
-
-    drawCaption(frame, dc, kBottomRight, "successors");
-    PanelPainter successors(frame, kBottomRight);
-    for (int n = 1; n <= nodeCount_; ++n) {
-        const ArrayNode& node = nodes_[static_cast<std::size_t>(n)];
-        successors.set(node.cell,
-                       rgbPixel(successorRed(node.children, core_.directionCount), 0, 0));
-    }
-}
 
 } // namespace wayscout

@@ -14,8 +14,6 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
 #include "search/common/dirty_blocks.h"
@@ -41,7 +39,6 @@ public:
     enum VisitState : std::uint8_t { kUnvisited = 0, kOpen = 1, kClosed = 2 };
 
     AStarArray(World& world, AiAgent& route);
-    virtual ~AStarArray();
 
     void declareOptions();
     void loadSettings();
@@ -50,7 +47,6 @@ public:
     void step();
     bool isFound() const { return core_.isFound(); }
     bool isNoPath() const { return core_.isNoPath(); }
-    void paint(PixelFrame* pixels, DeviceContext& dc);
     std::int64_t ticks() const { return core_.ticks; }
 
     std::int32_t iterationsDone() const { return core_.iterationsDone; }
@@ -63,6 +59,16 @@ public:
     std::uint16_t openListEntry(std::uint16_t position) const { return openList_[position]; }
     std::uint8_t visitState(CellIndex cell) const { return grid_[cell].visitState; }
     std::uint8_t arrivalDirection(CellIndex cell) const { return grid_[cell].arrivalDirection; }
+    std::uint8_t terrain(CellIndex cell) const { return grid_[cell].terrain; }
+    // The run's start, goal, world, verdict and direction count.
+    const FloatSearchCore& run() const { return core_; }
+
+    // The nodes from the current one along the parents to the start.
+    template <class Visit> void walkToStart(Visit visit) const {
+        for (std::uint16_t n = currentNode_; n != 0; n = nodes_[n].parent) {
+            visit(n);
+        }
+    }
 
 private:
     struct GridEntry {
@@ -71,14 +77,10 @@ private:
         std::uint8_t arrivalDirection = 0;
     };
 
-    struct Figures;
-
     void iterate();
     void closeExpandedNode(std::uint16_t d);
     void noteOpenListCount();
     void rescanOpenList();
-    Figures gatherFigures() const;
-    template <class Visit> void walkToStart(Visit visit) const;
 
     FloatSearchCore core_;
     std::uint16_t currentNode_ = 0;

@@ -1,21 +1,9 @@
 #include "search/lists/a_star_complete.h"
 
-#include <cstdio>
-
 #include "search/common/number_rules.h"
 #include "search/common/option_flags.h"
-#include "search/common/panel_painter.h"
-#include "search/lists/float_a_star_report.h"
-#include "search/lists/list_search_view.h"
 
 namespace wayscout {
-
-namespace {
-
-constexpr ListViewStyle kStyle{"-- A* Complete (v2c) --", 262144, 32, kMaxViewWalk, kMaxViewWalk,
-                               Shading::Reciprocal};
-
-} // namespace
 
 AStarComplete::AStarComplete(World& world, AiAgent& route) : core_(world, route) {
     declareOptions();
@@ -24,8 +12,6 @@ AStarComplete::AStarComplete(World& world, AiAgent& route) : core_(world, route)
     startSearch(route);
     fillDirectionGeometry(directions_);
 }
-
-AStarComplete::~AStarComplete() = default;
 
 void AStarComplete::declareOptions() {
     declareOptionFlags(core_.world, kAllOptionsApply);
@@ -134,22 +120,6 @@ void AStarComplete::closeNode(std::uint16_t m) {
         entry.visitState = kListClosed;
     }
     recordCloseOutcome(outcome, core_);
-}
-
-void AStarComplete::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (!beginPaint(core_.world, pixels, dc)) {
-        return;
-    }
-    PixelFrame& frame = *pixels;
-    char caption[64];
-    std::snprintf(caption, sizeof caption, "closed %d (reopened %d) nodes", lists_.closedCount(),
-                  reopenedCount_);
-    paintListView(frame, dc, kStyle, lists_, core_, grid_, caption);
-
-    drawCaption(frame, dc, kBottomRight, "successors");
-    PanelPainter successors(frame, kBottomRight);
-    paintListSuccessors(successors, kStyle, lists_, core_.directionCount,
-                        SuccessorOverlay::WholePixel);
 }
 
 } // namespace wayscout

@@ -7,15 +7,13 @@
 // every estimate is unscaled except the start's, which carries M under cost by terrain.
 //
 // Insertion, closing, re-opening and the node records are SortedNodeLists, shared with A*
-// Linked List, and so are the report and most panels (list_search_view). A node is either
-// open or closed, so openCount + closedCount = nodeCount at all times.
+// Linked List. A node is either open or closed, so openCount + closedCount = nodeCount at all
+// times.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
 #include "search/lists/float_search_core.h"
@@ -35,7 +33,6 @@ struct StepCosts {
 class AStarComplete {
 public:
     AStarComplete(World& world, AiAgent& route);
-    virtual ~AStarComplete();
 
     void declareOptions();
     void loadSettings();
@@ -44,7 +41,6 @@ public:
     void step();
     bool isFound() const { return core_.isFound(); }
     bool isNoPath() const { return core_.isNoPath(); }
-    void paint(PixelFrame* pixels, DeviceContext& dc);
     std::int64_t ticks() const { return core_.ticks; }
 
     std::int32_t iterationsDone() const { return core_.iterationsDone; }
@@ -58,6 +54,10 @@ public:
     const NodeRecord& node(std::uint16_t n) const { return lists_.node(n); }
     std::uint8_t visitState(CellIndex cell) const { return grid_[cell].visitState; }
     std::uint8_t arrivalDirection(CellIndex cell) const { return grid_[cell].arrivalDirection; }
+    std::uint8_t terrain(CellIndex cell) const { return grid_[cell].terrain; }
+    const SortedNodeLists& lists() const { return lists_; }
+    // The run's start, goal, world, verdict and direction count.
+    const FloatSearchCore& run() const { return core_; }
     std::uint16_t nodeIndex(CellIndex cell) const { return grid_[cell].nodeIndex; }
 
 private:

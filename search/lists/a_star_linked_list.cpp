@@ -1,39 +1,13 @@
 #include "search/lists/a_star_linked_list.h"
 
-#include <cstdio>
 #include <utility>
 
 #include "search/common/move_costs.h"
 #include "search/common/node_limits.h"
 #include "search/common/number_rules.h"
 #include "search/common/option_flags.h"
-#include "search/common/panel_painter.h"
-#include "search/lists/float_a_star_report.h"
-#include "search/lists/list_search_view.h"
 
 namespace wayscout {
-
-namespace {
-
-constexpr ListViewStyle kStyle{
-    "-- A* Linked List (v2) --", 131072, 36, kCellCount, kCellCount, Shading::Division};
-
-// Green and blue of a cell by the direction it was reached with; the start's "none" (8)
-// leaves the pixel as it is.
-std::uint32_t arrivalColour(int direction) {
-    switch (direction & 3) {
-    case 0:
-        return rgbPixel(0, 0, 255);
-    case 1:
-        return rgbPixel(0, 127, 255);
-    case 2:
-        return rgbPixel(0, 255, 0);
-    default:
-        return rgbPixel(0, 255, 127);
-    }
-}
-
-} // namespace
 
 AStarLinkedList::AStarLinkedList(World& world, AiAgent& route) : core_(world, route) {
     declareOptions();
@@ -42,8 +16,6 @@ AStarLinkedList::AStarLinkedList(World& world, AiAgent& route) : core_(world, ro
     startSearch(route);
     fillDirectionGeometry(directions_);
 }
-
-AStarLinkedList::~AStarLinkedList() = default;
 
 void AStarLinkedList::declareOptions() {
     declareOptionFlags(core_.world, kAllOptionsApply);
@@ -122,26 +94,6 @@ void AStarLinkedList::closeNode(std::uint16_t m) {
     grid_[lists_.node(m).cell].visitState = kListClosed;
     markedCells_.mark(lists_.node(m).cell); // the start is closed without being opened
     recordCloseOutcome(outcome, core_);
-}
-
-void AStarLinkedList::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (!beginPaint(core_.world, pixels, dc)) {
-        return;
-    }
-    PixelFrame& frame = *pixels;
-    char caption[64];
-    std::snprintf(caption, sizeof caption, "closed nodes %d", lists_.closedCount());
-    paintListView(frame, dc, kStyle, lists_, core_, grid_, caption);
-
-    drawCaption(frame, dc, kBottomRight, "successors and routes");
-    PanelPainter routes(frame, kBottomRight);
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        const int direction = grid_[static_cast<std::size_t>(cell)].arrivalDirection;
-        if (direction < kNoDirection) {
-            routes.set(static_cast<CellIndex>(cell), arrivalColour(direction));
-        }
-    }
-    paintListSuccessors(routes, kStyle, lists_, core_.directionCount, SuccessorOverlay::RedOnly);
 }
 
 } // namespace wayscout

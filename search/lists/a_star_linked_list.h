@@ -5,15 +5,12 @@
 // neighbour decides. With cost by terrain, g grows by the bare terrain value and the
 // estimate is scaled by the move cost instead. Its views follow the node closed last.
 //
-// The lists and records are shared with A* Complete (SortedNodeLists), and so are the
-// report and most panels (list_search_view).
+// The lists and records are shared with A* Complete (SortedNodeLists).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
 #include "search/lists/float_search_core.h"
@@ -26,7 +23,6 @@ namespace wayscout {
 class AStarLinkedList {
 public:
     AStarLinkedList(World& world, AiAgent& route);
-    virtual ~AStarLinkedList();
 
     void declareOptions();
     void loadSettings();
@@ -35,7 +31,6 @@ public:
     void step();
     bool isFound() const { return core_.isFound(); }
     bool isNoPath() const { return core_.isNoPath(); }
-    void paint(PixelFrame* pixels, DeviceContext& dc);
     std::int64_t ticks() const { return core_.ticks; }
 
     std::int32_t iterationsDone() const { return core_.iterationsDone; }
@@ -48,6 +43,10 @@ public:
     const NodeRecord& node(std::uint16_t n) const { return lists_.node(n); }
     std::uint8_t visitState(CellIndex cell) const { return grid_[cell].visitState; }
     std::uint8_t arrivalDirection(CellIndex cell) const { return grid_[cell].arrivalDirection; }
+    std::uint8_t terrain(CellIndex cell) const { return grid_[cell].terrain; }
+    const SortedNodeLists& lists() const { return lists_; }
+    // The run's start, goal, world, verdict and direction count.
+    const FloatSearchCore& run() const { return core_; }
 
 private:
     void expandUniform();

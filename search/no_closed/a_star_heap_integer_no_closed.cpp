@@ -9,15 +9,11 @@ constexpr NoClosedHeapVariant kVariant{.options = {.uniformCostApplies = 1,
                                                    .distanceMethodApplies = 0,
                                                    .directionsApply = 1},
                                        .diagonalCostsNeedEightDirections = false,
-                                       .fullHeapRule = FullHeapRule::OverwriteLastSlot,
-                                       .reportHeader = "-- A* Heap, Integer, No Closed (v4) --",
-                                       .capacityLabel = "MAX NODES"};
+                                       .fullHeapRule = FullHeapRule::OverwriteLastSlot};
 
 } // namespace
 
 AStarHeapIntegerNoClosed::AStarHeapIntegerNoClosed(World& world, AiAgent& route)
     : NoClosedHeapSearch(world, route, kVariant) {}
-
-AStarHeapIntegerNoClosed::~AStarHeapIntegerNoClosed() = default;
 
 } // namespace wayscout

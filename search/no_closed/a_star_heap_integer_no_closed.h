@@ -10,7 +10,6 @@ namespace wayscout {
 class AStarHeapIntegerNoClosed : public NoClosedHeapSearch {
 public:
     AStarHeapIntegerNoClosed(World& world, AiAgent& route);
-    ~AStarHeapIntegerNoClosed() override;
 };
 
 } // namespace wayscout

@@ -6,15 +6,11 @@ namespace {
 
 constexpr NoClosedHeapVariant kVariant{.options = kAllOptionsApply,
                                        .diagonalCostsNeedEightDirections = true,
-                                       .fullHeapRule = FullHeapRule::DropNewcomer,
-                                       .reportHeader = "-- Development --",
-                                       .capacityLabel = "MAX world"};
+                                       .fullHeapRule = FullHeapRule::DropNewcomer};
 
 } // namespace
 
 DevelopmentSearch::DevelopmentSearch(World& world, AiAgent& route)
     : NoClosedHeapSearch(world, route, kVariant) {}
-
-DevelopmentSearch::~DevelopmentSearch() = default;
 
 } // namespace wayscout

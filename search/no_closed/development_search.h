@@ -11,7 +11,6 @@ namespace wayscout {
 class DevelopmentSearch : public NoClosedHeapSearch {
 public:
     DevelopmentSearch(World& world, AiAgent& route);
-    ~DevelopmentSearch() override;
 };
 
 } // namespace wayscout

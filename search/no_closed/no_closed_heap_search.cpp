@@ -1,18 +1,15 @@
-// The search loop, heap, route write and views of the integer heap A* without closed state.
+// The search loop, heap and route write of the integer heap A* without closed state.
 // Every f and g is unsigned 16-bit and wraps; comparisons of f are unsigned 16-bit. The heap
 // keeps its tie rules (a tie goes to the right child when sifting down, and a tie stops
 // either sift), because they decide which of equally good cells is expanded first and so
 // which route is found.
 #include "search/no_closed/no_closed_heap_search.h"
 
-#include <bit>
-#include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include "search/common/move_costs.h"
 #include "search/common/number_rules.h"
-#include "search/common/panel_painter.h"
 
 namespace wayscout {
 namespace {
@@ -20,11 +17,6 @@ namespace {
 constexpr std::uint8_t kTerrainMask = 15;
 constexpr std::uint8_t kReachedBit = 16;
 constexpr int kArrivalShift = 5;
-
-// The report counts an entry as its three 16-bit fields.
-constexpr int kHeapEntryBytes = 6;
-static_assert(sizeof(NoClosedHeapSearch::HeapEntry) == kHeapEntryBytes);
-constexpr int kHeapBytes = NoClosedHeapSearch::kHeapSlots * kHeapEntryBytes;
 
 std::uint8_t arrivalOf(std::uint8_t state) {
     return static_cast<std::uint8_t>(state >> kArrivalShift);
@@ -48,6 +40,14 @@ NoClosedHeapSearch::NoClosedHeapSearch(World& world, AiAgent& route,
 }
 
 NoClosedHeapSearch::~NoClosedHeapSearch() = default;
+
+std::uint8_t NoClosedHeapSearch::terrain(CellIndex cell) const {
+    return cellState_[cell] & kTerrainMask;
+}
+
+bool NoClosedHeapSearch::isReached(CellIndex cell) const {
+    return (cellState_[cell] & kReachedBit) != 0;
+}
 
 std::uint8_t NoClosedHeapSearch::arrivalDirection(CellIndex cell) const {
     return arrivalOf(cellState_[cell]);
@@ -179,94 +179,6 @@ template <bool kCostByTerrain, int kDirections> void NoClosedHeapSearch::iterate
 
 std::uint16_t NoClosedHeapSearch::distanceToGoal(CellIndex cell) const {
     return manhattanDistance(cell, goalX_, goalY_);
-}
-
-template <class Visit> int NoClosedHeapSearch::walkToSeed(CellIndex from, Visit visit) const {
-    return walkParentCells(
-        from, run_.seed, [this](CellIndex cell) { return arrivalOf(cellState_[cell]); }, visit);
-}
-
-NoClosedHeapSearch::HeapStatistics NoClosedHeapSearch::heapStatistics() const {
-    HeapStatistics stats;
-    for (std::size_t slot = 1; slot <= heap_.count(); ++slot) {
-        const HeapEntry entry = unpack(heap_.at(slot));
-        stats.f.include(entry.f);
-        stats.g.include(entry.g);
-        stats.h.include(sub16(entry.f, entry.g));
-    }
-    return stats;
-}
-
-void NoClosedHeapSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (!beginPaint(run_.world, pixels, dc)) {
-        return;
-    }
-    PixelFrame& frame = *pixels;
-
-    const HeapStatistics stats = heapStatistics();
-    const HeapEntry top = unpack(heap_.at(1));
-    const int length = walkToSeed(top.cell, [](CellIndex) {});
-    char report[512];
-    std::snprintf(report, sizeof report,
-                  "%s\nf %d ... %d\ng %d ... %d\nh %d ... %d\n\n"
-                  "struct size %d bytes\n(heap %d B)\n(world %d B)\n[used heap %d B]\n%s %d\n\n"
-                  "Best Node %4d\nf %d\ng %d\nh %d\n\npath found? %s\nlength= %d\n",
-                  variant_.reportHeader, stats.f.minimum, stats.f.maximum, stats.g.minimum,
-                  stats.g.maximum, stats.h.minimum, stats.h.maximum, kHeapBytes + kCellCount,
-                  kHeapBytes, kCellCount, heap_.count() * kHeapEntryBytes, variant_.capacityLabel,
-                  kCellCount, static_cast<int>(top.cell), static_cast<int>(top.f),
-                  static_cast<int>(top.g), static_cast<int>(sub16(top.f, top.g)), run_.verdict(),
-                  length);
-    drawReport(frame, dc, report);
-
-    paintPathPanel(frame, dc);
-    paintOpenPanel(frame, dc, stats);
-    paintVisitedPanel(frame, dc);
-    paintRoutesPanel(frame, dc);
-}
-
-void NoClosedHeapSearch::paintPathPanel(PixelFrame& frame, DeviceContext& dc) const {
-    drawCaption(frame, dc, kTopLeft, "shortest path w/terrain");
-    PanelPainter panel(frame, kTopLeft);
-    paintTerrainWithMarks(
-        panel, [this](CellIndex cell) { return cellState_[cell] & kTerrainMask; }, run_.start,
-        run_.goal);
-    walkToSeed(currentCell_, [&panel](CellIndex cell) { panel.set(cell, kPathRgb); });
-}
-
-void NoClosedHeapSearch::paintOpenPanel(PixelFrame& frame, DeviceContext& dc,
-                                        const HeapStatistics& stats) const {
-    const int levels = std::bit_width(static_cast<unsigned>(heap_.count()));
-    char caption[64];
-    std::snprintf(caption, sizeof caption, "open %d (%d heap levels)", heap_.count(), levels);
-    drawCaption(frame, dc, kBottomLeft, caption, "f=blue g=green h=red");
-    PanelPainter panel(frame, kBottomLeft);
-    for (std::size_t slot = 1; slot <= heap_.count(); ++slot) {
-        const HeapEntry entry = unpack(heap_.at(slot));
-        const std::uint16_t h = sub16(entry.f, entry.g);
-        panel.set(entry.cell, rgbPixel(scaledComponent(h, stats.h.maximum),
-                                       scaledComponent(entry.g, stats.g.maximum),
-                                       scaledComponent(entry.f, stats.f.maximum)));
-    }
-}
-
-void NoClosedHeapSearch::paintVisitedPanel(PixelFrame& frame, DeviceContext& dc) const {
-    drawCaption(frame, dc, kTopRight, "visited (green) / impassable (red)");
-    PanelPainter panel(frame, kTopRight);
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        const std::uint8_t state = cellState_[static_cast<std::size_t>(cell)];
-        panel.set(static_cast<CellIndex>(cell), rgbPixel((state & kTerrainMask) == kWall ? 255 : 0,
-                                                         (state & kReachedBit) != 0 ? 255 : 0, 0));
-    }
-}
-
-void NoClosedHeapSearch::paintRoutesPanel(PixelFrame& frame, DeviceContext& dc) const {
-    drawCaption(frame, dc, kBottomRight, "routes");
-    PanelPainter panel(frame, kBottomRight);
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        panel.set(static_cast<CellIndex>(cell), kRouteColours[static_cast<std::size_t>(arrivalOf(
-                                                    cellState_[static_cast<std::size_t>(cell)]))]);
-    }
 }
 
 } // namespace wayscout

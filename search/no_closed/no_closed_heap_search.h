@@ -5,22 +5,19 @@
 //
 // Two searches are this one search with small differences in configuration (which option
 // groups they declare, whether the diagonal costs follow a 4-direction setting, what a full
-// heap does with a newcomer, the report's wording), so they share every operation here and
+// heap does with a newcomer), so they share every operation here and
 // each supplies only its NoClosedHeapVariant.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
 #include "search/common/dirty_blocks.h"
 #include "search/common/node_heap.h"
 #include "search/common/option_flags.h"
 #include "search/common/search_run.h"
-#include "search/common/value_range.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -29,9 +26,6 @@ struct NoClosedHeapVariant {
     OptionFlags options;
     bool diagonalCostsNeedEightDirections;
     FullHeapRule fullHeapRule;
-    // The report's first line and the name its capacity line gives the 65536 cells.
-    const char* reportHeader;
-    const char* capacityLabel;
 };
 
 class NoClosedHeapSearch {
@@ -45,6 +39,7 @@ public:
 
     static constexpr int kHeapSlots = 4096;
 
+    // Virtual: the variants are held through this class where only the shared search matters.
     virtual ~NoClosedHeapSearch();
 
     NoClosedHeapSearch(const NoClosedHeapSearch&) = delete;
@@ -57,7 +52,6 @@ public:
     void step();
     bool isFound() const { return run_.isFound(); }
     bool isNoPath() const { return run_.isNoPath(); }
-    void paint(PixelFrame* pixels, DeviceContext& dc);
     std::int64_t ticks() const { return run_.ticks; }
 
     std::int32_t iterationsDone() const { return run_.iterationsDone; }
@@ -65,9 +59,19 @@ public:
     std::uint16_t heapCount() const { return heap_.count(); }
     HeapEntry heapSlot(int slot) const { return unpack(heap_.at(static_cast<std::size_t>(slot))); }
     std::uint8_t cellState(CellIndex cell) const { return cellState_[cell]; }
+    std::uint8_t terrain(CellIndex cell) const;
+    bool isReached(CellIndex cell) const;
     std::uint8_t arrivalDirection(CellIndex cell) const;
     std::uint16_t moveCost(int direction) const {
         return directions_[static_cast<std::size_t>(direction)].cost;
+    }
+    // The run's start, goal, world and verdict.
+    const SearchRun& run() const { return run_; }
+
+    // The bounded walk from a cell back to the seed; returns the number of steps.
+    template <class Visit> int walkToSeed(CellIndex from, Visit visit) const {
+        return walkParentCells(
+            from, run_.seed, [this](CellIndex cell) { return arrivalDirection(cell); }, visit);
     }
 
 protected:
@@ -90,26 +94,11 @@ private:
         }
     };
 
-    struct HeapStatistics {
-        ValueRange<std::uint16_t> f = kIntegerReportRange;
-        ValueRange<std::uint16_t> g = kIntegerReportRange;
-        ValueRange<std::uint16_t> h = kIntegerReportRange;
-    };
-
     void runIterations();
     // One step's iterations for a cost mode and a direction count (0: any other count), so
     // the neighbour loop is unrolled and tests no setting.
     template <bool kCostByTerrain, int kDirections> void iterate();
     std::uint16_t distanceToGoal(CellIndex cell) const;
-
-    // The views' bounded walk from a cell back to the seed; returns the number of steps.
-    template <class Visit> int walkToSeed(CellIndex from, Visit visit) const;
-
-    HeapStatistics heapStatistics() const;
-    void paintPathPanel(PixelFrame& frame, DeviceContext& dc) const;
-    void paintOpenPanel(PixelFrame& frame, DeviceContext& dc, const HeapStatistics& stats) const;
-    void paintVisitedPanel(PixelFrame& frame, DeviceContext& dc) const;
-    void paintRoutesPanel(PixelFrame& frame, DeviceContext& dc) const;
 
     SearchRun run_;
     std::int32_t goalY_ = 0;

@@ -10,8 +10,6 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/uninformed/uninformed_search_core.h"
 #include "world/world.h"
@@ -25,21 +23,34 @@ public:
     static constexpr int kLastQueuePosition = 4095;
 
     BreadthFirstSearch(World& world, AiAgent& route);
-    virtual ~BreadthFirstSearch();
 
     void declareOptions();
     void startSearch(AiAgent& route);
-    void paint(PixelFrame* pixels, DeviceContext& dc);
 
     std::uint16_t firstPosition() const { return firstPosition_; }
     std::uint16_t lastPosition() const { return lastPosition_; }
     CellIndex queueAt(int position) const { return queue_[static_cast<std::size_t>(position)]; }
     std::uint8_t searchState(CellIndex cell) const { return core_.grid.state(cell); }
 
+    template <class Visit> void forEachPending(Visit visit) const {
+        // From the oldest to the newest entry, wrapping past the last ring position.
+        if (firstPosition_ <= lastPosition_) {
+            for (int position = firstPosition_; position <= lastPosition_; ++position) {
+                visit(queue_[static_cast<std::size_t>(position)]);
+            }
+            return;
+        }
+        for (int position = firstPosition_; position <= kLastQueuePosition; ++position) {
+            visit(queue_[static_cast<std::size_t>(position)]);
+        }
+        for (int position = 1; position <= lastPosition_; ++position) {
+            visit(queue_[static_cast<std::size_t>(position)]);
+        }
+    }
+
 private:
     friend class UninformedSearch<BreadthFirstSearch>; // its step runs iterate()
     void iterate();
-    template <class Visit> void forEachPending(Visit visit) const;
 
     std::uint16_t firstPosition_ = 0; // the oldest pending entry, taken next
     std::uint16_t lastPosition_ = 0;  // the newest pending entry

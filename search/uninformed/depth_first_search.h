@@ -12,8 +12,6 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/uninformed/uninformed_search_core.h"
 #include "world/world.h"
@@ -27,21 +25,24 @@ public:
     static constexpr int kLastStackPosition = 2047;
 
     DepthFirstSearch(World& world, AiAgent& route);
-    virtual ~DepthFirstSearch();
 
     void declareOptions();
     void startSearch(AiAgent& route);
-    void paint(PixelFrame* pixels, DeviceContext& dc);
 
     std::uint16_t topPosition() const { return topPosition_; }
     CellIndex stackAt(int position) const { return stack_[static_cast<std::size_t>(position)]; }
     std::uint8_t searchState(CellIndex cell) const { return core_.grid.state(cell); }
 
+    // Every stacked cell, from the bottom up.
+    template <class Visit> void forEachStacked(Visit visit) const {
+        for (int position = 1; position <= topPosition_; ++position) {
+            visit(stack_[static_cast<std::size_t>(position)]);
+        }
+    }
+
 private:
     friend class UninformedSearch<DepthFirstSearch>; // its step runs iterate()
     void iterate();
-    void paintState(PixelFrame& frame, DeviceContext& dc) const;
-    template <class Visit> void forEachStacked(Visit visit) const;
 
     std::uint16_t topPosition_ = 0; // the newest pending entry, taken next
     std::array<CellIndex, kStackPositions> stack_{};

@@ -1,7 +1,6 @@
 #include "search/uninformed/dijkstra_search.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "search/common/number_rules.h"
 
@@ -9,8 +8,6 @@ namespace wayscout {
 
 namespace {
 
-// The capacity the report names.
-constexpr int kRecordSlots = 65536;
 constexpr int kFirstDiagonal = 4;
 
 } // namespace
@@ -22,8 +19,6 @@ DijkstraSearch::DijkstraSearch(World& world, AiAgent& route) : UninformedSearch(
     startSearch(route);
     core_.grid.fillDirections();
 }
-
-DijkstraSearch::~DijkstraSearch() = default;
 
 void DijkstraSearch::declareOptions() {
     core_.declareOptions(true);
@@ -150,73 +145,11 @@ float DijkstraSearch::maximumCost() const {
 }
 
 bool DijkstraSearch::showsPath() const {
-    return core_.world.goalPlaced == 1;
+    return core_.world.goalPlaced;
 }
 
 int DijkstraSearch::pathLength() const {
     return core_.isFound() && showsPath() ? core_.pathLength() : 0;
-}
-
-template <class Visit> void DijkstraSearch::forEachListed(Visit visit) const {
-    for (const ListNode& record : nodes_) {
-        if (record.next != 0) {
-            visit(record.cell);
-        }
-    }
-}
-
-void DijkstraSearch::paintCost(PixelFrame& frame, DeviceContext& dc) const {
-    const float maximum = maximumCost();
-    char caption[64];
-    std::snprintf(caption, sizeof caption, "cost (max %f)", double{maximum});
-    drawCaption(frame, dc, kBottomRight, caption);
-    PanelPainter panel(frame, kBottomRight);
-    const double scale = maximum != 0.0f ? 1.0 / double{maximum} : 0.0;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        const auto index = static_cast<CellIndex>(cell);
-        const auto green = truncToInt64(double{finalCost_[index]} * scale * 255.0);
-        panel.set(index, rgbPixel(0, static_cast<unsigned>(green), 0));
-    }
-}
-
-void DijkstraSearch::paintState(PixelFrame& frame, DeviceContext& dc) const {
-    drawCaption(frame, dc, kTopRight, "state");
-    PanelPainter panel(frame, kTopRight);
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        const auto index = static_cast<CellIndex>(cell);
-        switch (core_.grid.state(index)) {
-        case MarkedCell::kOpen:
-            panel.set(index, rgbPixel(255, 255, 255));
-            break;
-        case MarkedCell::kClosed:
-            panel.set(index, rgbPixel(255, 0, 0));
-            break;
-        default:
-            panel.set(index, rgbPixel(0, 0, 255));
-            break;
-        }
-    }
-}
-
-void DijkstraSearch::paint(PixelFrame* pixels, DeviceContext& dc) {
-    if (!core_.beginPaint(pixels, dc)) {
-        return;
-    }
-    PixelFrame& frame = *pixels;
-    const ListNode& head = nodes_[currentNode_];
-    char report[256];
-    std::snprintf(report, sizeof report,
-                  "-- Dijkstra --\nMAX_OPEN_NODES %d\nbest node %d ( %d ) %d)\n\npath found? "
-                  "%s\nlength= %d\n",
-                  kRecordSlots, head.prev, currentNode_, head.next, core_.verdict(), pathLength());
-    drawReport(frame, dc, report);
-    const auto listed = [this](auto visit) { forEachListed(visit); };
-    core_.paintShortestPath(frame, dc, showsPath(), listed);
-    core_.paintOpenNodes(frame, dc, listed);
-    core_.paintClosedNodes(frame, dc);
-    core_.paintRoute(frame, dc);
-    paintCost(frame, dc);
-    paintState(frame, dc);
 }
 
 } // namespace wayscout

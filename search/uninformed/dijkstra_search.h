@@ -19,8 +19,6 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/dirty_blocks.h"
 #include "search/uninformed/free_record_map.h"
@@ -41,12 +39,10 @@ public:
     static constexpr int kRecordCount = 65537;
 
     DijkstraSearch(World& world, AiAgent& route);
-    virtual ~DijkstraSearch();
 
     void declareOptions();
     void loadSettings();
     void startSearch(AiAgent& route);
-    void paint(PixelFrame* pixels, DeviceContext& dc);
 
     std::uint16_t currentNode() const { return currentNode_; }
     const ListNode& node(int index) const { return nodes_[static_cast<std::size_t>(index)]; }
@@ -57,6 +53,18 @@ public:
     // Moves of the found path; 0 unless found and the goal was placed last.
     int pathLength() const;
 
+    // Whether the goal was placed last, so the found path is shown.
+    bool showsPath() const;
+
+    // The cell of every listed record, in record order.
+    template <class Visit> void forEachListed(Visit visit) const {
+        for (const ListNode& record : nodes_) {
+            if (record.next != 0) {
+                visit(record.cell);
+            }
+        }
+    }
+
 private:
     friend class UninformedSearch<DijkstraSearch>; // its step runs iterate()
     void iterate();
@@ -65,10 +73,6 @@ private:
     std::uint16_t placeFromHead(float cost) const;
     std::uint16_t placeFromTail(float cost) const;
     void unlinkHead();
-    bool showsPath() const;
-    template <class Visit> void forEachListed(Visit visit) const;
-    void paintCost(PixelFrame& frame, DeviceContext& dc) const;
-    void paintState(PixelFrame& frame, DeviceContext& dc) const;
 
     std::uint8_t costByTerrain_ = 0;
     float uniformCost_ = 0.0f;

@@ -1,32 +1,24 @@
 // What the three uninformed searches (breadth-first, depth-first, Dijkstra) have in common
 // besides their open structure: the search run, the open and closed counts, the marked grid,
 // the lifecycle (option flags, settings, timed terrain copy and search start, the step with
-// its iteration budget), the neighbour expansion, the report's path length, and the four
-// panels they all show (shortest path, open nodes, closed nodes, route).
+// its iteration budget), the neighbour expansion and the path length.
 //
 // Each search derives from UninformedSearch (below), which holds one of these and declares
 // the contract operations and state accessors they share; the search adds only its own
-// structure (ring queue, ring stack, sorted list) and its own panels. The core's fields are
+// structure (ring queue, ring stack, sorted list). The core's fields are
 // public because it is a hidden part of its search, which drives them directly, as the loops
 // are written.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 
-#include "platform/device_context.h"
-#include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
-#include "search/common/panel_painter.h"
 #include "search/common/search_run.h"
 #include "search/uninformed/back_direction_grid.h"
 #include "world/world.h"
 
 namespace wayscout {
-
-inline constexpr std::uint32_t kPendingRgb = 0xFF0000u;    // pending cells and the path, red
-inline constexpr std::uint32_t kOpenClosedRgb = 0x80FF80u; // the open and closed panels
 
 // The queue and the stack are rings of positions 1..last; 0 and the position after last never
 // hold an entry. After last comes 1, before 1 comes last.
@@ -82,37 +74,6 @@ public:
         return grid.walkBack(goal, start, [](CellIndex) {});
     }
 
-    // Null or memory-less pixels: nothing is drawn. Otherwise the background and colours.
-    bool beginPaint(PixelFrame* pixels, DeviceContext& dc) const;
-
-    // forEachPending(visit) calls visit(cell) for every cell of the open structure.
-    template <class ForEachPending>
-    void paintShortestPath(PixelFrame& frame, DeviceContext& dc, bool showPath,
-                           ForEachPending forEachPending) const {
-        drawCaption(frame, dc, kTopLeft, "shortest path");
-        PanelPainter panel(frame, kTopLeft);
-        panel.fillTerrain([this](CellIndex cell) { return grid.terrain(cell); });
-        panel.mark(start, kStartMarkRgb);
-        panel.mark(goal, kGoalMarkRgb);
-        if (!isFound()) {
-            forEachPending([&panel](CellIndex cell) { panel.set(cell, kPendingRgb); });
-        } else if (showPath) {
-            grid.walkBack(goal, start, [&panel](CellIndex cell) { panel.set(cell, kPendingRgb); });
-        }
-    }
-
-    template <class ForEachPending>
-    void paintOpenNodes(PixelFrame& frame, DeviceContext& dc, ForEachPending forEachPending) const {
-        char caption[32];
-        std::snprintf(caption, sizeof caption, "open nodes %d", openCount);
-        drawCaption(frame, dc, kBottomLeft, caption);
-        PanelPainter panel(frame, kBottomLeft);
-        forEachPending([&panel](CellIndex cell) { panel.set(cell, kOpenClosedRgb); });
-    }
-
-    void paintClosedNodes(PixelFrame& frame, DeviceContext& dc) const;
-    void paintRoute(PixelFrame& frame, DeviceContext& dc) const;
-
     std::uint16_t openCount = 0;
     std::uint16_t closedCount = 0;
     std::uint16_t directionCount = 0;
@@ -121,7 +82,7 @@ public:
 
 // The base of the three searches: the operations of the contract that are the same for all
 // of them and the accessors of the state the core holds. Each search adds its constructor,
-// declareOptions, startSearch, its iterate() (called by step) and paint, and Dijkstra its
+// declareOptions, startSearch and its iterate() (called by step), and Dijkstra its
 // own loadSettings.
 template <class Search> class UninformedSearch {
 public:
@@ -146,6 +107,8 @@ public:
                                                              : kNoDirection;
     }
     std::uint8_t terrain(CellIndex cell) const { return core_.grid.terrain(cell); }
+    // The run's start, goal, world, verdict, counts and marked grid.
+    const UninformedSearchCore& run() const { return core_; }
 
 protected:
     UninformedSearch(World& world, AiAgent& route) : core_(world, route) {}

@@ -573,7 +573,7 @@ using CommandTableOnTheWorkbench = WorkbenchFixture;
 void setSentinels(Workbench& bench) {
     World& world = bench.world();
     world.directionCount = 6;
-    world.distanceMethod = 7;
+    world.distanceMethod = DistanceMethod{7};
     world.costByTerrain = 1;
     world.uniformCost = 3.0f;
     world.medianTerrainCost = 3.0f;
@@ -695,8 +695,8 @@ TEST_F(CommandTableOnTheWorkbench, EachTechnicalMapsItemRunsTheGeneratorOfItsNam
         {cmd::kMapNoPath, "No Path"},
         {cmd::kMapClearPath, "Clear Path"},
     };
-    bench->world().setStart(40, 30);
-    bench->world().setGoal(200, 210);
+    bench->world().setStart(cellIndex(30, 40));
+    bench->world().setGoal(cellIndex(210, 200));
     for (const auto& [id, name] : items) {
         SCOPED_TRACE(name);
         const TechnicalMap* generator = findTechnicalMap(name);

@@ -34,8 +34,8 @@ protected:
     void SetUp() override {
         world().fillTerrain(0);
         world().finishMap();
-        world().setStart(10, 10);
-        world().setGoal(10, 11);
+        world().setStart(cellIndex(10, 10));
+        world().setGoal(cellIndex(11, 10));
         world().iterationsPerStep = 65536;
         bench->resetAndRepath();
         bench->timerTick();
@@ -393,8 +393,8 @@ TEST_F(MouseInputTest, ClicksPlaceTheStartAndTheGoalOnPassableCellsOfTheMap) {
     host().syncTerrain();
     for (const PlacementCase& c : cases) {
         SCOPED_TRACE(c.what);
-        world().setStart(10, 10);
-        world().setGoal(10, 11);
+        world().setStart(cellIndex(10, 10));
+        world().setGoal(cellIndex(11, 10));
         world().goalPlaced = 1;
         bench->repath();
         bench->timerTick();

@@ -23,7 +23,7 @@ namespace {
 // Settings no preset writes, and the ones some presets keep, set to values no preset uses.
 void setSentinels(Workbench& bench) {
     World& world = bench.world();
-    world.distanceMethod = 3;
+    world.distanceMethod = DistanceMethod::kSimplePythagoras;
     world.directionCount = 7;
     world.diagonalCost = 2.5f;
     world.uniformCost = 0.25f;
@@ -105,8 +105,8 @@ TEST(Presets, EachPresetSetsItsFieldsAndNothingElse) {
         Workbench bench(platform);
         setSentinels(bench);
         // Start and goal for the presets that keep them.
-        bench.world().setStart(20, 30);
-        bench.world().setGoal(40, 50);
+        bench.world().setStart(cellIndex(30, 20));
+        bench.world().setGoal(cellIndex(50, 40));
         bench.host().resetAgentIndex();
         bench.world().fillTerrain(0);
         const int repaints = platform.repaints;
@@ -121,7 +121,7 @@ TEST(Presets, EachPresetSetsItsFieldsAndNothingElse) {
             EXPECT_EQ(world.start, cellIndex(30, 20));
             EXPECT_EQ(world.goal, cellIndex(50, 40));
         }
-        EXPECT_EQ(world.distanceMethod, c.distanceMethod);
+        EXPECT_EQ(static_cast<int>(world.distanceMethod), c.distanceMethod);
         EXPECT_EQ(world.directionCount, c.directionCount);
         EXPECT_EQ(world.iterationsPerStep, c.iterationsPerStep);
         EXPECT_EQ(world.costByTerrain, c.costByTerrain);
@@ -170,8 +170,8 @@ TEST(Presets, RandomPresetsDrawStartThenGoalThenTheMap) {
         const int goalRow = expected.draw() % 255;
         const int goalColumn = expected.draw() % 255;
         auto expectedMap = std::make_unique<World>();
-        expectedMap->setStart(startRow, startColumn);
-        expectedMap->setGoal(goalRow, goalColumn);
+        expectedMap->setStart(cellIndex(startColumn, startRow));
+        expectedMap->setGoal(cellIndex(goalColumn, goalRow));
         findTechnicalMap("Random")->generate(*expectedMap, expected);
 
         bench.command(id);

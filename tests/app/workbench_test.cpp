@@ -101,11 +101,13 @@ const std::vector<CommandCase>& commandCases() {
          2},
         {"Diagonal heuristic",
          {cmd::kDiagonalDistance},
-         [](Workbench& b) { EXPECT_EQ(b.world().distanceMethod, 1); },
+         [](Workbench& b) { EXPECT_EQ(b.world().distanceMethod, DistanceMethod::kDiagonal); },
          1},
         {"Simple Pythagoras",
          {cmd::kSimplePythagoras},
-         [](Workbench& b) { EXPECT_EQ(b.world().distanceMethod, 3); },
+         [](Workbench& b) {
+             EXPECT_EQ(b.world().distanceMethod, DistanceMethod::kSimplePythagoras);
+         },
          1},
         {"Cost by terrain",
          {cmd::kCostByTerrain},
@@ -413,12 +415,12 @@ TEST_F(WorkbenchTest, GrayedItemsKeysSendNothing) {
     EXPECT_EQ(platform.repaints, 0);
     // Grayed by the status at run time.
     bench->setMenuEnabled(cmd::kManhattan, false);
-    world().distanceMethod = 2;
+    world().distanceMethod = DistanceMethod::kPythagoras;
     EXPECT_TRUE(bench->keyPressed(KeyStroke{asciiKey('M')}));
-    EXPECT_EQ(world().distanceMethod, 2);
+    EXPECT_EQ(world().distanceMethod, DistanceMethod::kPythagoras);
     bench->setMenuEnabled(cmd::kManhattan, true);
     bench->keyPressed(KeyStroke{asciiKey('M')});
-    EXPECT_EQ(world().distanceMethod, 0);
+    EXPECT_EQ(world().distanceMethod, DistanceMethod::kManhattan);
 }
 
 TEST_F(WorkbenchTest, AskingWhetherAKeyIsTheTablesRunsNothing) {

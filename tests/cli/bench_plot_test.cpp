@@ -17,8 +17,8 @@
 namespace wayscout::cli {
 namespace {
 
-bench::SolverRow row(const char* name, bench::SolverKind kind, int id, double microseconds) {
-    bench::SolverRow r;
+compare::SolverRow row(const char* name, compare::SolverKind kind, int id, double microseconds) {
+    compare::SolverRow r;
     r.name = name;
     r.kind = kind;
     r.algorithmId = id;
@@ -28,15 +28,15 @@ bench::SolverRow row(const char* name, bench::SolverKind kind, int id, double mi
 
 // Times of 10, 100 and 1000 us a search, on an axis from 1 to 10000, and v4's goal of 2x
 // Boost's time: 500 us.
-bench::ComparisonReport report() {
-    bench::ComparisonReport r;
-    r.model.directionCount = 4;
+compare::ComparisonReport report() {
+    compare::ComparisonReport r;
+    r.rules.directionCount = 4;
     r.repeats = 3;
     r.problemCount = 500;
     r.reachableCount = 304;
-    r.rows = {row("A* Heap, Integer, No closed (v4)", bench::SolverKind::Workbench, 2, 10.0),
-              row("Dijkstra", bench::SolverKind::Workbench, 8, 100.0),
-              row("Boost astar_search", bench::SolverKind::Peer, 0, 1000.0)};
+    r.rows = {row("A* Heap, Integer, No closed (v4)", compare::SolverKind::Workbench, 2, 10.0),
+              row("Dijkstra", compare::SolverKind::Workbench, 8, 100.0),
+              row("Boost astar_search", compare::SolverKind::Peer, 0, 1000.0)};
     r.goals = {{2, "Boost astar_search", 2.0, 100.0}};
     return r;
 }

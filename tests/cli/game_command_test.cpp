@@ -27,8 +27,8 @@ struct Tally {
 // builds: agent 0 between the start-up cells, every other agent between its own.
 Tally searchEachAgent(AlgorithmId id, const char* map, int agents = kAgentCount) {
     auto world = std::make_unique<World>();
-    world->setStart(252, 128);
-    world->setGoal(138, 128);
+    world->setStart(cellIndex(128, 252));
+    world->setGoal(cellIndex(128, 138));
     RandomSequence random;
     SearchHost host(*world, random);
     findTechnicalMap(map)->generate(*world, random);
@@ -38,8 +38,8 @@ Tally searchEachAgent(AlgorithmId id, const char* map, int agents = kAgentCount)
     for (int k = 0; k < agents; ++k) {
         if (k > 0) {
             const AiAgent& agent = host.agents()[static_cast<std::size_t>(k)];
-            world->setStart(cellY(agent.start), cellX(agent.start));
-            world->setGoal(cellY(agent.goal), cellX(agent.goal));
+            world->setStart(agent.start);
+            world->setGoal(agent.goal);
         }
         world->iterationsDone = 0;
         host.loadSettings();

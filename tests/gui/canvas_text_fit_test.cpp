@@ -15,8 +15,8 @@
 #include "gui/paint/qt_device_context.h"
 #include "host/search_host.h"
 #include "platform/recording_device_context.h"
-#include "search/common/panel_painter.h"
 #include "tests/app/fake_shell_platform.h"
+#include "views/common/panel_painter.h"
 #include "world/world.h"
 
 namespace wayscout {

@@ -186,10 +186,10 @@ TEST_F(MainWindowTest, PaintAppliesTitleMenuAndIcon) {
     EXPECT_EQ(iconCentre(window.windowIcon()), iconCentre(QIcon(":/icons/paused.png")));
     // A key of an item the status grayed sends nothing.
     press(Qt::Key_M);
-    EXPECT_EQ(world().distanceMethod, 0);
-    world().distanceMethod = 2;
+    EXPECT_EQ(world().distanceMethod, DistanceMethod::kManhattan);
+    world().distanceMethod = DistanceMethod::kPythagoras;
     press(Qt::Key_M);
-    EXPECT_EQ(world().distanceMethod, 2);
+    EXPECT_EQ(world().distanceMethod, DistanceMethod::kPythagoras);
 }
 
 TEST_F(MainWindowTest, FrameRateCommandRestartsTheTimer) {

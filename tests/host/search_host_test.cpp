@@ -9,6 +9,7 @@
 #include "host/routing_view.h"
 #include "platform/perf_counter.h"
 #include "platform/recording_device_context.h"
+#include "views/search_view.h"
 
 namespace wayscout {
 namespace {
@@ -16,8 +17,8 @@ namespace {
 class SearchHostTest : public ::testing::Test {
 protected:
     SearchHostTest() {
-        world.setStart(252, 128);
-        world.setGoal(138, 128);
+        world.setStart(cellIndex(128, 252));
+        world.setGoal(cellIndex(128, 138));
         world.fillTerrain(0);
         world.finishMap();
         host = std::make_unique<SearchHost>(world, random);
@@ -133,7 +134,7 @@ TEST_F(SearchHostTest, UnansweredIdsAreNoOperations) {
 
             PixelFrame frame(1000, 600);
             RecordingDeviceContext dc(&frame);
-            host->paint(&frame, dc);
+            paintSearchView(*host, &frame, dc);
             EXPECT_TRUE(dc.entries().empty());
             EXPECT_EQ(frame.pixel(999, 0), 0u);
         }
@@ -187,8 +188,8 @@ std::int64_t scriptedCounter() {
 class SearchHostRunTest : public ::testing::Test {
 protected:
     SearchHostRunTest() {
-        world.setStart(10, 10);
-        world.setGoal(15, 20);
+        world.setStart(cellIndex(10, 10));
+        world.setGoal(cellIndex(20, 15));
         world.fillTerrain(0);
         world.finishMap();
         world.iterationsPerStep = 65536;
@@ -234,8 +235,8 @@ std::vector<CellIndex> routeCells(const SearchHost& host, const AiAgent& record)
 
 TEST_F(SearchHostRunTest, OptionFlagsStayAsTheLastCreatedInstanceDeclaredThem) {
     World fresh;
-    fresh.uniformCostApplies = fresh.terrainCostApplies = 7;
-    fresh.distanceMethodApplies = fresh.directionsApply = 7;
+    fresh.uniformCostApplies = fresh.terrainCostApplies = true;
+    fresh.distanceMethodApplies = fresh.directionsApply = true;
     RandomSequence freshRandom;
     SearchHost built(fresh, freshRandom);
     EXPECT_EQ(built.algorithmId(), 2);
@@ -285,7 +286,7 @@ TEST_F(SearchHostRunTest, EveryInstanceIsSeededAndAnswersItsId) {
         // The selected view is the instance's own: its statistics text, right-aligned.
         PixelFrame frame(1000, 600);
         RecordingDeviceContext dc(&frame);
-        host->paint(&frame, dc);
+        paintSearchView(*host, &frame, dc);
         bool report = false;
         for (const auto& entry : dc.texts()) {
             report = report || (entry.align == TextAlign::Right && entry.text.starts_with("-- "));
@@ -299,8 +300,8 @@ TEST_F(SearchHostRunTest, SelectingDijkstraRunsOptionsSettingsTerrainAndStartInO
     world.uniformCostApplies = world.terrainCostApplies = 0;
     world.distanceMethodApplies = 1;
     world.directionsApply = 0;
-    world.setStart(12, 12);
-    world.setGoal(12, 16);
+    world.setStart(cellIndex(12, 12));
+    world.setGoal(cellIndex(16, 12));
     const CellIndex wall = cellIndex(14, 12); // across the straight way
     world.cells[wall].terrain = kWall;
     host->selectAlgorithm(8);
@@ -427,8 +428,8 @@ TEST_P(LeavingGameModeTest, LaterSearchesWriteTheRecordTheRunStoppedAt) {
     const AiAgent before = host->agents()[0];
     host->setGameMode(false);
     EXPECT_EQ(host->agentIndex(), agentsDone);
-    world.setStart(40, 40);
-    world.setGoal(40, 45);
+    world.setStart(cellIndex(40, 40));
+    world.setGoal(cellIndex(45, 40));
     host->loadSettings();
     host->startSearch();
     host->step();
@@ -460,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(AgentsDone, LeavingGameModeTest, ::testing::Values(3, k
 
 TEST_F(SearchHostRunTest, RoutingViewShowsRecordZeroOutsideGameMode) {
     world.directionCount = 4;
-    world.setGoal(10, 20);
+    world.setGoal(cellIndex(20, 10));
     host->loadSettings();
     host->startSearch();
     host->step();

@@ -119,9 +119,10 @@ TEST_P(EveryBuiltInMap, RoundTripsThroughAMapFile) {
     ASSERT_TRUE(saveTgaMap(*built, path));
     auto loaded = std::make_unique<World>();
     loaded->fillTerrain(7);
-    ASSERT_TRUE(loadTgaMap(*loaded, path));
-    EXPECT_EQ(loaded->mapHeader.width, 256);
-    EXPECT_EQ(loaded->mapHeader.height, 256);
+    const TgaMapRead read = readTgaMap(*loaded, path);
+    ASSERT_EQ(read.verdict, TgaVerdict::Decoded);
+    EXPECT_EQ(read.header.width, 256);
+    EXPECT_EQ(read.header.height, 256);
     EXPECT_TRUE(sameTerrain(*built, *loaded));
     std::filesystem::remove(path);
 }

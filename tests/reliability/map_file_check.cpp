@@ -29,8 +29,8 @@ bool refusedWhole(std::span<const std::uint8_t> file) {
            (imageType == 1 && depth != 8);
 }
 
-std::string headerFault(const World& world, std::span<const std::uint8_t> file) {
-    const TgaHeader& h = world.mapHeader;
+std::string headerFault(const TgaMapRead& read, std::span<const std::uint8_t> file) {
+    const TgaHeader& h = read.header;
     const int stored[] = {h.idLength,        h.colourMapType,
                           h.imageType,       h.colourMapFirstEntry,
                           h.colourMapLength, h.colourMapEntrySize,
@@ -47,8 +47,8 @@ std::string headerFault(const World& world, std::span<const std::uint8_t> file) 
         return {};
     }
     const std::size_t present = std::min<std::size_t>(h.idLength, file.size() - kHeaderSize);
-    if (std::memcmp(world.mapImageId.data(), file.data() + kHeaderSize, present) != 0 ||
-        world.mapImageId[present] != '\0') {
+    if (std::memcmp(read.imageId.data(), file.data() + kHeaderSize, present) != 0 ||
+        read.imageId[present] != '\0') {
         return "the image ID stored differs from the file's";
     }
     return {};
@@ -64,10 +64,8 @@ std::string MapFileCheck::check(std::span<const std::uint8_t> file) {
     }
     World& world = *world_;
     world.fillTerrain(kWall);
-    world.mapHeader = {};
-    world.mapImageId.fill('\0');
-    world.mapPalette = {};
-    if (!loadTgaMap(world, file_.path())) {
+    const TgaMapRead read = readTgaMap(world, file_.path());
+    if (read.verdict == TgaVerdict::Unreadable) {
         return "a readable file was reported unreadable";
     }
     if (std::string fault = findMapFault(world); !fault.empty()) {
@@ -77,7 +75,7 @@ std::string MapFileCheck::check(std::span<const std::uint8_t> file) {
     if (refusedWhole(file) && world.meanTerrainCost != static_cast<float>(kWall)) {
         return "a refused file changed cells";
     }
-    return file.size() >= kShortestRead ? headerFault(world, file) : std::string();
+    return file.size() >= kShortestRead ? headerFault(read, file) : std::string();
 }
 
 } // namespace wayscout

@@ -4,8 +4,8 @@
 //   - the map invariants hold afterwards (findMapFault);
 //   - a file the loader must refuse whole (shorter than 20 bytes, no side of 256, an image
 //     type other than 1 and 9, an uncompressed image of a depth other than 8) changed no cell;
-//   - a file of 20 bytes or more left its header fields, and its image ID as far as the file
-//     holds it, NUL-terminated, in the World.
+//   - for a file of 20 bytes or more, the load read back its header fields, and its image ID
+//     as far as the file holds it, NUL-terminated.
 //
 // The bytes go through a memory file (memfd) opened by its /proc path, so the loader reads a
 // real file without touching the disk. The World starts as all walls before every load: only

@@ -41,10 +41,6 @@ std::string cellValueFault(const World& world) {
         return "meanTerrainCost " + std::to_string(world.meanTerrainCost) + " for a sum of " +
                std::to_string(sum);
     }
-    if (std::find(world.mapImageId.begin(), world.mapImageId.end(), '\0') ==
-        world.mapImageId.end()) {
-        return "mapImageId is not NUL-terminated";
-    }
     return {};
 }
 

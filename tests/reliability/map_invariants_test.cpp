@@ -92,7 +92,6 @@ TEST(MapInvariants, NameWhatIsBroken) {
              w.computeMeanTerrainCost();
          },
          "expected 1"},
-        {"ImageIdWithoutEnd", [](World& w) { w.mapImageId.fill('x'); }, "NUL-terminated"},
     };
     for (const Damage& c : cases) {
         SCOPED_TRACE(c.name);

@@ -17,16 +17,16 @@ TEST(SeedOnAWall, EndsWithNoPathWhereverTheStartMovesAfterwards) {
     world->cells[cellIndex(20, 20)].terrain = kWall;
     world->finishMap();
     world->iterationsPerStep = 65536;
-    world->setStart(20, 20); // on the wall
-    world->setGoal(20, 30);
+    world->setStart(cellIndex(20, 20)); // on the wall
+    world->setGoal(cellIndex(30, 20));
     RandomSequence random;
     auto host = std::make_unique<SearchHost>(*world, random);
     for (AlgorithmId id = kFirstAlgorithmId; id <= kLastAlgorithmId; ++id) {
         SCOPED_TRACE(id);
-        world->setStart(20, 20);
+        world->setStart(cellIndex(20, 20));
         host->selectAlgorithm(id);
         // Moved as a left click moves it: the settings are loaded, the search not restarted.
-        world->setStart(20, 25);
+        world->setStart(cellIndex(25, 20));
         host->loadSettings();
         for (int step = 0; step < 100 && !host->isFinished(); ++step) {
             host->step();

@@ -109,7 +109,6 @@ protected:
         fs::create_directories(dir_);
         world_->fillTerrain(kUntouched);
         world_->groupCount = -1;
-        world_->mapHeader.width = 7777;
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -149,7 +148,7 @@ protected:
 struct LoadCase {
     const char* name;
     Bytes file;
-    bool headerStored;
+    bool headerRead;
     // Terrain expected at an inner cell (x, y) after the load.
     std::function<int(int, int)> expected;
 };
@@ -265,19 +264,20 @@ TEST_F(TgaFiles, LoadsWhatTheDataHoldsAndNothingElse) {
         SCOPED_TRACE(c.name);
         world_->fillTerrain(kUntouched);
         world_->groupCount = -1;
-        world_->mapHeader.width = 7777;
-        EXPECT_TRUE(loadTgaMap(*world_, write("case.tga", c.file)));
+        const TgaMapRead read = readTgaMap(*world_, write("case.tga", c.file));
+        EXPECT_NE(read.verdict, TgaVerdict::Unreadable);
         expectFinished();
         for (int y = 1; y < 255; ++y) {
             for (int x = 1; x < 255; ++x) {
                 ASSERT_EQ(world_->terrainAt(x, y), c.expected(x, y)) << x << "," << y;
             }
         }
-        if (c.headerStored) {
-            EXPECT_EQ(world_->mapHeader.width, c.file[12] | (c.file[13] << 8));
-            EXPECT_EQ(world_->mapHeader.imageType, c.file[2]);
+        if (c.headerRead) {
+            EXPECT_EQ(read.header.width, c.file[12] | (c.file[13] << 8));
+            EXPECT_EQ(read.header.imageType, c.file[2]);
         } else {
-            EXPECT_EQ(world_->mapHeader.width, 7777);
+            EXPECT_EQ(read.header.width, 0);
+            EXPECT_EQ(read.header.imageType, 0);
         }
     }
 }
@@ -321,14 +321,16 @@ TEST_F(TgaFiles, ReadsAsFarAsTheFarthestImageReachesAndNoFurther) {
     EXPECT_EQ(world_->terrainAt(100, 100), kUntouched);
 }
 
-TEST_F(TgaFiles, StoresTheImageIdAsFarAsTheFileGoes) {
+TEST_F(TgaFiles, ReadsTheImageIdAsFarAsTheFileGoes) {
     const Bytes id = {'m', 'a', 'p'};
-    loadTgaMap(*world_, write("id.tga", concat({headerBytes({.idLength = 3}), id})));
-    EXPECT_STREQ(world_->mapImageId.data(), "map");
+    const TgaMapRead whole =
+        readTgaMap(*world_, write("id.tga", concat({headerBytes({.idLength = 3}), id})));
+    EXPECT_STREQ(whole.imageId.data(), "map");
 
-    loadTgaMap(*world_, write("long.tga", concat({headerBytes({.idLength = 255}), id, id})));
-    EXPECT_STREQ(world_->mapImageId.data(), "mapmap");
-    EXPECT_EQ(world_->mapHeader.idLength, 255);
+    const TgaMapRead cut =
+        readTgaMap(*world_, write("long.tga", concat({headerBytes({.idLength = 255}), id, id})));
+    EXPECT_STREQ(cut.imageId.data(), "mapmap");
+    EXPECT_EQ(cut.header.idLength, 255);
 }
 
 struct PaletteCase {
@@ -339,32 +341,29 @@ struct PaletteCase {
     std::vector<std::array<std::uint8_t, 4>> expected; // entries 0, 1, ...; the rest cleared
 };
 
-TEST_F(TgaFiles, StoresTheColourMapAsRedGreenBlue) {
+TEST_F(TgaFiles, ReadsTheColourMapAsRedGreenBlue) {
     const PaletteCase cases[] = {
         {"Sixteen", 16, {0x1F, 0x7C, 0xE0, 0x03}, 2, {{248, 0, 248, 0}, {0, 248, 0, 0}}},
         {"TwentyFour", 24, {1, 2, 3, 4, 5, 6}, 2, {{3, 2, 1, 0}, {6, 5, 4, 0}}},
         {"ThirtyTwo", 32, {1, 2, 3, 99, 4, 5, 6, 99}, 2, {{3, 2, 1, 0}, {6, 5, 4, 0}}},
         {"PartialEntryIsDropped", 24, {1, 2, 3, 4, 5}, 2, {{3, 2, 1, 0}}},
-        {"UnknownSizeClears", 8, {1, 2, 3}, 3, {}},
+        {"UnknownSizeReadsNoEntry", 8, {1, 2, 3}, 3, {}},
         {"EntriesPastThe256thArePassedOver", 24, concat({Bytes(256 * 3, 0), {7, 7, 7}}), 257, {}},
     };
     for (const PaletteCase& c : cases) {
         SCOPED_TRACE(c.name);
-        for (auto& entry : world_->mapPalette) {
-            entry = {9, 9, 9, 9};
-        }
         const Bytes header = headerBytes({.colourMapType = 1,
                                           .firstEntry = 7,
                                           .colourMapLength = c.length,
                                           .entrySize = c.entrySize});
         const Bytes padding(c.entries.size() < 2 ? 2 : 0, 0); // keep the file at 20 bytes
-        loadTgaMap(*world_, write("palette.tga", concat({header, c.entries, padding})));
+        const TgaMapRead read =
+            readTgaMap(*world_, write("palette.tga", concat({header, c.entries, padding})));
         for (std::size_t i = 0; i < 256; ++i) {
             const std::array<std::uint8_t, 4> want =
                 i < c.expected.size() ? c.expected[i] : std::array<std::uint8_t, 4>{};
-            ASSERT_EQ(world_->mapPalette[i], want) << i;
+            ASSERT_EQ(read.palette[i], want) << i;
         }
-        EXPECT_EQ(world_->presearchEnabled, 1); // the field after the palette
     }
 }
 
@@ -408,15 +407,16 @@ TEST_F(TgaFiles, TellsWhyAFileLeftTheCellsAlone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         world_->fillTerrain(kUntouched);
-        EXPECT_EQ(readTgaMap(*world_, write("verdict.tga", c.file)), c.verdict);
+        const TgaMapRead read = readTgaMap(*world_, write("verdict.tga", c.file));
+        EXPECT_EQ(read.verdict, c.verdict);
         expectFinished();
-        const std::string text = describeTgaRefusal(c.verdict, world_->mapHeader);
+        const std::string text = describeTgaRefusal(c.verdict, read.header);
         EXPECT_EQ(text.empty(), c.text == nullptr) << text;
         EXPECT_NE(text.find(c.text == nullptr ? "" : c.text), std::string::npos) << text;
         // Row 1 is the second row of a decoded pattern.
         EXPECT_EQ(world_->terrainAt(100, 1) == kUntouched, c.verdict != TgaVerdict::Decoded);
     }
-    EXPECT_EQ(readTgaMap(*world_, (dir_ / "missing.tga").string()), TgaVerdict::Unreadable);
+    EXPECT_EQ(readTgaMap(*world_, (dir_ / "missing.tga").string()).verdict, TgaVerdict::Unreadable);
 }
 
 TEST_F(TgaFiles, SavedMapLoadsBackExactly) {
@@ -441,11 +441,12 @@ TEST_F(TgaFiles, SavedMapLoadsBackExactly) {
     EXPECT_EQ(bytes[18 + 768 + 256 * 2 + 5], 16 * (15 - 9)); // (5, 2)
 
     auto loaded = std::make_unique<World>();
-    ASSERT_TRUE(loadTgaMap(*loaded, path.string()));
+    const TgaMapRead read = readTgaMap(*loaded, path.string());
+    ASSERT_EQ(read.verdict, TgaVerdict::Decoded);
     for (int i = 0; i < kCellCount; ++i) {
         ASSERT_EQ(loaded->cells[i].terrain, world_->cells[i].terrain) << i;
     }
-    const TgaHeader& h = loaded->mapHeader;
+    const TgaHeader& h = read.header;
     EXPECT_EQ(h.idLength, 0);
     EXPECT_EQ(h.colourMapType, 1);
     EXPECT_EQ(h.imageType, 1);
@@ -458,7 +459,7 @@ TEST_F(TgaFiles, SavedMapLoadsBackExactly) {
     EXPECT_EQ(h.height, 256);
     EXPECT_EQ(h.pixelDepth, 8);
     EXPECT_EQ(h.imageDescriptor, 0x20);
-    EXPECT_EQ(loaded->mapPalette[77], (std::array<std::uint8_t, 4>{77, 77, 77, 0}));
+    EXPECT_EQ(read.palette[77], (std::array<std::uint8_t, 4>{77, 77, 77, 0}));
 }
 
 TEST_F(TgaFiles, ReplacingAMapKeepsItsPermissions) {

@@ -21,29 +21,21 @@ TEST(World, FreshWorldHasTheDefaults) {
     EXPECT_EQ(world->goal, cellIndex(235, 235));
     EXPECT_EQ(world->colourScheme, 1u);
     EXPECT_EQ(world->directionCount, 8);
-    EXPECT_EQ(world->goalPlaced, 1);
-    EXPECT_EQ(world->presearchEnabled, 1);
+    EXPECT_TRUE(world->goalPlaced);
+    EXPECT_TRUE(world->presearchEnabled);
     EXPECT_EQ(world->groupCount, 1);
     EXPECT_EQ(world->iterationsPerStep, 1);
     EXPECT_EQ(world->iterationsDone, 0);
     EXPECT_EQ(world->elapsedTicks, 0);
-    EXPECT_EQ(world->costByTerrain, 0);
-    EXPECT_EQ(world->distanceMethod, 0);
+    EXPECT_FALSE(world->costByTerrain);
+    EXPECT_EQ(world->distanceMethod, DistanceMethod::kManhattan);
     for (float value : {world->uniformCost, world->diagonalCost, world->medianTerrainCost,
                         world->meanTerrainCost}) {
         EXPECT_EQ(value, 1.0f);
     }
-    for (std::uint8_t flag : {world->uniformCostApplies, world->terrainCostApplies,
-                              world->distanceMethodApplies, world->directionsApply}) {
-        EXPECT_EQ(flag, 0);
-    }
-    const std::array<std::pair<int, int>, 8> floodOrder{
-        {{-1, 0}, {0, 1}, {1, 0}, {0, -1}, {-1, 1}, {1, 1}, {-1, -1}, {1, -1}}};
-    for (std::size_t i = 0; i < floodOrder.size(); ++i) {
-        EXPECT_EQ(
-            std::make_pair(int{world->floodDirections[i].y}, int{world->floodDirections[i].x}),
-            floodOrder[i])
-            << i;
+    for (bool flag : {world->uniformCostApplies, world->terrainCostApplies,
+                      world->distanceMethodApplies, world->directionsApply}) {
+        EXPECT_FALSE(flag);
     }
     for (const Cell& cell : world->cells) {
         ASSERT_EQ(cell.terrain, 0);
@@ -51,12 +43,23 @@ TEST(World, FreshWorldHasTheDefaults) {
     EXPECT_EQ(world->schemeColours(), std::make_pair(ColourRef{0}, ColourRef{0xFFFFFF}));
 }
 
-TEST(World, SetStartTakesRowFirst) {
+TEST(World, FloodVisitsNeighboursInAFixedOrder) {
+    // (dx, dy): up, right, down, left, then the diagonals.
+    const std::array<std::pair<int, int>, 8> floodOrder{
+        {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, -1}, {-1, 1}}};
+    for (std::size_t i = 0; i < floodOrder.size(); ++i) {
+        EXPECT_EQ(std::make_pair(int{kFloodDirections[i].x}, int{kFloodDirections[i].y}),
+                  floodOrder[i])
+            << i;
+    }
+}
+
+TEST(World, StartAndGoalAreCellsOfColumnAndRow) {
     auto world = makeWorld();
-    world->setStart(252, 128);
-    EXPECT_EQ(world->start, 64640);
-    world->setGoal(300, -1); // truncated to 8 bits each
-    EXPECT_EQ(world->goal, cellIndex(255, 300 & 255));
+    world->setStart(cellIndex(128, 252));
+    EXPECT_EQ(world->start, 252 * 256 + 128);
+    world->setGoal(cellIndex(-1, 300)); // truncated to 8 bits each
+    EXPECT_EQ(world->goal, (300 & 255) * 256 + 255);
 }
 
 int countTerrain(const World& world, std::uint8_t value) {

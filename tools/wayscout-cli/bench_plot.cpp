@@ -11,7 +11,7 @@
 #include <map>
 
 #include "algorithm_names.h"
-#include "bench/compare/comparison_table.h"
+#include "compare/comparison_table.h"
 
 namespace wayscout::cli {
 namespace {
@@ -21,11 +21,11 @@ constexpr int kWidth = 1400;
 constexpr int kRowHeight = 30;
 constexpr int kFrameHeight = 330; // title, axis and legend around the bars
 
-double microseconds(const bench::SolverRow& row, const bench::ComparisonReport& report) {
-    return bench::microsecondsPerSearch(row.totalNanos, report.problemCount);
+double microseconds(const compare::SolverRow& row, const compare::ComparisonReport& report) {
+    return compare::microsecondsPerSearch(row.totalNanos, report.problemCount);
 }
 
-QString title(const bench::ComparisonReport& report, const std::string& mapName) {
+QString title(const compare::ComparisonReport& report, const std::string& mapName) {
     const QString runs = report.repeats == 1
                              ? QStringLiteral("one run")
                              : QStringLiteral("median of %1 runs").arg(report.repeats);
@@ -33,7 +33,7 @@ QString title(const bench::ComparisonReport& report, const std::string& mapName)
                      QStringLiteral("%1 problems (%2 reachable), %3; %4")
                          .arg(report.problemCount)
                          .arg(report.reachableCount)
-                         .arg(QString::fromStdString(bench::settingText(report)), runs));
+                         .arg(QString::fromStdString(compare::settingText(report)), runs));
 }
 
 // One goal line per peer and factor, over all the searches it is set for.
@@ -42,9 +42,9 @@ struct GoalLine {
     QString name;
 };
 
-std::vector<GoalLine> goalLines(const bench::ComparisonReport& report) {
-    std::map<std::pair<std::string, double>, std::vector<const bench::GoalCheck*>> byPeer;
-    for (const bench::GoalCheck& goal : report.goals) {
+std::vector<GoalLine> goalLines(const compare::ComparisonReport& report) {
+    std::map<std::pair<std::string, double>, std::vector<const compare::GoalCheck*>> byPeer;
+    for (const compare::GoalCheck& goal : report.goals) {
         byPeer[{goal.peer, goal.requiredFactor}].push_back(&goal);
     }
     std::vector<GoalLine> lines;
@@ -52,12 +52,12 @@ std::vector<GoalLine> goalLines(const bench::ComparisonReport& report) {
         const std::string& peer = key.first;
         const double factor = key.second;
         const auto row = std::find_if(report.rows.begin(), report.rows.end(),
-                                      [&](const bench::SolverRow& r) { return r.name == peer; });
+                                      [&](const compare::SolverRow& r) { return r.name == peer; });
         if (row == report.rows.end() || row->totalNanos <= 0) {
             continue; // the peer was left out
         }
         QString reached;
-        for (const bench::GoalCheck* goal : goals) {
+        for (const compare::GoalCheck* goal : goals) {
             const std::string_view subject = algorithmKey(goal->subjectId);
             reached += QStringLiteral("%1%2 %3")
                            .arg(reached.isEmpty() ? "" : ", ")
@@ -67,7 +67,7 @@ std::vector<GoalLine> goalLines(const bench::ComparisonReport& report) {
                                     : QStringLiteral("not measured"));
         }
         const bool met = std::all_of(goals.begin(), goals.end(),
-                                     [](const bench::GoalCheck* g) { return g->met(); });
+                                     [](const compare::GoalCheck* g) { return g->met(); });
         lines.push_back({microseconds(*row, report) / factor,
                          QStringLiteral("goal: %1x faster than %2 (%3: %4)")
                              .arg(factor, 0, 'g', 3)
@@ -79,7 +79,7 @@ std::vector<GoalLine> goalLines(const bench::ComparisonReport& report) {
 
 } // namespace
 
-std::vector<std::uint8_t> plotComparison(const bench::ComparisonReport& report,
+std::vector<std::uint8_t> plotComparison(const compare::ComparisonReport& report,
                                          const std::string& mapName, PlotFormat format) {
     auto* chart = new QChart;
     chart->setTitle(title(report, mapName));
@@ -95,7 +95,7 @@ std::vector<std::uint8_t> plotComparison(const bench::ComparisonReport& report,
     double slowest = 0.0;
     for (auto row = report.rows.rbegin(); row != report.rows.rend(); ++row) {
         const double time = microseconds(*row, report);
-        const bool isWorkbench = row->kind == bench::SolverKind::Workbench;
+        const bool isWorkbench = row->kind == compare::SolverKind::Workbench;
         *workbench << (isWorkbench ? time : 0.0);
         *peers << (isWorkbench ? 0.0 : time);
         names << QStringLiteral("%1: %2 %3")

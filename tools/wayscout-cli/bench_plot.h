@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "bench/compare/comparison.h"
 #include "chart_export.h"
+#include "compare/comparison.h"
 
 namespace wayscout::cli {
 
@@ -16,7 +16,7 @@ constexpr std::uint32_t kPeerBarRgb = 0xE07B39;
 constexpr std::uint32_t kFirstGoalRgb = 0xC01C28;
 
 // A Qt application must exist.
-std::vector<std::uint8_t> plotComparison(const bench::ComparisonReport& report,
+std::vector<std::uint8_t> plotComparison(const compare::ComparisonReport& report,
                                          const std::string& mapName, PlotFormat format);
 
 } // namespace wayscout::cli

@@ -19,9 +19,9 @@
 #include "bench_plot.h"
 #include "offscreen_qt.h"
 #endif
-#include "bench/compare/comparison.h"
-#include "bench/compare/comparison_table.h"
 #include "cli_options.h"
+#include "compare/comparison.h"
+#include "compare/comparison_table.h"
 #include "json_output.h"
 #include "option_table.h"
 #include "output_file.h"
@@ -54,11 +54,11 @@ struct BenchOptions {
     SharedOptions map;        // the map and cost options, and --json, --csv and --help
     std::string scenarioFile; // empty: the Game Mode problems
     BatchOptions batch;
-    bench::ComparisonOptions comparison;
+    compare::ComparisonOptions comparison;
     std::string plotFile;
 };
 
-void writePlot(const bench::ComparisonReport& report, const std::string& mapName,
+void writePlot(const compare::ComparisonReport& report, const std::string& mapName,
                const std::string& file) {
 #if WAYSCOUT_WITH_QT
     const OffscreenQt qt;
@@ -71,7 +71,7 @@ void writePlot(const bench::ComparisonReport& report, const std::string& mapName
 // The map and cost options are the shared ones, shown in the comparison's own words.
 void declareBenchOptions(OptionTable& table, BenchOptions& options) {
     SharedOptions& map = options.map;
-    bench::ComparisonOptions& comparison = options.comparison;
+    compare::ComparisonOptions& comparison = options.comparison;
     table.text(kBenchUsage).text("Map (one of):\n");
     map.declare(table, SearchOption::Map,
                 "  --map FILE           a map file, TGA or .map (default labyrinth.tga)\n");
@@ -155,18 +155,18 @@ void declareBenchOptions(OptionTable& table, BenchOptions& options) {
 void settleComparison(BenchOptions& options) {
     const SharedOptions& map = options.map;
     map.finish();
-    bench::ComparisonOptions& comparison = options.comparison;
-    comparison.model.directionCount =
+    compare::ComparisonOptions& comparison = options.comparison;
+    comparison.rules.directionCount =
         map.given(SearchOption::Directions) ? map.options.directionCount : 4;
     comparison.distanceMethod = map.given(SearchOption::Distance) ? map.options.distanceMethod : -1;
     comparison.uniformCost = map.options.uniformCost;
     comparison.jobs = options.batch.jobs;
 }
 
-Json solverJson(const bench::SolverRow& row, const bench::ComparisonReport& report) {
+Json solverJson(const compare::SolverRow& row, const compare::ComparisonReport& report) {
     Json json;
     json["name"] = row.name;
-    json["kind"] = row.kind == bench::SolverKind::Workbench ? "workbench" : "peer";
+    json["kind"] = row.kind == compare::SolverKind::Workbench ? "workbench" : "peer";
     if (row.algorithmId != 0) {
         json["id"] = row.algorithmId;
     }
@@ -176,13 +176,13 @@ Json solverJson(const bench::SolverRow& row, const bench::ComparisonReport& repo
     json["meanCost"] = row.meanCost;
     json["totalMilliseconds"] = row.totalNanos / 1e6;
     json["microsecondsPerSearch"] =
-        bench::microsecondsPerSearch(row.totalNanos, report.problemCount);
+        compare::microsecondsPerSearch(row.totalNanos, report.problemCount);
     json["ratioToFastestPeer"] = row.ratioToFastestPeer;
     json["speedupOverTextbook"] = row.speedupOverTextbook;
     json["speedupOverTunedBoost"] = row.speedupOverTunedBoost;
     json["setupMicrosecondsPerSearch"] =
         row.setupNanos >= 0
-            ? Json(bench::microsecondsPerSearch(row.setupNanos, report.problemCount))
+            ? Json(compare::microsecondsPerSearch(row.setupNanos, report.problemCount))
             : Json(nullptr);
     json["judgedDiagonalCost"] = row.judgedDiagonalCost;
     json["answers"] = {{"exact", row.agreement[0]},
@@ -193,18 +193,18 @@ Json solverJson(const bench::SolverRow& row, const bench::ComparisonReport& repo
     return json;
 }
 
-Json loadJson(const bench::MachineLoad& load) {
+Json loadJson(const compare::MachineLoad& load) {
     return load.loadAverage ? Json(*load.loadAverage) : Json(nullptr);
 }
 
-void writeJson(std::ostream& out, const bench::ComparisonReport& report, const Shard& shard,
+void writeJson(std::ostream& out, const compare::ComparisonReport& report, const Shard& shard,
                const std::string& mapName) {
     Json solvers = Json::array();
-    for (const bench::SolverRow& row : report.rows) {
+    for (const compare::SolverRow& row : report.rows) {
         solvers.push_back(solverJson(row, report));
     }
     Json goals = Json::array();
-    for (const bench::GoalCheck& goal : report.goals) {
+    for (const compare::GoalCheck& goal : report.goals) {
         goals.push_back(
             {{"subject", algorithmName(goal.subjectId)},
              {"peer", goal.peer},
@@ -216,8 +216,8 @@ void writeJson(std::ostream& out, const bench::ComparisonReport& report, const S
         {"map", mapName},
         {"problems", report.problemCount},
         {"reachable", report.reachableCount},
-        {"directions", report.model.directionCount},
-        {"diagonalCost", report.model.diagonalCost},
+        {"directions", report.rules.directionCount},
+        {"diagonalCost", report.rules.diagonalCost},
         {"distanceMethod", distanceMethodName(static_cast<std::uint16_t>(report.distanceMethod))},
         {"repeats", report.repeats},
         {"jobs", report.jobs},
@@ -248,7 +248,7 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
         return 0;
     }
     const auto session = openSession(options.map.options);
-    std::vector<bench::GridProblem> all;
+    std::vector<compare::GridProblem> all;
     if (options.scenarioFile.empty()) {
         for (int agent = 0; agent < kAgentCount; ++agent) {
             const AiAgent& record = session->host->agents()[static_cast<std::size_t>(agent)];
@@ -259,18 +259,18 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
             all.push_back({p.start, p.goal});
         }
     }
-    std::vector<bench::GridProblem> problems;
+    std::vector<compare::GridProblem> problems;
     for (const int index : options.batch.shard.problems(static_cast<int>(all.size()))) {
         problems.push_back(all[static_cast<std::size_t>(index)]);
     }
-    bench::ComparisonReport report;
+    compare::ComparisonReport report;
     {
         ProgressLine line("bench");
-        report = bench::runComparison(session->world, problems, options.comparison,
-                                      [&line](const std::string& what) { line.update(what); });
+        report = compare::runComparison(session->world, problems, options.comparison,
+                                        [&line](const std::string& what) { line.update(what); });
     }
-    for (bench::SolverRow& row : report.rows) {
-        if (row.kind == bench::SolverKind::Workbench) {
+    for (compare::SolverRow& row : report.rows) {
+        if (row.kind == compare::SolverKind::Workbench) {
             row.name = std::string(algorithmName(row.algorithmId));
         }
     }
@@ -280,9 +280,9 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
     if (options.map.options.json) {
         writeJson(out, report, options.batch.shard, session->mapName);
     } else if (options.map.options.csv) {
-        bench::printComparisonCsv(out, report, session->mapName);
+        compare::printComparisonCsv(out, report, session->mapName);
     } else {
-        bench::printComparisonTable(out, report, session->mapName);
+        compare::printComparisonTable(out, report, session->mapName);
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 // `export`: any map the runner can load written as a benchmark .map file, and optionally the
 // map's 500 Game Mode problems as a scenario file whose optimal lengths come from the
-// runner's exact reference, so other tools can run the workbench's problems and `scen` reads
+// exact reference, so other tools can run the workbench's problems and `scen` reads
 // both back exactly.
 #include <cmath>
 #include <cstdint>
@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "benchmark_reference.h"
 #include "cli_options.h"
+#include "compare/exact_reference.h"
 #include "option_table.h"
 #include "output_file.h"
 #include "session.h"
@@ -86,17 +86,19 @@ void checkExportOptions(const ExportOptions& options) {
 
 // The Game Mode problems that have a path under the benchmarks' rules, in agent order.
 std::vector<BenchmarkProblem> gameModeProblems(const Session& session, const std::string& mapName) {
-    BenchmarkReference reference(session.world);
+    compare::ExactReference reference(session.world, compare::kBenchmarkRules);
     std::vector<BenchmarkProblem> problems;
     for (int agent = 0; agent < kAgentCount; ++agent) {
         const AiAgent& record = session.host->agents()[static_cast<std::size_t>(agent)];
-        const std::optional<OctileLength> length = reference.shortest(record.start, record.goal);
+        const std::optional<compare::PathLength> length =
+            reference.leastCost(record.start, record.goal);
         if (!length) {
             continue;
         }
+        const double optimal = length->cost(reference.rules().diagonalCost);
         BenchmarkProblem problem;
         // The benchmarks bucket their problems by length, four to a bucket.
-        problem.bucket = static_cast<int>(std::floor(length->value() / 4.0));
+        problem.bucket = static_cast<int>(std::floor(optimal / 4.0));
         problem.mapName = mapName;
         problem.mapWidth = kGridSize;
         problem.mapHeight = kGridSize;
@@ -104,7 +106,7 @@ std::vector<BenchmarkProblem> gameModeProblems(const Session& session, const std
         problem.startY = cellY(record.start);
         problem.goalX = cellX(record.goal);
         problem.goalY = cellY(record.goal);
-        problem.optimalLength = length->value();
+        problem.optimalLength = optimal;
         problems.push_back(problem);
     }
     return problems;

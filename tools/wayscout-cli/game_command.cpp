@@ -167,8 +167,8 @@ AgentSearch searchAgent(Session& session, const SearchOptions& options, int agen
     outcome.agent = agent;
     outcome.start = agent == 0 ? options.start : drawn.start;
     outcome.goal = agent == 0 ? options.goal : drawn.goal;
-    world.setStart(cellY(outcome.start), cellX(outcome.start));
-    world.setGoal(cellY(outcome.goal), cellX(outcome.goal));
+    world.setStart(outcome.start);
+    world.setGoal(outcome.goal);
     host.loadSettings();
     host.startSearch();
     const std::int64_t guard = guardSteps(options);

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <vector>
 
-#include "bench/compare/machine_load.h"
+#include "compare/machine_load.h"
 
 namespace wayscout::cli {
 namespace {
@@ -32,7 +32,7 @@ std::string firstValue(const char* path, const std::string& key, char separator)
 
 std::string machineDescription() {
     std::vector<std::string> parts;
-    if (std::string model = bench::readMachineLoad().cpuModel; !model.empty()) {
+    if (std::string model = compare::readMachineLoad().cpuModel; !model.empty()) {
         parts.push_back(std::move(model));
     }
     if (const long processors = sysconf(_SC_NPROCESSORS_ONLN); processors > 0) {

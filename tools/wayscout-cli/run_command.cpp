@@ -8,10 +8,10 @@
 #include "csv_writer.h"
 #include "json_output.h"
 #include "option_table.h"
-#include "platform/recording_device_context.h"
 #include "session.h"
 #include "subcommands.h"
 #include "text_format.h"
+#include "views/search_view.h"
 
 namespace wayscout::cli {
 namespace {
@@ -38,19 +38,6 @@ struct RunResult {
     std::string statistics;
 };
 
-// The statistics block is the one text the view draws right-aligned.
-std::string statisticsText(SearchHost& host) {
-    PixelFrame frame(1000, 600);
-    RecordingDeviceContext dc(&frame);
-    host.paint(&frame, dc);
-    for (const auto& entry : dc.texts()) {
-        if (entry.align == TextAlign::Right) {
-            return entry.text;
-        }
-    }
-    return {};
-}
-
 RunResult runSearch(Session& session, const SearchOptions& options) {
     SearchHost& host = *session.host;
     RunResult result;
@@ -58,7 +45,7 @@ RunResult runSearch(Session& session, const SearchOptions& options) {
     result.state = searchState(host);
     result.ticks = host.selectedTicks();
     result.record = &host.agents()[static_cast<std::size_t>(host.agentIndex())];
-    result.statistics = statisticsText(host);
+    result.statistics = searchReportText(host);
     return result;
 }
 
@@ -91,14 +78,15 @@ void writeJson(std::ostream& out, const Session& session, const SearchOptions& o
     json["meanTerrainCost"] = static_cast<double>(world.meanTerrainCost);
     json["start"] = cellJson(world.start);
     json["goal"] = cellJson(world.goal);
-    json["settings"] = {{"directions", static_cast<int>(world.directionCount)},
-                        {"distance", distanceMethodName(world.distanceMethod)},
-                        {"costByTerrain", world.costByTerrain != 0},
-                        {"uniformCost", static_cast<double>(world.uniformCost)},
-                        {"medianTerrainCost", static_cast<double>(world.medianTerrainCost)},
-                        {"diagonalCost", static_cast<double>(world.diagonalCost)},
-                        {"presearch", world.presearchEnabled != 0},
-                        {"budget", world.iterationsPerStep}};
+    json["settings"] = {
+        {"directions", static_cast<int>(world.directionCount)},
+        {"distance", distanceMethodName(static_cast<std::uint16_t>(world.distanceMethod))},
+        {"costByTerrain", world.costByTerrain},
+        {"uniformCost", static_cast<double>(world.uniformCost)},
+        {"medianTerrainCost", static_cast<double>(world.medianTerrainCost)},
+        {"diagonalCost", static_cast<double>(world.diagonalCost)},
+        {"presearch", world.presearchEnabled},
+        {"budget", world.iterationsPerStep}};
     json["state"] = result.state;
     json["steps"] = result.steps;
     json["iterationsDone"] = world.iterationsDone;
@@ -156,11 +144,12 @@ void writeCsv(std::ostream& out, const Session& session, const SearchOptions& op
     csv.field(cellX(world.start)).field(cellY(world.start));
     csv.field(cellX(world.goal)).field(cellY(world.goal));
     csv.field(static_cast<int>(world.directionCount));
-    csv.field(distanceMethodName(world.distanceMethod)).field(world.costByTerrain != 0);
+    csv.field(distanceMethodName(static_cast<std::uint16_t>(world.distanceMethod)))
+        .field(world.costByTerrain);
     csv.field(static_cast<double>(world.uniformCost));
     csv.field(static_cast<double>(world.medianTerrainCost));
     csv.field(static_cast<double>(world.diagonalCost));
-    csv.field(world.presearchEnabled != 0).field(world.iterationsPerStep);
+    csv.field(world.presearchEnabled).field(world.iterationsPerStep);
     csv.field(result.state).field(result.steps).field(world.iterationsDone);
     csv.field(result.ticks).field(ticksToMilliseconds(result.ticks));
     csv.field(static_cast<int>(record.routeStart)).field(static_cast<int>(record.routeLength));

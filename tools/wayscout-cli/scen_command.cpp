@@ -1,5 +1,5 @@
 // `scen`: a benchmark scenario's problems run on its map. Each problem's optimum is
-// recomputed by the runner's exact reference on the grid as the workbench holds it, so a
+// recomputed by the exact reference on the grid as the workbench holds it, so a
 // problem the border walls changed is flagged rather than dropped, and every chosen search
 // runs each problem as the host runs a search, its path then judged by the benchmarks'
 // rules and length.
@@ -19,8 +19,8 @@
 #include "offscreen_qt.h"
 #include "scen_plot.h"
 #endif
-#include "benchmark_reference.h"
 #include "cli_options.h"
+#include "compare/exact_reference.h"
 #include "json_output.h"
 #include "option_table.h"
 #include "output_file.h"
@@ -58,7 +58,7 @@ const char* const kScenUsage =
     "and the median time per search. The problems and paths are in --json and --csv.\n";
 
 struct ProblemVerdict {
-    std::optional<OctileLength> reference;
+    std::optional<double> reference; // the least cost under the benchmarks' rules
     bool onWall = false;
     bool flagged = false;
 };
@@ -89,14 +89,16 @@ bool agrees(double reference, double published) {
 }
 
 std::vector<ProblemVerdict> judgeProblems(const std::vector<ScenarioProblem>& problems,
-                                          BenchmarkReference& reference) {
+                                          compare::ExactReference& reference) {
     std::vector<ProblemVerdict> verdicts;
     verdicts.reserve(problems.size());
     for (const ScenarioProblem& p : problems) {
         ProblemVerdict verdict;
         verdict.onWall = reference.isWall(p.start) || reference.isWall(p.goal);
-        verdict.reference = reference.shortest(p.start, p.goal);
-        verdict.flagged = !verdict.reference || !agrees(verdict.reference->value(), p.published);
+        if (const auto least = reference.leastCost(p.start, p.goal)) {
+            verdict.reference = least->cost(reference.rules().diagonalCost);
+        }
+        verdict.flagged = !verdict.reference || !agrees(*verdict.reference, p.published);
         verdicts.push_back(verdict);
     }
     return verdicts;
@@ -121,7 +123,7 @@ AlgorithmSummary summarize(const std::vector<SearchOutcome>& outcomes,
         }
         ++summary.valid;
         if (const auto& reference = verdicts[i].reference) {
-            const double ratio = ratioToReference(*outcome.length, reference->value());
+            const double ratio = ratioToReference(*outcome.length, *reference);
             ratioSum += ratio;
             ++ratios;
             summary.worstRatio = std::max(summary.worstRatio.value_or(ratio), ratio);
@@ -141,12 +143,13 @@ AlgorithmSummary summarize(const std::vector<SearchOutcome>& outcomes,
 // One problem as the host runs a search: as Game Mode moves to its next agent, start and goal
 // into the World, then the search's settings and a fresh search.
 SearchOutcome searchProblem(Session& session, const SearchOptions& options, AlgorithmId id,
-                            const ScenarioProblem& problem, const BenchmarkReference& reference,
+                            const ScenarioProblem& problem,
+                            const compare::ExactReference& reference,
                             std::vector<CellIndex>& cells) {
     World& world = session.world;
     SearchHost& host = *session.host;
-    world.setStart(cellY(problem.start), cellX(problem.start));
-    world.setGoal(cellY(problem.goal), cellX(problem.goal));
+    world.setStart(problem.start);
+    world.setGoal(problem.goal);
     host.loadSettings();
     host.startSearch();
     stepSearch(session, options);
@@ -158,9 +161,9 @@ SearchOutcome searchProblem(Session& session, const SearchOptions& options, Algo
         host.inspect(id, [&](const auto& search) {
             foundRouteCells(search, record, problem.start, problem.goal, cells);
         });
-        const PathCheck check = reference.check(cells, problem.start, problem.goal);
-        outcome.length = check.length.value();
-        outcome.valid = check.valid;
+        const compare::PathCheck check = reference.check(cells, problem.start, problem.goal);
+        outcome.length = check.length.cost(reference.rules().diagonalCost);
+        outcome.valid = check.valid();
     }
     return outcome;
 }
@@ -172,10 +175,12 @@ constexpr std::size_t kProblemsPerUnit = 16;
 // and a run of problems; each worker has its own World and host (the first uses the
 // session's), and every outcome is filed under its algorithm and problem, so the results
 // do not depend on the number of workers. Each search is timed inside its worker.
-std::vector<AlgorithmRun>
-runAlgorithms(Session& session, const SearchOptions& options, const BatchOptions& batch,
-              const std::vector<AlgorithmId>& ids, const std::vector<ScenarioProblem>& problems,
-              const std::vector<ProblemVerdict>& verdicts, const BenchmarkReference& reference) {
+std::vector<AlgorithmRun> runAlgorithms(Session& session, const SearchOptions& options,
+                                        const BatchOptions& batch,
+                                        const std::vector<AlgorithmId>& ids,
+                                        const std::vector<ScenarioProblem>& problems,
+                                        const std::vector<ProblemVerdict>& verdicts,
+                                        const compare::ExactReference& reference) {
     std::vector<AlgorithmRun> runs(ids.size());
     for (std::size_t a = 0; a < ids.size(); ++a) {
         runs[a].id = ids[a];
@@ -228,7 +233,7 @@ struct ScenReport {
 };
 
 std::optional<double> referenceLength(const ProblemVerdict& verdict) {
-    return verdict.reference ? std::optional<double>(verdict.reference->value()) : std::nullopt;
+    return verdict.reference;
 }
 
 void writeJson(std::ostream& out, const ScenReport& report) {
@@ -309,7 +314,7 @@ void writeCsv(std::ostream& out, const ScenReport& report) {
 }
 
 std::string flagReason(const ScenarioProblem& p, const ProblemVerdict& verdict,
-                       const BenchmarkReference& reference) {
+                       const compare::ExactReference& reference) {
     if (verdict.onWall) {
         const bool start = reference.isWall(p.start);
         const bool goal = reference.isWall(p.goal);
@@ -317,11 +322,11 @@ std::string flagReason(const ScenarioProblem& p, const ProblemVerdict& verdict,
                : start       ? "start on a wall"
                              : "goal on a wall";
     }
-    return verdict.reference ? "reference " + fixed(verdict.reference->value(), 8) : "no path";
+    return verdict.reference ? "reference " + fixed(*verdict.reference, 8) : "no path";
 }
 
 void writeSummary(std::ostream& out, const ScenReport& report,
-                  const BenchmarkReference& reference) {
+                  const compare::ExactReference& reference) {
     const Session& session = report.session;
     int flagged = 0;
     int onWall = 0;
@@ -399,8 +404,8 @@ void writePlot(const ScenReport& report, const SearchOptions& options, const std
             const SearchOutcome& outcome = run.outcomes[i];
             const auto& optimum = report.verdicts[i].reference;
             // A problem whose start is its goal has no ratio to show.
-            if (outcome.valid && optimum && optimum->value() > 0.0) {
-                series.points.emplace_back(optimum->value(), *outcome.length / optimum->value());
+            if (outcome.valid && optimum && *optimum > 0.0) {
+                series.points.emplace_back(*optimum, *outcome.length / *optimum);
             }
         }
     }
@@ -448,7 +453,7 @@ int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
         problems.push_back(scenario[static_cast<std::size_t>(index)]);
     }
     const std::vector<AlgorithmId> ids = chosenAlgorithms(*session->host, options);
-    BenchmarkReference reference(session->world);
+    compare::ExactReference reference(session->world, compare::kBenchmarkRules);
     const std::vector<ProblemVerdict> verdicts = judgeProblems(problems, reference);
     const std::vector<AlgorithmRun> runs =
         runAlgorithms(*session, options, batch, ids, problems, verdicts, reference);

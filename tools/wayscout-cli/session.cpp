@@ -63,12 +63,12 @@ std::vector<AlgorithmId> chosenAlgorithms(const SearchHost& host, const SearchOp
 void selectAlgorithm(Session& session, const SearchOptions& options, AlgorithmId id) {
     World& world = session.world;
     world.directionCount = options.directionCount;
-    world.distanceMethod = options.distanceMethod;
-    world.costByTerrain = options.costByTerrain ? 1 : 0;
+    world.distanceMethod = static_cast<DistanceMethod>(options.distanceMethod);
+    world.costByTerrain = options.costByTerrain;
     world.uniformCost = options.uniformCost;
     world.medianTerrainCost = options.terrainCostAuto ? world.meanTerrainCost : options.terrainCost;
     world.diagonalCost = options.diagonalCost;
-    world.presearchEnabled = options.presearch ? 1 : 0;
+    world.presearchEnabled = options.presearch;
     world.iterationsPerStep = options.iterationsPerStep;
     SearchHost& host = *session.host;
     host.resetAgentIndex();

@@ -1,18 +1,13 @@
 // The helpers every search's tests use alike: maps built in code, running a search to its
-// end, a route's moves and what a paint draws (the report, the captions, panel pixels). The
-// per-family support headers bring these into their own namespaces and add what differs for their
-// searches.
+// end and a route's moves. The per-family support headers bring these into their own
+// namespaces and add what differs for their searches.
 #pragma once
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "platform/pixel_frame.h"
-#include "platform/recording_device_context.h"
 #include "search/common/ai_agent.h"
-#include "search/common/panel_painter.h"
 #include "world/world.h"
 
 namespace wayscout::search_test_support {
@@ -57,48 +52,6 @@ inline std::vector<int> routeMoves(const AiAgent& route) {
         moves.push_back(route.routeSteps[static_cast<std::size_t>(route.routeStart + i)]);
     }
     return moves;
-}
-
-// The statistics block: the one right-aligned text of a paint.
-inline std::string reportOf(const RecordingDeviceContext& dc) {
-    for (const auto& entry : dc.texts()) {
-        if (entry.align == TextAlign::Right) {
-            return entry.text;
-        }
-    }
-    return {};
-}
-
-// One paint into a frame large enough for every panel of the search, its calls recorded.
-struct Painted {
-    Painted(int width, int height) : frame(width, height), dc(&frame) {}
-
-    PixelFrame frame;
-    RecordingDeviceContext dc;
-
-    std::string report() const { return reportOf(dc); }
-    std::vector<std::string> captions() const {
-        std::vector<std::string> result;
-        for (const auto& entry : dc.texts()) {
-            if (entry.align == TextAlign::Centre) {
-                result.push_back(entry.text);
-            }
-        }
-        return result;
-    }
-    std::uint32_t pixel(int panelLeft, int panelTop, CellIndex cell) const {
-        return frame.pixel(panelLeft + cellX(cell), panelTop + cellY(cell));
-    }
-    std::uint32_t pixel(PanelSlot slot, CellIndex cell) const {
-        return pixel(slot.left, slot.top, cell);
-    }
-};
-
-template <class Search>
-std::unique_ptr<Painted> paintOf(Search& search, int frameWidth, int frameHeight) {
-    auto painted = std::make_unique<Painted>(frameWidth, frameHeight);
-    search.paint(&painted->frame, painted->dc);
-    return painted;
 }
 
 } // namespace wayscout::search_test_support

@@ -1,5 +1,4 @@
-// A* Heap Integer's own part: truncated 16-bit costs, integer estimates, 16-bit wrapping, its
-// report and the colours of its panels.
+// A* Heap Integer's own part: truncated 16-bit costs, integer estimates and 16-bit wrapping.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -50,20 +49,20 @@ struct EstimateCase {
     const char* name;
     int dx;
     int dy;
-    std::uint16_t distanceMethod;
+    DistanceMethod distanceMethod;
     float uniformCost;
     std::uint16_t startF;
 };
 
 TEST(AStarHeapInteger, StartFIsTheIntegerEstimateTimesTheDiagonalCost) {
     const EstimateCase cases[] = {
-        {"Pythagoras", 3, 4, kPythagoras, 1.0f, 5},
-        {"Simple Pythagoras", 3, 4, kSimplePythagoras, 1.0f, 25},
-        {"Diagonal", 3, 4, kDiagonal, 1.0f, 4},
-        {"Manhattan", 3, 4, kManhattan, 1.0f, 7},
-        {"Pythagoras truncates", 1, 1, kPythagoras, 1.0f, 1},
-        {"no such method", 3, 4, 7, 1.0f, 0},
-        {"scaled by 22", -3, -4, kManhattan, 16.0f, 154},
+        {"Pythagoras", 3, 4, DistanceMethod::kPythagoras, 1.0f, 5},
+        {"Simple Pythagoras", 3, 4, DistanceMethod::kSimplePythagoras, 1.0f, 25},
+        {"Diagonal", 3, 4, DistanceMethod::kDiagonal, 1.0f, 4},
+        {"Manhattan", 3, 4, DistanceMethod::kManhattan, 1.0f, 7},
+        {"Pythagoras truncates", 1, 1, DistanceMethod::kPythagoras, 1.0f, 1},
+        {"no such method", 3, 4, DistanceMethod{7}, 1.0f, 0},
+        {"scaled by 22", -3, -4, DistanceMethod::kManhattan, 16.0f, 154},
     };
     for (const EstimateCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,7 +79,7 @@ TEST(AStarHeapInteger, StartFIsTheIntegerEstimateTimesTheDiagonalCost) {
 
 TEST(AStarHeapInteger, SimplePythagorasWrapsIn16Bits) {
     auto world = openWorld(cellIndex(1, 1), cellIndex(254, 254));
-    world->distanceMethod = kSimplePythagoras;
+    world->distanceMethod = DistanceMethod::kSimplePythagoras;
     AiAgent route;
     auto search = std::make_unique<AStarHeapInteger>(*world, route);
     // 2 x 253 x 253 = 128018.
@@ -105,7 +104,7 @@ TEST(AStarHeapInteger, GAndFWrapOnExpensiveMoves) {
     world->costByTerrain = 1;
     world->medianTerrainCost = 16384.0f;
     world->diagonalCost = kDiagonalCost14;
-    world->distanceMethod = kSimplePythagoras;
+    world->distanceMethod = DistanceMethod::kSimplePythagoras;
     AiAgent route;
     auto search = std::make_unique<AStarHeapInteger>(*world, route);
     EXPECT_EQ(search->moveCost(0), 16384);
@@ -133,82 +132,6 @@ TEST(AStarHeapInteger, ZeroCostOrdersPurelyByTheEstimate) {
         ASSERT_EQ(node.f, std::abs(cellX(node.cell) - 60) + std::abs(cellY(node.cell) - 30)) << k;
     }
     EXPECT_EQ(routeEnd(route), cellIndex(60, 30));
-}
-
-TEST(AStarHeapInteger, ReportBeforeTheFirstStep) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));
-    AiAgent route;
-    auto search = std::make_unique<AStarHeapInteger>(*world, route);
-    const auto painted = paintOf(*search);
-    EXPECT_EQ(painted->report(), "-- A* Heap, Integer (v3i) --\n"
-                                 "f 20 ... 20\n"
-                                 "g 0 ... 1\n"
-                                 "h 20 ... 20\n\n"
-                                 "struct size 532486 bytes\n"
-                                 "(nodes 393222 B)\n"
-                                 "(heap 8192 B)\n"
-                                 "(world 131072 B)\n"
-                                 "[used node 6 B]\n"
-                                 "[used heap 2 B]\n\n"
-                                 "MAX NODES 65536\n"
-                                 "Best Node\n   1\nf 20\ng 0\nh 20\n"
-                                 "Closed Node\n   0\nf 0\ng 0\nh 0\n\n"
-                                 "path found? Not yet...\n"
-                                 "length= 0\n\n"
-                                 "start -> current\n"
-                                 "f 20 -> 0\n"
-                                 "g 0 -> 0\n"
-                                 "h 20 -> 0\n"
-                                 "ADMISSIBLE\n");
-}
-
-TEST(AStarHeapInteger, ReportAfterASearch) {
-    auto world = corridorWorld(5, 8, 5);
-    world->diagonalCost = kDiagonalCost14;
-    world->iterationsPerStep = 65536;
-    AiAgent route;
-    auto search = std::make_unique<AStarHeapInteger>(*world, route);
-    search->step();
-    const auto painted = paintOf(*search);
-    EXPECT_EQ(painted->report(), "-- A* Heap, Integer (v3i) --\n"
-                                 "f 3 ... 3\n"
-                                 "g 0 ... 3\n"
-                                 "h 0 ... 3\n\n"
-                                 "struct size 532486 bytes\n"
-                                 "(nodes 393222 B)\n"
-                                 "(heap 8192 B)\n"
-                                 "(world 131072 B)\n"
-                                 "[used node 24 B]\n"
-                                 "[used heap 0 B]\n\n"
-                                 "MAX NODES 65536\n"
-                                 "Best Node\n   4\nf 3\ng 3\nh 0\n"
-                                 "Closed Node\n   4\nf 3\ng 3\nh 0\n\n"
-                                 "path found? YES!\n"
-                                 "length= 3\n\n"
-                                 "start -> current\n"
-                                 "f 3 -> 3\n"
-                                 "g 0 -> 3\n"
-                                 "h 3 -> 0\n"
-                                 "ADMISSIBLE\n");
-}
-
-TEST(AStarHeapInteger, PanelColoursScaleByTheReportMaxima) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));
-    AiAgent route;
-    auto search = std::make_unique<AStarHeapInteger>(*world, route);
-    search->step();
-    const auto painted = paintOf(*search);
-    // Maxima: f 23 and h 22 (up-left), g 1; the start has f 20 and h 20.
-    const CellIndex start = cellIndex(10, 10);
-    const CellIndex right = cellIndex(11, 10);     // g 1, h 19, f 20
-    const CellIndex downRight = cellIndex(11, 11); // g 1, h 18, f 19
-    EXPECT_EQ(painted->pixel(kTopMiddle, start), rgbPixel(221, 0, 0));
-    EXPECT_EQ(painted->pixel(kTopMiddle, downRight), rgbPixel(0, 0, 210));
-    EXPECT_EQ(painted->pixel(kBottomLeft, right), rgbPixel(220, 255, 221));
-    EXPECT_EQ(painted->pixel(kBottomMiddle, start), rgbPixel(217, 0, 221));
-    EXPECT_EQ(painted->pixel(kBottomMiddle, right), 0u);
-    EXPECT_EQ(painted->dc.texts()[3].text, "open nodes 8 (4 heap levels)");
-    EXPECT_EQ(painted->dc.texts()[4].text, "closed nodes 1");
 }
 
 } // namespace

@@ -1,13 +1,15 @@
 // Maps, a counter and helpers the tests of the node-heap searches share.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 
 #include "platform/perf_counter.h"
-#include "platform/recording_device_context.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
+#include "search/common/distance_heuristic.h"
 #include "world/world.h"
 
 #include "tests/search/common/search_test_support.h"
@@ -16,7 +18,6 @@ namespace wayscout::heap_search_test {
 
 using search_test_support::carvedWorld;
 using search_test_support::openWorld;
-using search_test_support::reportOf;
 using search_test_support::runToEnd;
 
 // A horizontal one-cell corridor from (x0, y) to (x1, y), walls elsewhere.
@@ -43,6 +44,14 @@ inline void encloseGoal(World& world) {
     }
     world.finishMap();
     world.presearchEnabled = 0;
+}
+
+// With every key equal (no move cost, no estimate) the heap order alone decides, and the
+// search spreads like a depth-first one, leaving far more than 4095 cells open.
+inline void makeEveryKeyEqual(World& world) {
+    world.uniformCost = 0.0f;
+    world.distanceMethod = kNoDistanceMethod;
+    encloseGoal(world);
 }
 
 // A counter that advances by one at every reading, so each timed bracket adds one tick.
@@ -72,9 +81,12 @@ inline CellIndex routeEnd(const AiAgent& route) {
     return cell;
 }
 
-// One paint into a frame large enough for every panel and caption, its calls recorded.
-template <class Search> std::unique_ptr<search_test_support::Painted> paintOf(Search& search) {
-    return search_test_support::paintOf(search, 1000, 620);
-}
+// The typed suite of the three searches: each test makes its search over its own record.
+template <class Search> class NodeHeapSearchTest : public ::testing::Test {
+protected:
+    std::unique_ptr<Search> make(World& world) { return std::make_unique<Search>(world, route); }
+
+    AiAgent route;
+};
 
 } // namespace wayscout::heap_search_test

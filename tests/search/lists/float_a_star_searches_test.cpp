@@ -1,5 +1,5 @@
 // What the three float A* searches (array, linked list, complete) share: the step frame as
-// they run it, the route they write, the node numbering limit and the empty paint.
+// they run it, the route they write and the node numbering limit.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -16,12 +16,10 @@
 namespace wayscout {
 namespace {
 
-using testing::corridorWorld;
+using testing::FloatAStar;
 using testing::openWorld;
 using testing::routeMoves;
 using testing::runToEnd;
-
-template <class Search> class FloatAStar : public ::testing::Test {};
 using Searches = ::testing::Types<AStarArray, AStarLinkedList, AStarComplete>;
 TYPED_TEST_SUITE(FloatAStar, Searches);
 
@@ -43,22 +41,6 @@ TYPED_TEST(FloatAStar, StartEqualToGoalIsFoundByTheFirstIteration) {
     search->step();
     EXPECT_EQ(world->iterationsDone, -1);
     EXPECT_EQ(search->iterationsDone(), 1);
-}
-
-TYPED_TEST(FloatAStar, DeadEndGoalThatIsTheLastOpenNodeEndsFound) {
-    auto world =
-        corridorWorld({cellIndex(10, 10), cellIndex(11, 10), cellIndex(12, 10), cellIndex(13, 10)},
-                      cellIndex(10, 10), cellIndex(13, 10));
-    world->iterationsPerStep = 65536;
-    AiAgent route;
-    auto search = std::make_unique<TypeParam>(*world, route);
-    search->step();
-    EXPECT_TRUE(search->isFound());
-    EXPECT_FALSE(search->isNoPath());
-    EXPECT_EQ(search->openCount(), 0);
-    EXPECT_EQ(search->iterationsDone(), 4);
-    EXPECT_EQ(routeMoves(route), (std::vector<int>{1, 1, 1}));
-    EXPECT_NE(testing::paintOf(*search)->report().find("path found? YES!\n"), std::string::npos);
 }
 
 struct BlockedCase {
@@ -146,28 +128,6 @@ TYPED_TEST(FloatAStar, RouteEndsAtTheCellTheSearchWasSeededFrom) {
     EXPECT_EQ(routeMoves(route), (std::vector<int>(6, 1)));
 }
 
-// Without border walls all 65536 cells are reachable, one more than the node numbers hold.
-TYPED_TEST(FloatAStar, NodeNumbersStopAt65535AndTheLastNeighbourIsLeftUnmarked) {
-    auto world = std::make_unique<World>();
-    world->fillTerrain(0);
-    world->start = cellIndex(128, 128);
-    world->goal = cellIndex(0, 0);
-    world->directionCount = 4;
-    world->distanceMethod = 9; // no estimate: the search spreads evenly
-    world->iterationsPerStep = 65536;
-    AiAgent route;
-    auto search = std::make_unique<TypeParam>(*world, route);
-    runToEnd(*search);
-    EXPECT_TRUE(search->isFound() || search->isNoPath());
-    EXPECT_EQ(search->nodeCount(), 65535);
-    int unmarked = 0;
-    for (int cell = 0; cell < kCellCount; ++cell) {
-        unmarked += search->visitState(static_cast<CellIndex>(cell)) == 0 ? 1 : 0;
-    }
-    EXPECT_EQ(unmarked, 1);
-    EXPECT_FALSE(testing::paintOf(*search)->report().empty());
-}
-
 // No command sets a count above 8, but one would run past the eight moves of the table.
 TYPED_TEST(FloatAStar, ADirectionCountAbove8ExpandsLike8) {
     auto expanded = [](std::uint8_t directionCount) {
@@ -188,26 +148,21 @@ TYPED_TEST(FloatAStar, ADirectionCountAbove8ExpandsLike8) {
     EXPECT_EQ(expanded(255), eight);
 }
 
-TYPED_TEST(FloatAStar, PaintWithoutAFrameDrawsNothing) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 10));
-    AiAgent route;
-    auto search = std::make_unique<TypeParam>(*world, route);
-    RecordingDeviceContext dc;
-    search->paint(nullptr, dc);
-    EXPECT_TRUE(dc.entries().empty());
-}
-
 TEST(FloatHeuristic, EachMethodMeasuresTheOffsetToTheGoal) {
     struct Case {
-        std::uint16_t method;
+        DistanceMethod method;
         double expected;
     };
     // From (13, 6) to the goal (10, 10): dx 3, dy -4.
-    for (const Case c : {Case{kManhattan, 7.0}, Case{kDiagonal, 4.0}, Case{kPythagoras, 5.0},
-                         Case{kSimplePythagoras, 25.0}, Case{4, 0.0}}) {
-        EXPECT_EQ(distanceEstimate(cellIndex(13, 6), 10, 10, c.method), c.expected) << c.method;
+    for (const Case c :
+         {Case{DistanceMethod::kManhattan, 7.0}, Case{DistanceMethod::kDiagonal, 4.0},
+          Case{DistanceMethod::kPythagoras, 5.0}, Case{DistanceMethod::kSimplePythagoras, 25.0},
+          Case{kNoDistanceMethod, 0.0}}) {
+        EXPECT_EQ(distanceEstimate(cellIndex(13, 6), 10, 10, c.method), c.expected)
+            << static_cast<int>(c.method);
     }
-    EXPECT_EQ(distanceEstimate(cellIndex(11, 11), 10, 10, kPythagoras), std::sqrt(2.0));
+    EXPECT_EQ(distanceEstimate(cellIndex(11, 11), 10, 10, DistanceMethod::kPythagoras),
+              std::sqrt(2.0));
 }
 
 // The list searches drop their marks with every terrain copy, as Draw Mode strokes make in

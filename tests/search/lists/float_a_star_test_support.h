@@ -1,13 +1,12 @@
-// Helpers for the float A* search tests: worlds built in code, running a search to its end,
-// and what a paint draws (the right-aligned report, the captions, panel pixels).
+// Helpers for the float A* search tests: worlds built in code and running a search to its
+// end.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "platform/pixel_frame.h"
-#include "platform/recording_device_context.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
 #include "world/world.h"
@@ -53,9 +52,7 @@ inline std::unique_ptr<World> moveCostWorld(std::uint8_t costByTerrain, float un
     return world;
 }
 
-// One paint into a frame large enough for every panel, its calls recorded.
-template <class Search> std::unique_ptr<search_test_support::Painted> paintOf(Search& search) {
-    return search_test_support::paintOf(search, 800, 560);
-}
+// The typed suite of the three float A* searches.
+template <class Search> class FloatAStar : public ::testing::Test {};
 
 } // namespace wayscout::testing

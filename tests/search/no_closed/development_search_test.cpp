@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "no_closed_heap_test_support.h"
-#include "platform/recording_device_context.h"
 #include "search/no_closed/a_star_heap_integer_no_closed.h"
 #include "tests/case_name.h"
 
@@ -123,28 +122,6 @@ TEST(DevelopmentSearch, FullHeapDropsNewcomers) {
     }
 }
 
-TEST(DevelopmentSearch, ReportBeforeTheFirstStep) {
-    auto world = openWorld(cellIndex(5, 2), cellIndex(9, 5));
-    world->uniformCost = 16.0f;
-    world->diagonalCost = kDiagonalCost14;
-    AiAgent record;
-    DevelopmentSearch search(*world, record);
-    PixelFrame frame(800, 600);
-    RecordingDeviceContext dc(&frame);
-    search.paint(&frame, dc);
-    const auto texts = dc.texts();
-    ASSERT_EQ(texts.size(), 6u);
-    EXPECT_EQ(texts[0].text, "-- Development --\n"
-                             "f 154 ... 154\ng 0 ... 1\nh 154 ... 154\n\n"
-                             "struct size 90112 bytes\n(heap 24576 B)\n(world 65536 B)\n"
-                             "[used heap 6 B]\nMAX world 65536\n\n"
-                             "Best Node  517\nf 154\ng 0\nh 154\n\n"
-                             "path found? Not yet...\nlength= 0\n");
-    EXPECT_EQ(texts[0].align, TextAlign::Right);
-    EXPECT_EQ(texts[1].text, "shortest path w/terrain");
-    EXPECT_EQ(texts[5].text, "routes");
-}
-
 TEST(DevelopmentSearch, SearchesLikeTheHeapIntegerSearchWhateverTheDistanceMethod) {
     auto world = openWorld(cellIndex(20, 40), cellIndex(60, 30));
     world->fillRect(40, 10, 42, 60, kWall);
@@ -153,7 +130,7 @@ TEST(DevelopmentSearch, SearchesLikeTheHeapIntegerSearchWhateverTheDistanceMetho
     world->uniformCost = 16.0f;
     AiAgent heapIntegerRecord;
     AStarHeapIntegerNoClosed heapInteger(*world, heapIntegerRecord);
-    world->distanceMethod = 2; // Pythagoras
+    world->distanceMethod = DistanceMethod::kPythagoras;
     AiAgent developmentRecord;
     DevelopmentSearch development(*world, developmentRecord);
     heapInteger.step();

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/perf_counter.h"
+#include "search/no_closed/a_star_heap_integer_no_closed.h"
 #include "search/no_closed/no_closed_heap_search.h"
 #include "world/world.h"
 
@@ -128,6 +129,22 @@ public:
 private:
     static std::int64_t read() { return now_ += kStep; }
     static inline std::int64_t now_ = 0;
+};
+
+// A v4 search over its own world and record.
+struct Search {
+    std::unique_ptr<World> world;
+    AiAgent record;
+    std::unique_ptr<AStarHeapIntegerNoClosed> search;
+
+    explicit Search(std::unique_ptr<World> w) : world(std::move(w)) {
+        search = std::make_unique<AStarHeapIntegerNoClosed>(*world, record);
+    }
+    void runToEnd() {
+        for (int guard = 0; guard < 100000 && !search->isFound() && !search->isNoPath(); ++guard) {
+            search->step();
+        }
+    }
 };
 
 } // namespace wayscout::testing_support

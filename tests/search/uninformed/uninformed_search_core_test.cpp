@@ -5,7 +5,6 @@
 #include <type_traits>
 
 #include "platform/perf_counter.h"
-#include "platform/recording_device_context.h"
 #include "search/uninformed/breadth_first_search.h"
 #include "search/uninformed/depth_first_search.h"
 #include "search/uninformed/dijkstra_search.h"
@@ -206,38 +205,6 @@ TYPED_TEST(UninformedSearchContract, DeclaresTheDirectionsOption) {
     const int costs = std::is_same_v<TypeParam, DijkstraSearch> ? 1 : 0;
     EXPECT_EQ(world->uniformCostApplies, costs);
     EXPECT_EQ(world->terrainCostApplies, costs);
-}
-
-TYPED_TEST(UninformedSearchContract, PaintsNothingWithoutPixels) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), 8);
-    AiAgent agent;
-    auto search = std::make_unique<TypeParam>(*world, agent);
-    RecordingDeviceContext dc;
-    search->paint(nullptr, dc);
-    PixelFrame empty(0, 0);
-    search->paint(&empty, dc);
-    EXPECT_TRUE(dc.entries().empty());
-}
-
-TYPED_TEST(UninformedSearchContract, PaintStartsWithTheSchemeBackground) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), 8);
-    world->colourScheme = 3; // paper
-    AiAgent agent;
-    auto search = std::make_unique<TypeParam>(*world, agent);
-    PixelFrame frame(testing::kFrameWidth, testing::kFrameHeight);
-    RecordingDeviceContext dc(&frame);
-    search->paint(&frame, dc);
-    ASSERT_GE(dc.entries().size(), 4u);
-    EXPECT_EQ(dc.entries()[0].call, RecordingDeviceContext::Call::FillRect);
-    EXPECT_EQ(dc.entries()[0].colour, 0x00C0FFFFu);
-    EXPECT_EQ(dc.entries()[1].colour, 0x00C0FFFFu);
-    EXPECT_EQ(dc.entries()[2].colour, 0x00303030u);
-    const auto texts = dc.texts();
-    ASSERT_FALSE(texts.empty());
-    EXPECT_EQ(texts[0].align, TextAlign::Right);
-    EXPECT_EQ(texts[0].rect, (Rect{0, 0, testing::kFrameWidth, testing::kFrameHeight}));
-    // Outside every panel the background stays: paper is red 255, green 255, blue 192.
-    EXPECT_EQ(frame.pixel(779, 100) & 0xFFFFFFu, 0xFFFFC0u);
 }
 
 } // namespace

@@ -1,15 +1,11 @@
 // Small helpers for the breadth-first, depth-first and Dijkstra tests: an open map with border
-// walls, running a search to its end, reading a route's moves, the report and a panel's pixels.
+// walls, running a search to its end and reading a route's moves.
 #pragma once
 
 #include <memory>
-#include <string>
 #include <vector>
 
-#include "platform/pixel_frame.h"
-#include "platform/recording_device_context.h"
 #include "search/common/ai_agent.h"
-#include "search/common/panel_painter.h"
 #include "world/world.h"
 
 #include "tests/search/common/search_test_support.h"
@@ -42,26 +38,5 @@ inline CellIndex followRoute(CellIndex from, const std::vector<int>& moves) {
     }
     return from;
 }
-
-// The pixel of cell (x, y) in a panel, without the unused fourth byte.
-inline std::uint32_t panelPixel(const PixelFrame& frame, PanelSlot slot, int x, int y) {
-    return frame.pixel(slot.left + x, slot.top + y) & 0xFFFFFFu;
-}
-
-// The statistics text, the first text a search's paint draws.
-template <class Search>
-std::string reportOf(Search& search, PixelFrame& frame, RecordingDeviceContext& dc) {
-    search.paint(&frame, dc);
-    return dc.texts().at(0).text;
-}
-
-template <class Search> std::string reportOf(Search& search, PixelFrame& frame) {
-    RecordingDeviceContext dc(&frame);
-    return reportOf(search, frame, dc);
-}
-
-// Large enough for all six panels and the bottom captions.
-inline constexpr int kFrameWidth = 780;
-inline constexpr int kFrameHeight = 560;
 
 } // namespace wayscout::testing

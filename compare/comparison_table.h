@@ -1,0 +1,27 @@
+// The comparison's report for people (an aligned table with the goals under it) and for
+// scripts (CSV, one line per solver). JSON is written by the runner's bench subcommand
+// with the runner's own JSON writer.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <string_view>
+
+#include "compare/comparison.h"
+
+namespace wayscout::compare {
+
+// "exact", or the disagreements with the reference, as "3 longer, 1 missed".
+std::string agreementText(const SolverRow& row);
+
+// "4 directions, every move costs 1, Manhattan" and the like.
+std::string settingText(const ComparisonReport& report);
+
+double microsecondsPerSearch(std::int64_t totalNanos, int problemCount);
+
+void printComparisonTable(std::ostream& out, const ComparisonReport& report,
+                          std::string_view mapName);
+void printComparisonCsv(std::ostream& out, const ComparisonReport& report,
+                        std::string_view mapName);
+
+} // namespace wayscout::compare

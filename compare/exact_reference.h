@@ -1,0 +1,121 @@
+// The exact least cost of a problem under given move rules, against which every answer is
+// judged (the runner's scenario runs and the side-by-side comparison alike): a plain Dijkstra
+// of its own, kept apart from the searches it checks (no heuristic, no closed set, its own
+// queue discipline and move table, nothing of search/), so a fault shared with one of them is
+// unlikely. Every cell but a wall is passable; terrain costs play no part.
+//
+// Lengths are carried as counts of straight and diagonal moves and costed by one formula, so
+// two answers that agree on a path's moves agree on its cost to the last bit.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <numbers>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "world/world.h"
+
+namespace wayscout::compare {
+
+// How a path may move: a straight move costs 1, a diagonal diagonalCost. Where corners may not
+// be cut, a diagonal needs both cells beside it passable.
+struct MoveRules {
+    int directionCount = 4; // 4: up, right, down, left; 8: the diagonals too
+    double diagonalCost = 1.4;
+    bool cornerCutting = true; // as the workbench's searches move
+};
+
+// The grid benchmarks' rules, under which their published optimal lengths hold.
+inline constexpr MoveRules kBenchmarkRules{8, std::numbers::sqrt2, false};
+
+// The moves of a path, counted by kind; its cost at a diagonal cost follows from the counts.
+struct PathLength {
+    int straightMoves = 0;
+    int diagonalMoves = 0;
+
+    int moves() const { return straightMoves + diagonalMoves; }
+    double cost(double diagonalCost) const { return straightMoves + diagonalMoves * diagonalCost; }
+};
+
+// The least cost between two cells on an open map: octile for 8 directions (the diagonal part
+// at its cost), Manhattan for 4, so admissible and consistent while a diagonal costs between 1
+// and 2. Inline, as a user's own heuristic would be: the peers call it for every cell they reach.
+inline double distance(CellIndex from, CellIndex to, const MoveRules& rules) {
+    const int dx = std::abs(cellX(from) - cellX(to));
+    const int dy = std::abs(cellY(from) - cellY(to));
+    if (rules.directionCount != 8) {
+        return dx + dy;
+    }
+    const int diagonal = std::min(dx, dy);
+    return (std::max(dx, dy) - diagonal) + diagonal * rules.diagonalCost;
+}
+
+enum class PathFault : std::uint8_t {
+    NoCells,     // the path is empty
+    WrongStart,  // its first cell is not the start
+    StartOnWall, // the start is a wall
+    NotAStep,    // the next cell is no neighbour: a jump, a wrap round a row, standing still
+    Diagonal,    // a diagonal move where only 4 directions are allowed
+    OntoWall,    // a move onto a wall
+    CutsCorner,  // a diagonal past a wall beside it where corners may not be cut
+    WrongGoal,   // its last cell is not the goal
+};
+
+struct FailingMove {
+    std::size_t cell = 0; // the index of the cell where the path fails (a move's target)
+    PathFault fault = PathFault::NoCells;
+};
+
+struct PathCheck {
+    PathLength length;                  // every move counted, whether allowed or not
+    std::optional<FailingMove> failure; // the first; nothing: a path of the problem
+
+    bool valid() const { return !failure; }
+    // The length of a path of the problem; nothing for any other.
+    std::optional<PathLength> validLength() const {
+        return failure ? std::nullopt : std::optional<PathLength>(length);
+    }
+};
+
+class ExactReference {
+public:
+    // The walls are copied: later changes to the World are not seen.
+    ExactReference(const World& world, MoveRules rules);
+
+    const MoveRules& rules() const { return rules_; }
+    bool isWall(CellIndex cell) const { return walls_[cell] != 0; }
+
+    // The cheapest path's move counts; nothing when the goal cannot be reached, a wall at
+    // either end included.
+    std::optional<PathLength> leastCost(CellIndex start, CellIndex goal);
+
+    // A path given as its cells, start and goal included.
+    PathCheck check(std::span<const CellIndex> cells, CellIndex start, CellIndex goal) const;
+
+private:
+    // Why the move by (dx, dy) from the passable cell (x, y) is not allowed; nothing if it is.
+    std::optional<PathFault> moveFault(int x, int y, int dx, int dy) const;
+    bool passable(int x, int y) const;
+
+    struct Label {
+        double cost;
+        CellIndex cell;
+        bool operator>(const Label& other) const { return cost > other.cost; }
+    };
+
+    MoveRules rules_;
+    std::array<std::uint8_t, kCellCount> walls_{};
+    // Per cell, valid only where reached_ holds the current search's mark.
+    std::vector<double> cost_;
+    std::vector<PathLength> counts_;
+    std::vector<std::uint32_t> reached_;
+    std::uint32_t mark_ = 0;
+    std::vector<Label> queue_;
+};
+
+} // namespace wayscout::compare
