@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -42,7 +43,10 @@ RunningChild::RunningChild(const std::function<std::string()>& body) {
 }
 
 RunningChild::~RunningChild() {
+    // A child the test left without waiting for (a failed assertion) may be stopped: it is
+    // ended rather than waited for.
     if (pid_ > 0) {
+        kill(pid_, SIGKILL);
         wait();
     }
 }

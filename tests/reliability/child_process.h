@@ -27,7 +27,7 @@ public:
     RunningChild& operator=(const RunningChild&) = delete;
 
     pid_t pid() const { return pid_; }
-    // Waits for the child to end; once only.
+    // Waits for the child to end; once only. A child not waited for is killed.
     ChildOutcome wait();
 
 private:
