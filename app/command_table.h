@@ -9,6 +9,7 @@
 #include <span>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "app/key_stroke.h"
 
 namespace wayscout {
@@ -29,7 +30,7 @@ struct CommandEntry {
     enum class Kind : std::uint8_t { Popup, EndPopup, Item, Separator, KeyOnly };
 
     Kind kind = Kind::Item;
-    int id = 0;
+    CommandId id{};
     const char* label = "";
     bool grayed = false;    // grayed in the menu resource; nothing ever enables it
     bool checkable = false; // the status line may give it a check mark
@@ -43,14 +44,14 @@ struct CommandEntry {
 std::span<const CommandEntry> commandTable();
 
 // The Item or KeyOnly entry carrying id, or null.
-const CommandEntry* findCommand(int id);
+const CommandEntry* findCommand(CommandId id);
 
 // The menu's exclusive choices, each as its items' ids in menu order: within one popup, the
 // checkable items that run the same action with different values (the algorithm, the
 // directions, the distance method, each cost, the frame rate, the budget, the colour
 // scheme). "&Auto" runs an action of its own and stays a check item of its own, since its
 // mark may stand beside the mark of the median value it equals.
-std::vector<std::vector<int>> exclusiveChoices();
+std::vector<std::vector<CommandId>> exclusiveChoices();
 
 // The entry whose accelerator the stroke presses, or null. Virtual-key accelerators are
 // tried before character accelerators, as a key's own binding wins over the character it

@@ -34,7 +34,7 @@ std::optional<std::string> askMapFileName(Workbench& bench, FileDialogKind kind,
 } // namespace
 
 void selectAlgorithmCommand(Workbench& bench, const CommandArgument& argument) {
-    bench.host().selectAlgorithm(argument.number);
+    bench.host().selectAlgorithm(static_cast<AlgorithmId>(argument.number));
     bench.repath();
 }
 

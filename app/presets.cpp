@@ -1,9 +1,9 @@
 // The preset table in menu order, and the one routine that runs a preset.
 #include "app/presets.h"
 
+#include "app/command_ids.h"
 #include "app/commands.h"
 #include "app/workbench.h"
-#include "display/command_ids.h"
 #include "host/search_host.h"
 #include "world/map_generators.h"
 #include "world/map_locator.h"
@@ -18,7 +18,7 @@ using Placement = Preset::Placement;
 using GameModeTime = Preset::GameModeTime;
 
 // A random start and goal on a random map, costs by terrain.
-constexpr Preset randomPlaces(int id, bool gameMode) {
+constexpr Preset randomPlaces(CommandId id, bool gameMode) {
     return Preset{.id = id,
                   .gameMode = gameMode,
                   .placement = Placement::Random,
@@ -27,7 +27,7 @@ constexpr Preset randomPlaces(int id, bool gameMode) {
 }
 
 const Preset kPresets[] = {
-    Preset{.id = cmd::kPresetF12,
+    Preset{.id = CommandId::PresetF12,
            .placement = Placement::Fixed,
            .start = {10, 10},
            .goal = {190, 190},
@@ -36,7 +36,7 @@ const Preset kPresets[] = {
            .costByTerrain = 1,
            .diagonalCost = 1.0f,
            .mapFile = "mars200x200.tga"},
-    Preset{.id = cmd::kPresetF11,
+    Preset{.id = CommandId::PresetF11,
            .placement = Placement::Fixed,
            .start = {10, 10},
            .goal = {177, 138},
@@ -45,7 +45,7 @@ const Preset kPresets[] = {
            .iterationsPerStep = 1000,
            .costByTerrain = 1,
            .mapFile = "mars.tga"},
-    Preset{.id = cmd::kPresetF10,
+    Preset{.id = CommandId::PresetF10,
            .placement = Placement::Fixed,
            .start = {10, 10},
            .goal = {236, 236},
@@ -53,63 +53,63 @@ const Preset kPresets[] = {
            .directionCount = 4,
            .costByTerrain = 1,
            .mapFile = "mars.tga"},
-    Preset{.id = cmd::kPresetF9,
+    Preset{.id = CommandId::PresetF9,
            .placement = Placement::Fixed,
            .start = {128, 32},
            .goal = {128, 224},
            .distanceMethod = 0,
            .directionCount = 8,
            .generator = "comp.ai.games straight line"},
-    Preset{.id = cmd::kPresetF8,
+    Preset{.id = CommandId::PresetF8,
            .placement = Placement::Fixed,
            .start = {10, 10},
            .goal = {246, 246},
            .directionCount = 8,
            .generator = "Box on Box"},
-    Preset{.id = cmd::kPresetF7,
+    Preset{.id = CommandId::PresetF7,
            .placement = Placement::Fixed,
            .start = {10, 10},
            .goal = {236, 236},
            .costByTerrain = 1,
            .generator = "Pipe Maze"},
-    Preset{.id = cmd::kPresetF6,
+    Preset{.id = CommandId::PresetF6,
            .placement = Placement::Fixed,
            .start = {10, 10},
            .goal = {246, 246},
            .distanceMethod = 0,
            .directionCount = 8,
            .mapFile = "clutter.tga"},
-    Preset{.id = cmd::kPresetF5,
+    Preset{.id = CommandId::PresetF5,
            .placement = Placement::Fixed,
            .start = {10, 10},
            .goal = {236, 236},
            .costByTerrain = 1,
            .generator = "Random"},
-    Preset{.id = cmd::kPresetF4,
+    Preset{.id = CommandId::PresetF4,
            .placement = Placement::Fixed,
            .start = {2, 2},
            .goal = {254, 254},
            .directionCount = 8,
            .generator = "Clear Path"},
-    Preset{.id = cmd::kPresetF3,
+    Preset{.id = CommandId::PresetF3,
            .placement = Placement::Fixed,
            .start = {254, 2},
            .goal = {2, 254},
            .directionCount = 8,
            .generator = "Clear Path"},
-    Preset{.id = cmd::kPresetF2,
+    Preset{.id = CommandId::PresetF2,
            .placement = Placement::Fixed,
            .start = {2, 128},
            .goal = {254, 128},
            .directionCount = 8,
            .generator = "Clear Path"},
-    Preset{.id = cmd::kPresetF1,
+    Preset{.id = CommandId::PresetF1,
            .placement = Placement::Fixed,
            .start = {10, 10},
            .goal = {11, 10},
            .directionCount = 8,
            .generator = "Clear Path"},
-    Preset{.id = cmd::kPresetAltF12,
+    Preset{.id = CommandId::PresetAltF12,
            .placement = Placement::Fixed,
            .start = {10, 10},
            .goal = {190, 190},
@@ -118,52 +118,52 @@ const Preset kPresets[] = {
            .costByTerrain = 1,
            .diagonalCost = kDiagonalCost14,
            .mapFile = "mars200x200.tga"},
-    Preset{.id = cmd::kPresetAltF11,
+    Preset{.id = CommandId::PresetAltF11,
            .placement = Placement::Fixed,
            .start = {10, 2},
            .goal = {244, 252},
            .directionCount = 8,
            .mapFile = "square_maze.tga"},
-    Preset{.id = cmd::kPresetAltF10,
+    Preset{.id = CommandId::PresetAltF10,
            .placement = Placement::Fixed,
            .start = {2, 30},
            .goal = {240, 224},
            .directionCount = 8,
            .mapFile = "unicursal_maze.tga"},
-    Preset{.id = cmd::kPresetAltF9,
+    Preset{.id = CommandId::PresetAltF9,
            .placement = Placement::Fixed,
            .start = {4, 4},
            .goal = {240, 250},
            .directionCount = 8,
            .mapFile = "hex_maze.tga"},
-    Preset{.id = cmd::kPresetAltF8,
+    Preset{.id = CommandId::PresetAltF8,
            .placement = Placement::Fixed,
            .start = {128, 252},
            .goal = {128, 138},
            .directionCount = 8,
            .mapFile = "labyrinth.tga"},
-    Preset{.id = cmd::kPresetAltF7,
+    Preset{.id = CommandId::PresetAltF7,
            .placement = Placement::Fixed,
            .start = {252, 72},
            .goal = {128, 128},
            .directionCount = 8,
            .mapFile = "circle_maze.tga"},
-    randomPlaces(cmd::kPresetAltF5, false),
-    Preset{.id = cmd::kPresetAltF1,
+    randomPlaces(CommandId::PresetAltF5, false),
+    Preset{.id = CommandId::PresetAltF1,
            .placement = Placement::Fixed,
            .start = {3, 3},
            .goal = {211, 236},
            .directionCount = 4,
            .generator = "Gates"},
     // Game Mode goes on only once the map is loaded.
-    Preset{.id = cmd::kPresetCtrlF12,
+    Preset{.id = CommandId::PresetCtrlF12,
            .gameMode = true,
            .gameModeTime = GameModeTime::AfterMap,
            .distanceMethod = 0,
            .directionCount = 8,
            .costByTerrain = 1,
            .mapFile = "clutter.tga"},
-    randomPlaces(cmd::kPresetCtrlF5, true),
+    randomPlaces(CommandId::PresetCtrlF5, true),
 };
 
 // A row or column of a random start or goal: 0..254, the border row 0 included.
@@ -218,7 +218,7 @@ std::span<const Preset> presets() {
     return kPresets;
 }
 
-const Preset* findPreset(int id) {
+const Preset* findPreset(CommandId id) {
     for (const Preset& preset : kPresets) {
         if (preset.id == id) {
             return &preset;
@@ -240,7 +240,7 @@ void runPreset(Workbench& bench, const Preset& preset) {
 }
 
 void presetCommand(Workbench& bench, const CommandArgument& argument) {
-    if (const Preset* preset = findPreset(argument.number)) {
+    if (const Preset* preset = findPreset(static_cast<CommandId>(argument.number))) {
         runPreset(bench, *preset);
     }
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 
+#include "app/command_ids.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -23,7 +24,7 @@ struct Preset {
     enum class Placement { Keep, Fixed, Random };
     enum class GameModeTime { BeforeFields, AfterMap };
 
-    int id = 0;
+    CommandId id{};
     bool gameMode = false;
     GameModeTime gameModeTime = GameModeTime::BeforeFields;
     Placement placement = Placement::Keep;
@@ -39,7 +40,7 @@ struct Preset {
 };
 
 std::span<const Preset> presets();
-const Preset* findPreset(int id);
+const Preset* findPreset(CommandId id);
 void runPreset(Workbench& bench, const Preset& preset);
 
 } // namespace wayscout

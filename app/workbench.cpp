@@ -67,7 +67,7 @@ void Workbench::composeFrame(PixelFrame& frame, DeviceContext& dc) {
     wayscout::composeFrame(frame, dc, *world_, *host_, flags, brush);
 }
 
-void Workbench::command(int id) {
+void Workbench::command(CommandId id) {
     if (const CommandEntry* entry = findCommand(id)) {
         run(*entry);
     }
@@ -88,7 +88,7 @@ bool Workbench::keyPressed(const KeyStroke& stroke) {
     return true;
 }
 
-bool Workbench::isEnabled(int id) const {
+bool Workbench::isEnabled(CommandId id) const {
     const CommandEntry* entry = findCommand(id);
     return entry == nullptr || isEnabled(*entry);
 }
@@ -103,7 +103,7 @@ void Workbench::run(const CommandEntry& entry) {
     }
 }
 
-void Workbench::setMenuEnabled(int id, bool enabled) {
+void Workbench::setMenuEnabled(CommandId id, bool enabled) {
     const CommandEntry* entry = findCommand(id);
     if (entry != nullptr) {
         statusEnabled_[rowOf(*entry)] = enabled;

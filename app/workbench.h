@@ -14,7 +14,7 @@
 #include "app/mouse_input.h"
 #include "app/shell_platform.h"
 #include "app/shell_state.h"
-#include "display/status_line.h"
+#include "app/status_line.h"
 
 namespace wayscout {
 
@@ -49,7 +49,7 @@ public:
     void composeFrame(PixelFrame& frame, DeviceContext& dc);
 
     // A command id from the menu; ids without a handler change nothing.
-    void command(int id);
+    void command(CommandId id);
     // Whether the stroke is one of the table's keys, which the window then hands to
     // keyPressed rather than to a menu mnemonic. It runs nothing.
     bool handlesKey(const KeyStroke& stroke) const;
@@ -59,9 +59,9 @@ public:
     bool keyPressed(const KeyStroke& stroke);
     // Whether the menu item of id may be chosen: not grayed in the resource and not grayed
     // by the last status applied. Ids without a menu item are always enabled.
-    bool isEnabled(int id) const;
+    bool isEnabled(CommandId id) const;
     // What the last status set; an accelerator of a grayed item sends nothing.
-    void setMenuEnabled(int id, bool enabled);
+    void setMenuEnabled(CommandId id, bool enabled);
 
     // Mouse input in client pixels, as the window reports it; a coordinate outside the
     // client area (negative while a button is held) wraps to 16 bits and hits nothing.

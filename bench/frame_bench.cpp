@@ -18,8 +18,6 @@ namespace {
 
 using namespace wayscout;
 
-constexpr AlgorithmId kAStarHeap = 4;
-
 struct FinishedSearch {
     World world;
     RandomSequence random;
@@ -31,7 +29,7 @@ struct FinishedSearch {
         makeRandomTerrain(world, random);
         world.iterationsPerStep = 65536;
         host = std::make_unique<SearchHost>(world, random);
-        host->selectAlgorithm(kAStarHeap);
+        host->selectAlgorithm(AlgorithmId::AStarHeap);
         while (!host->isFinished()) {
             host->step();
         }

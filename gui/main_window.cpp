@@ -62,7 +62,7 @@ MainWindow::MainWindow() {
     initWorkbenchResources();
     bench_ = std::make_unique<Workbench>(*this);
     menuBar()->setNativeMenuBar(false);
-    menu_ = new MenuActions(*menuBar(), [this](int id) { bench_->command(id); });
+    menu_ = new MenuActions(*menuBar(), [this](CommandId id) { bench_->command(id); });
     canvas_ = new WorkbenchCanvas(
         *bench_, [this](const StatusLine& status) { applyStatus(status); }, this);
     setCentralWidget(canvas_);

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "app/shell_platform.h"
-#include "display/status_line.h"
+#include "app/status_line.h"
 
 class QSoundEffect;
 

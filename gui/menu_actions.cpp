@@ -8,7 +8,7 @@
 
 namespace wayscout {
 
-MenuActions::MenuActions(QMenuBar& menuBar, std::function<void(int)> onCommand)
+MenuActions::MenuActions(QMenuBar& menuBar, std::function<void(CommandId)> onCommand)
     : QObject(&menuBar), onCommand_(std::move(onCommand)) {
     using Kind = CommandEntry::Kind;
     std::vector<QMenu*> open;
@@ -26,10 +26,10 @@ MenuActions::MenuActions(QMenuBar& menuBar, std::function<void(int)> onCommand)
             break;
         case Kind::Item: {
             QAction* action = open.back()->addAction(QString::fromUtf8(entry.label));
-            action->setData(entry.id);
+            action->setData(commandNumber(entry.id));
             action->setCheckable(entry.checkable);
             action->setEnabled(!entry.grayed);
-            const int id = entry.id;
+            const CommandId id = entry.id;
             connect(action, &QAction::triggered, this, [this, action, id] {
                 restoreStatusMarks(*action);
                 onCommand_(id);
@@ -45,11 +45,11 @@ MenuActions::MenuActions(QMenuBar& menuBar, std::function<void(int)> onCommand)
 }
 
 void MenuActions::groupExclusiveChoices() {
-    for (const std::vector<int>& ids : exclusiveChoices()) {
+    for (const std::vector<CommandId>& ids : exclusiveChoices()) {
         auto* group = new QActionGroup(this);
         // Exclusive, so the items are radio items, yet the status may leave all unmarked.
         group->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);
-        for (int id : ids) {
+        for (CommandId id : ids) {
             group->addAction(action(id));
         }
     }
@@ -67,7 +67,7 @@ void MenuActions::restoreStatusMarks(QAction& chosen) {
     }
 }
 
-QAction* MenuActions::action(int id) const {
+QAction* MenuActions::action(CommandId id) const {
     const auto found = actions_.find(id);
     return found == actions_.end() ? nullptr : found->second;
 }

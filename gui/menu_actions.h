@@ -12,17 +12,17 @@
 #include <functional>
 #include <map>
 
-#include "display/status_line.h"
+#include "app/status_line.h"
 
 namespace wayscout {
 
 class MenuActions : public QObject {
 public:
-    MenuActions(QMenuBar& menuBar, std::function<void(int)> onCommand);
+    MenuActions(QMenuBar& menuBar, std::function<void(CommandId)> onCommand);
 
     // The action of a command id, or null for ids no menu item shows.
-    QAction* action(int id) const;
-    const std::map<int, QAction*>& actions() const { return actions_; }
+    QAction* action(CommandId id) const;
+    const std::map<CommandId, QAction*>& actions() const { return actions_; }
 
     void applyStatus(const std::vector<MenuItemState>& items);
 
@@ -31,8 +31,8 @@ private:
     // Puts back the marks the last status set, on the chosen action and on its group.
     void restoreStatusMarks(QAction& chosen);
 
-    std::function<void(int)> onCommand_;
-    std::map<int, QAction*> actions_;
+    std::function<void(CommandId)> onCommand_;
+    std::map<CommandId, QAction*> actions_;
     std::map<const QAction*, bool> statusChecked_;
 };
 

@@ -11,7 +11,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "display/status_line.h"
+#include "app/status_line.h"
 
 namespace wayscout {
 

@@ -9,19 +9,11 @@ SearchHost::SearchHost(World& world, RandomSequence& random) : world_(world) {
     createAgents(random);
     agentIndex_ = 0;
     // Each instance declares its options as it is built, so the World's option flags end
-    // up as the last one created left them; no selection chain runs here.
+    // up as the last one created (in catalogue order) left them; no selection chain runs here.
     AiAgent& first = agents_[0];
-    developmentSearch_ = std::make_unique<DevelopmentSearch>(world, first);
-    aStarHeapIntegerNoClosed_ = std::make_unique<AStarHeapIntegerNoClosed>(world, first);
-    aStarHeapInteger_ = std::make_unique<AStarHeapInteger>(world, first);
-    aStarHeap_ = std::make_unique<AStarHeap>(world, first);
-    aStarComplete_ = std::make_unique<AStarComplete>(world, first);
-    dijkstraSearch_ = std::make_unique<DijkstraSearch>(world, first);
-    aStarArray_ = std::make_unique<AStarArray>(world, first);
-    aStarLinkedList_ = std::make_unique<AStarLinkedList>(world, first);
-    breadthFirstSearch_ = std::make_unique<BreadthFirstSearch>(world, first);
-    bestFirstSearch_ = std::make_unique<BestFirstSearch>(world, first);
-    depthFirstSearch_ = std::make_unique<DepthFirstSearch>(world, first);
+    forEachCatalogSearch([this, &world, &first]<class Search>(const AlgorithmRow&) {
+        std::get<SearchInstance<Search>>(instances_) = std::make_unique<Search>(world, first);
+    });
     accumulatedTicks_ = 0;
     gameMode_ = false;
     routingView_ = false;
@@ -32,17 +24,7 @@ SearchHost::SearchHost(World& world, RandomSequence& random) : world_(world) {
 
 // Instances go in the order they were created.
 SearchHost::~SearchHost() {
-    developmentSearch_.reset();
-    aStarHeapIntegerNoClosed_.reset();
-    aStarHeapInteger_.reset();
-    aStarHeap_.reset();
-    aStarComplete_.reset();
-    dijkstraSearch_.reset();
-    aStarArray_.reset();
-    aStarLinkedList_.reset();
-    breadthFirstSearch_.reset();
-    bestFirstSearch_.reset();
-    depthFirstSearch_.reset();
+    std::apply([](auto&... instance) { (instance.reset(), ...); }, instances_);
 }
 
 void SearchHost::createAgents(RandomSequence& random) {

@@ -1,34 +1,25 @@
 // The single owner of the search instances and of the 501 agent records, and the only way
-// the shell reaches a search: every operation forwards to the selected instance through
-// one switch on the algorithm id, so variation between searches stays a plain dispatch
-// and an id no instance answers makes every operation a no-operation. Beside forwarding,
-// the host decides when a run counts as finished, advances Game Mode from agent to agent
-// and keeps the tick total the title bar shows.
+// the shell reaches a search: every operation forwards to the selected instance, the one at
+// the algorithm id's place in the catalogue, so variation between searches stays a plain
+// dispatch and an id no instance answers makes every operation a no-operation. Beside
+// forwarding, the host decides when a run counts as finished, advances Game Mode from agent to
+// agent and keeps the tick total the title bar shows.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
-#include "host/algorithm_id.h"
+#include "host/algorithm_catalog.h"
 #include "platform/device_context.h"
 #include "platform/pixel_frame.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
 #include "search/common/search_contract.h"
-#include "search/heap/a_star_heap.h"
-#include "search/heap/a_star_heap_integer.h"
-#include "search/heap/best_first_search.h"
-#include "search/lists/a_star_array.h"
-#include "search/lists/a_star_complete.h"
-#include "search/lists/a_star_linked_list.h"
-#include "search/no_closed/a_star_heap_integer_no_closed.h"
-#include "search/no_closed/development_search.h"
-#include "search/uninformed/breadth_first_search.h"
-#include "search/uninformed/depth_first_search.h"
-#include "search/uninformed/dijkstra_search.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
 
@@ -96,42 +87,27 @@ public:
 private:
     void createAgents(RandomSequence& random);
 
-    // The one switch: calls f with the instance that answers id and tells whether one did.
+    // The one dispatch: calls f with the instance at id's catalogue position and tells
+    // whether one was there.
     template <class Self, class F> static bool dispatch(Self& self, AlgorithmId id, F&& f) {
+        const std::optional<std::size_t> index = catalogIndex(id);
+        if (!index) {
+            return false;
+        }
         auto reach = [&f](auto& instance) {
             if constexpr (std::is_const_v<Self>) {
                 f(std::as_const(*instance));
             } else {
                 f(*instance);
             }
-            return true;
         };
-        switch (id) {
-        case 1:
-            return reach(self.developmentSearch_);
-        case 2:
-            return reach(self.aStarHeapIntegerNoClosed_);
-        case 3:
-            return reach(self.aStarHeapInteger_);
-        case 4:
-            return reach(self.aStarHeap_);
-        case 5:
-            return reach(self.aStarComplete_);
-        case 6:
-            return reach(self.aStarArray_);
-        case 7:
-            return reach(self.aStarLinkedList_);
-        case 8:
-            return reach(self.dijkstraSearch_);
-        case 9:
-            return reach(self.breadthFirstSearch_);
-        case 10:
-            return reach(self.bestFirstSearch_);
-        case 11:
-            return reach(self.depthFirstSearch_);
-        default:
-            return false;
-        }
+        std::apply(
+            [&](auto&... instance) {
+                std::size_t position = 0;
+                ((position++ == *index ? reach(instance) : void()), ...);
+            },
+            self.instances_);
+        return true;
     }
     template <class F> bool withSelected(F&& f) {
         return dispatch(*this, algorithmId_, std::forward<F>(f));
@@ -146,17 +122,7 @@ private:
     bool gameMode_ = false;
     bool routingView_ = false;
     World& world_;
-    SearchInstance<DevelopmentSearch> developmentSearch_;
-    SearchInstance<AStarHeapIntegerNoClosed> aStarHeapIntegerNoClosed_;
-    SearchInstance<AStarHeapInteger> aStarHeapInteger_;
-    SearchInstance<AStarHeap> aStarHeap_;
-    SearchInstance<AStarComplete> aStarComplete_;
-    SearchInstance<AStarLinkedList> aStarLinkedList_;
-    SearchInstance<AStarArray> aStarArray_;
-    SearchInstance<DijkstraSearch> dijkstraSearch_;
-    SearchInstance<BreadthFirstSearch> breadthFirstSearch_;
-    SearchInstance<BestFirstSearch> bestFirstSearch_;
-    SearchInstance<DepthFirstSearch> depthFirstSearch_;
+    CatalogSearches::TupleOf<SearchInstance> instances_;
     // Record 500 starts zeroed too: only a search started at agent index 500 writes it.
     std::array<AiAgent, kAgentRecordCount> agents_{};
     HostDirectionTable hostDirections_{};

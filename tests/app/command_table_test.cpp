@@ -7,12 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "app/command_table.h"
 #include "app/workbench.h"
 #include "built_in_map_directory.h"
-#include "display/command_ids.h"
 #include "host/search_host.h"
 #include "tests/app/workbench_fixture.h"
+#include "tests/command_id_output.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
@@ -47,7 +48,7 @@ TEST(CommandTable, TopLevelPopupsInMenuOrder) {
 }
 
 TEST(CommandTable, EveryCommandIdIsUnique) {
-    std::set<int> ids;
+    std::set<CommandId> ids;
     for (const CommandEntry& entry : commandTable()) {
         if (entry.kind == Kind::Item || entry.kind == Kind::KeyOnly) {
             EXPECT_TRUE(ids.insert(entry.id).second) << entry.id;
@@ -57,25 +58,28 @@ TEST(CommandTable, EveryCommandIdIsUnique) {
 
 // The menu draws these as radio items; every other checkable item keeps its own mark.
 TEST(CommandTable, TheExclusiveChoicesAreTheItemsThatSetOneValueEach) {
-    const std::vector<std::vector<int>> expected = {
-        {cmd::kAStarHeapIntegerNoClosed, cmd::kAStarHeapInteger, cmd::kAStarHeap,
-         cmd::kAStarLinkedList, cmd::kAStarArray, cmd::kDijkstra, cmd::kAStarComplete, cmd::kDStar,
-         cmd::kBestFirstSearch, cmd::kBreadthFirstSearch, cmd::kDepthFirstSearch,
-         cmd::kRandHandRule, cmd::kDevelopment},       // algorithm
-        {cmd::kFourDirections, cmd::kEightDirections}, // directions
-        {cmd::kManhattan, cmd::kDiagonalDistance, cmd::kPythagoras,
-         cmd::kSimplePythagoras}, // distance method
-        {cmd::kUniformCost16, cmd::kUniformCost8, cmd::kUniformCost4, cmd::kUniformCost2,
-         cmd::kUniformCost1, cmd::kUniformCostHalf, cmd::kUniformCostQuarter,
-         cmd::kUniformCostEighth, cmd::kUniformCost0},              // uniform cost
-        {cmd::kMedianCost1, cmd::kMedianCost8, cmd::kMedianCost16}, // median cost, not Auto
-        {cmd::kDiagonalCostOne, cmd::kDiagonalCostOnePointFour},    // diagonal cost
-        {cmd::kFrameRate60, cmd::kFrameRate30, cmd::kFrameRate10, cmd::kFrameRate1,
-         cmd::kTenSecondsPerFrame}, // frame rate
-        {cmd::kBudget1, cmd::kBudget10, cmd::kBudget100, cmd::kBudget1000, cmd::kBudget10000,
-         cmd::kBudgetEntireMap}, // budget
-        {cmd::kSchemeWhite, cmd::kSchemeBlack, cmd::kSchemeGray,
-         cmd::kSchemePaper}, // colour scheme
+    const std::vector<std::vector<CommandId>> expected = {
+        {CommandId::AStarHeapIntegerNoClosed, CommandId::AStarHeapInteger, CommandId::AStarHeap,
+         CommandId::AStarLinkedList, CommandId::AStarArray, CommandId::Dijkstra,
+         CommandId::AStarComplete, CommandId::DStar, CommandId::BestFirstSearch,
+         CommandId::BreadthFirstSearch, CommandId::DepthFirstSearch, CommandId::RandHandRule,
+         CommandId::Development},                                // algorithm
+        {CommandId::FourDirections, CommandId::EightDirections}, // directions
+        {CommandId::Manhattan, CommandId::DiagonalDistance, CommandId::Pythagoras,
+         CommandId::SimplePythagoras}, // distance method
+        {CommandId::UniformCost16, CommandId::UniformCost8, CommandId::UniformCost4,
+         CommandId::UniformCost2, CommandId::UniformCost1, CommandId::UniformCostHalf,
+         CommandId::UniformCostQuarter, CommandId::UniformCostEighth,
+         CommandId::UniformCost0}, // uniform cost
+        {CommandId::MedianCost1, CommandId::MedianCost8,
+         CommandId::MedianCost16},                                         // median cost, not Auto
+        {CommandId::DiagonalCostOne, CommandId::DiagonalCostOnePointFour}, // diagonal cost
+        {CommandId::FrameRate60, CommandId::FrameRate30, CommandId::FrameRate10,
+         CommandId::FrameRate1, CommandId::TenSecondsPerFrame}, // frame rate
+        {CommandId::Budget1, CommandId::Budget10, CommandId::Budget100, CommandId::Budget1000,
+         CommandId::Budget10000, CommandId::BudgetEntireMap}, // budget
+        {CommandId::SchemeWhite, CommandId::SchemeBlack, CommandId::SchemeGray,
+         CommandId::SchemePaper}, // colour scheme
     };
     EXPECT_EQ(exclusiveChoices(), expected);
 }
@@ -156,7 +160,7 @@ std::vector<std::string> menuLines() {
             lines.push_back("-");
             break;
         case Kind::Item:
-            lines.push_back(std::to_string(entry.id) + " " + entry.label +
+            lines.push_back(std::to_string(commandNumber(entry.id)) + " " + entry.label +
                             (entry.grayed ? " (grayed)" : ""));
             break;
         case Kind::KeyOnly:
@@ -369,29 +373,29 @@ TEST(CommandTable, MenuHoldsEveryItemInOrder) {
 
 TEST(CommandTable, LabelsAreExact) {
     struct Case {
-        int id;
+        CommandId id;
         const char* label;
     };
     const Case cases[] = {
-        {cmd::kExit, "E&xit\tESC"},
-        {cmd::kAStarHeapIntegerNoClosed, "A* Heap, Integer, No closed (v4)\tA"},
-        {cmd::kDevelopment, "De&velopment (work on new algs here)\tX"},
-        {cmd::kManhattan,
+        {CommandId::Exit, "E&xit\tESC"},
+        {CommandId::AStarHeapIntegerNoClosed, "A* Heap, Integer, No closed (v4)\tA"},
+        {CommandId::Development, "De&velopment (work on new algs here)\tX"},
+        {CommandId::Manhattan,
          "&Manhattan\tM\t   abs(x2-x1) + abs(y2-y1), AKA Taxi Cab, Chessboard, etc. "
          "(4-point)"},
-        {cmd::kSimplePythagoras, "&Simple Pythagoras\t;\t  (x2-x1)^2 + (y2-y1)^2 "},
-        {cmd::kDiagonalCostOnePointFour, "1.&4\t."},
-        {cmd::kMedianCostAuto, "&Auto"},
-        {cmd::kGameMode, "&Game Mode\t`"},
-        {cmd::kPresearch, "Presearch\t'"},
-        {cmd::kZoom, "&Zoom (x2)\tINS or Z"},
-        {cmd::kPause, "P&ause/Resume\tPAUSE or SPACEBAR"},
-        {cmd::kPresetAltF12, "ALT-DEBUG12 - Mars 200x200 8d 1.4diag pythag\tALT-F12"},
-        {cmd::kPresetCtrlF5, "CTRL-DEBUG5 - Random map [MULTI-AI]\tCTRL-F5"},
-        {cmd::kMapClearPath, "Clear Path"},
-        {cmd::kMapManInTheMiddleLabyrinth, "Man in the Middle Labyrinth"},
-        {cmd::kTenSecondsPerFrame, "10 seconds per frame"},
-        {cmd::kAbout, "&About ..."},
+        {CommandId::SimplePythagoras, "&Simple Pythagoras\t;\t  (x2-x1)^2 + (y2-y1)^2 "},
+        {CommandId::DiagonalCostOnePointFour, "1.&4\t."},
+        {CommandId::MedianCostAuto, "&Auto"},
+        {CommandId::GameMode, "&Game Mode\t`"},
+        {CommandId::Presearch, "Presearch\t'"},
+        {CommandId::Zoom, "&Zoom (x2)\tINS or Z"},
+        {CommandId::Pause, "P&ause/Resume\tPAUSE or SPACEBAR"},
+        {CommandId::PresetAltF12, "ALT-DEBUG12 - Mars 200x200 8d 1.4diag pythag\tALT-F12"},
+        {CommandId::PresetCtrlF5, "CTRL-DEBUG5 - Random map [MULTI-AI]\tCTRL-F5"},
+        {CommandId::MapClearPath, "Clear Path"},
+        {CommandId::MapManInTheMiddleLabyrinth, "Man in the Middle Labyrinth"},
+        {CommandId::TenSecondsPerFrame, "10 seconds per frame"},
+        {CommandId::About, "&About ..."},
     };
     for (const Case& c : cases) {
         const CommandEntry* entry = findCommand(c.id);
@@ -431,66 +435,66 @@ TEST(CommandTable, KeysReachTheirCommands) {
     struct Case {
         const char* what;
         KeyStroke stroke;
-        int id; // 0: no accelerator
+        CommandId id; // CommandId{}: no accelerator
     };
     const Case cases[] = {
-        {"Esc", stroke(Key::Escape), cmd::kExit},
-        {"A", letter('A'), cmd::kAStarHeapIntegerNoClosed},
-        {"Shift+A", withShift(letter('A')), 0},
-        {"Ctrl+A", withCtrl(letter('A')), 0},
-        {"C (grayed item)", letter('C'), cmd::kAStarComplete},
-        {"F (no key bound)", letter('F'), 0},
-        {"Ctrl+F", withCtrl(letter('F')), cmd::kCtrlFKey},
-        {"4", letter('4'), cmd::kFourDirections},
-        {"keypad 4", keypad('4'), 0},
-        {";", typed(';'), cmd::kSimplePythagoras},
-        {",", typed(','), cmd::kDiagonalCostOne},
-        {".", typed('.'), cmd::kDiagonalCostOnePointFour},
-        {"keypad . types a '.'", keypad('.'), cmd::kDiagonalCostOnePointFour},
-        {"Tab", stroke(Key::Tab), cmd::kDrawMode},
-        {"Alt+O", withAlt(letter('O')), cmd::kOpenMap},
-        {"O", letter('O'), cmd::kAStarArray},
-        {"Alt+S", withAlt(letter('S')), 0},
-        {"Delete", stroke(Key::Delete), cmd::kMapClearPath},
-        {"F12", stroke(functionKey(12)), cmd::kPresetF12},
-        {"F1", stroke(Key::F1), cmd::kPresetF1},
-        {"Alt+F12", withAlt(stroke(functionKey(12))), cmd::kPresetAltF12},
-        {"Alt+F6", withAlt(stroke(functionKey(6))), 0},
-        {"Alt+F1", withAlt(stroke(Key::F1)), cmd::kPresetAltF1},
-        {"Ctrl+F12", withCtrl(stroke(functionKey(12))), cmd::kPresetCtrlF12},
-        {"Ctrl+F5", withCtrl(stroke(functionKey(5))), cmd::kPresetCtrlF5},
-        {"Ctrl+F1", withCtrl(stroke(Key::F1)), 0},
-        {"keypad -", keypad('-'), cmd::kBudget1},
-        {"main -", typed('-'), 0},
-        {"keypad /", keypad('/'), cmd::kBudget100},
-        {"main /", typed('/'), cmd::kPresearchView},
-        {"keypad *", keypad('*'), cmd::kBudget1000},
-        {"keypad +", keypad('+'), cmd::kBudgetEntireMap},
-        {"1", letter('1'), cmd::kSchemeWhite},
-        {"5", letter('5'), cmd::kSchemePaper},
-        {"Z", letter('Z'), cmd::kZoom},
-        {"Enter", stroke(Key::Enter), cmd::kRePath},
-        {"Backspace", stroke(Key::Backspace), cmd::kUpdateAndRePath},
-        {"Pause", stroke(Key::Pause), cmd::kPause},
-        {"Space", stroke(Key::Space), cmd::kPause},
-        {"`", typed('`'), cmd::kGameMode},
-        {"Insert", stroke(Key::Insert), cmd::kRoutingView},
-        {"keypad 0", keypad('0'), cmd::kRoutingView},
-        {"main 0", letter('0'), 0},
-        {"'", typed('\''), cmd::kPresearch},
-        {"Alt+/", typed('/', false, true), cmd::kAbout},
-        {"Alt+? (typed with Shift)", typed('?', true, true), cmd::kAbout},
-        {"? without Alt", typed('?', true), 0},
-        {"\\", typed('\\'), cmd::kBackslashKey},
-        {"PageUp", stroke(Key::PageUp), cmd::kPageUpKey},
-        {"PageDown", stroke(Key::PageDown), cmd::kPageDownKey},
-        {"R (grayed item)", letter('R'), cmd::kRandHandRule},
-        {"U", letter('U'), cmd::kUniformCost1},
-        {"X", letter('X'), cmd::kDevelopment},
+        {"Esc", stroke(Key::Escape), CommandId::Exit},
+        {"A", letter('A'), CommandId::AStarHeapIntegerNoClosed},
+        {"Shift+A", withShift(letter('A')), CommandId{}},
+        {"Ctrl+A", withCtrl(letter('A')), CommandId{}},
+        {"C (grayed item)", letter('C'), CommandId::AStarComplete},
+        {"F (no key bound)", letter('F'), CommandId{}},
+        {"Ctrl+F", withCtrl(letter('F')), CommandId::CtrlFKey},
+        {"4", letter('4'), CommandId::FourDirections},
+        {"keypad 4", keypad('4'), CommandId{}},
+        {";", typed(';'), CommandId::SimplePythagoras},
+        {",", typed(','), CommandId::DiagonalCostOne},
+        {".", typed('.'), CommandId::DiagonalCostOnePointFour},
+        {"keypad . types a '.'", keypad('.'), CommandId::DiagonalCostOnePointFour},
+        {"Tab", stroke(Key::Tab), CommandId::DrawMode},
+        {"Alt+O", withAlt(letter('O')), CommandId::OpenMap},
+        {"O", letter('O'), CommandId::AStarArray},
+        {"Alt+S", withAlt(letter('S')), CommandId{}},
+        {"Delete", stroke(Key::Delete), CommandId::MapClearPath},
+        {"F12", stroke(functionKey(12)), CommandId::PresetF12},
+        {"F1", stroke(Key::F1), CommandId::PresetF1},
+        {"Alt+F12", withAlt(stroke(functionKey(12))), CommandId::PresetAltF12},
+        {"Alt+F6", withAlt(stroke(functionKey(6))), CommandId{}},
+        {"Alt+F1", withAlt(stroke(Key::F1)), CommandId::PresetAltF1},
+        {"Ctrl+F12", withCtrl(stroke(functionKey(12))), CommandId::PresetCtrlF12},
+        {"Ctrl+F5", withCtrl(stroke(functionKey(5))), CommandId::PresetCtrlF5},
+        {"Ctrl+F1", withCtrl(stroke(Key::F1)), CommandId{}},
+        {"keypad -", keypad('-'), CommandId::Budget1},
+        {"main -", typed('-'), CommandId{}},
+        {"keypad /", keypad('/'), CommandId::Budget100},
+        {"main /", typed('/'), CommandId::PresearchView},
+        {"keypad *", keypad('*'), CommandId::Budget1000},
+        {"keypad +", keypad('+'), CommandId::BudgetEntireMap},
+        {"1", letter('1'), CommandId::SchemeWhite},
+        {"5", letter('5'), CommandId::SchemePaper},
+        {"Z", letter('Z'), CommandId::Zoom},
+        {"Enter", stroke(Key::Enter), CommandId::RePath},
+        {"Backspace", stroke(Key::Backspace), CommandId::UpdateAndRePath},
+        {"Pause", stroke(Key::Pause), CommandId::Pause},
+        {"Space", stroke(Key::Space), CommandId::Pause},
+        {"`", typed('`'), CommandId::GameMode},
+        {"Insert", stroke(Key::Insert), CommandId::RoutingView},
+        {"keypad 0", keypad('0'), CommandId::RoutingView},
+        {"main 0", letter('0'), CommandId{}},
+        {"'", typed('\''), CommandId::Presearch},
+        {"Alt+/", typed('/', false, true), CommandId::About},
+        {"Alt+? (typed with Shift)", typed('?', true, true), CommandId::About},
+        {"? without Alt", typed('?', true), CommandId{}},
+        {"\\", typed('\\'), CommandId::BackslashKey},
+        {"PageUp", stroke(Key::PageUp), CommandId::PageUpKey},
+        {"PageDown", stroke(Key::PageDown), CommandId::PageDownKey},
+        {"R (grayed item)", letter('R'), CommandId::RandHandRule},
+        {"U", letter('U'), CommandId::UniformCost1},
+        {"X", letter('X'), CommandId::Development},
     };
     for (const Case& c : cases) {
         const CommandEntry* entry = findAccelerator(c.stroke);
-        EXPECT_EQ(entry == nullptr ? 0 : entry->id, c.id) << c.what;
+        EXPECT_EQ(entry == nullptr ? CommandId{} : entry->id, c.id) << c.what;
     }
 }
 
@@ -523,7 +527,7 @@ TEST(CommandTable, AcceleratorTableBindsExactlyTheseKeys) {
     for (const CommandEntry& entry : commandTable()) {
         for (const Accelerator& key : entry.keys) {
             if (key.kind != Accelerator::Kind::None) {
-                bound.insert(std::to_string(entry.id) + " " + keyName(key));
+                bound.insert(std::to_string(commandNumber(entry.id)) + " " + keyName(key));
             }
         }
     }
@@ -557,9 +561,9 @@ TEST(CommandTable, EveryShownKeyIsBoundExceptTheDocumentedOnes) {
         }
         const bool named = std::string(entry.label).find('\t') != std::string::npos;
         const bool bound = entry.keys[0].kind != Accelerator::Kind::None;
-        if (entry.id == cmd::kSaveMap || entry.id == cmd::kDepthFirstSearch) {
+        if (entry.id == CommandId::SaveMap || entry.id == CommandId::DepthFirstSearch) {
             EXPECT_TRUE(named && !bound) << entry.label;
-        } else if (entry.id == cmd::kMapClearPath || entry.id == 104) {
+        } else if (entry.id == CommandId::MapClearPath || entry.id == CommandId::About) {
             EXPECT_TRUE(!named && bound);
         } else {
             EXPECT_EQ(named, bound) << entry.label;
@@ -581,7 +585,7 @@ void setSentinels(Workbench& bench) {
     world.diagonalCost = 2.5f;
     world.iterationsPerStep = 7;
     world.colourScheme = 9;
-    bench.host().selectAlgorithm(12);
+    bench.host().selectAlgorithm(static_cast<AlgorithmId>(12));
     bench.shell().timerIntervalMs = 55;
 }
 
@@ -611,62 +615,62 @@ TEST_F(CommandTableOnTheWorkbench, EachSettingsItemWritesItsValueAndRunsItsChain
     };
     const Read scheme = [](Workbench& b) { return static_cast<double>(b.world().colourScheme); };
     struct Case {
-        int id;
+        CommandId id;
         Read read;
         double value;
         int repaints;
     };
     const Case cases[] = {
-        {cmd::kAStarHeapIntegerNoClosed, algorithm, 2, 1},
-        {cmd::kAStarHeapInteger, algorithm, 3, 1},
-        {cmd::kAStarHeap, algorithm, 4, 1},
-        {cmd::kAStarLinkedList, algorithm, 7, 1},
-        {cmd::kAStarArray, algorithm, 6, 1},
-        {cmd::kDijkstra, algorithm, 8, 1},
-        {cmd::kAStarComplete, algorithm, 5, 1},
-        {cmd::kDStar, algorithm, 13, 1},
-        {cmd::kBestFirstSearch, algorithm, 10, 1},
-        {cmd::kBreadthFirstSearch, algorithm, 9, 1},
-        {cmd::kDepthFirstSearch, algorithm, 11, 1},
-        {cmd::kRandHandRule, algorithm, 14, 1},
-        {cmd::kDevelopment, algorithm, 1, 1},
-        {cmd::kFourDirections, directions, 4, 1},
-        {cmd::kEightDirections, directions, 8, 1},
-        {cmd::kManhattan, distance, 0, 1},
-        {cmd::kDiagonalDistance, distance, 1, 1},
-        {cmd::kPythagoras, distance, 2, 1},
-        {cmd::kSimplePythagoras, distance, 3, 1},
-        {cmd::kCostByTerrain, terrainCost, 1, 1},
-        {cmd::kUniformCost16, uniform, 16, 1},
-        {cmd::kUniformCost8, uniform, 8, 1},
-        {cmd::kUniformCost4, uniform, 4, 1},
-        {cmd::kUniformCost2, uniform, 2, 1},
-        {cmd::kUniformCost1, uniform, 1, 1},
-        {cmd::kUniformCostHalf, uniform, 0.5, 1},
-        {cmd::kUniformCostQuarter, uniform, 0.25, 1},
-        {cmd::kUniformCostEighth, uniform, 0.125, 1},
-        {cmd::kUniformCost0, uniform, 0, 1},
-        {cmd::kMedianCost1, median, 1, 1},
-        {cmd::kMedianCost8, median, 8, 1},
-        {cmd::kMedianCost16, median, 16, 1},
-        {cmd::kMedianCostAuto, median, 5.5, 1},
-        {cmd::kDiagonalCostOne, diagonal, 1, 1},
-        {cmd::kDiagonalCostOnePointFour, diagonal, kDiagonalCost14, 1},
-        {cmd::kFrameRate60, timer, 17, 1},
-        {cmd::kFrameRate30, timer, 33, 1},
-        {cmd::kFrameRate10, timer, 100, 1},
-        {cmd::kFrameRate1, timer, 1000, 1},
-        {cmd::kTenSecondsPerFrame, timer, 10000, 1},
-        {cmd::kBudget1, budget, 1, 0},
-        {cmd::kBudget10, budget, 10, 0},
-        {cmd::kBudget100, budget, 100, 0},
-        {cmd::kBudget1000, budget, 1000, 0},
-        {cmd::kBudget10000, budget, 10000, 0},
-        {cmd::kBudgetEntireMap, budget, 65536, 0},
-        {cmd::kSchemeWhite, scheme, 0, 1},
-        {cmd::kSchemeBlack, scheme, 1, 1},
-        {cmd::kSchemeGray, scheme, 2, 1},
-        {cmd::kSchemePaper, scheme, 3, 1},
+        {CommandId::AStarHeapIntegerNoClosed, algorithm, 2, 1},
+        {CommandId::AStarHeapInteger, algorithm, 3, 1},
+        {CommandId::AStarHeap, algorithm, 4, 1},
+        {CommandId::AStarLinkedList, algorithm, 7, 1},
+        {CommandId::AStarArray, algorithm, 6, 1},
+        {CommandId::Dijkstra, algorithm, 8, 1},
+        {CommandId::AStarComplete, algorithm, 5, 1},
+        {CommandId::DStar, algorithm, 13, 1},
+        {CommandId::BestFirstSearch, algorithm, 10, 1},
+        {CommandId::BreadthFirstSearch, algorithm, 9, 1},
+        {CommandId::DepthFirstSearch, algorithm, 11, 1},
+        {CommandId::RandHandRule, algorithm, 14, 1},
+        {CommandId::Development, algorithm, 1, 1},
+        {CommandId::FourDirections, directions, 4, 1},
+        {CommandId::EightDirections, directions, 8, 1},
+        {CommandId::Manhattan, distance, 0, 1},
+        {CommandId::DiagonalDistance, distance, 1, 1},
+        {CommandId::Pythagoras, distance, 2, 1},
+        {CommandId::SimplePythagoras, distance, 3, 1},
+        {CommandId::CostByTerrain, terrainCost, 1, 1},
+        {CommandId::UniformCost16, uniform, 16, 1},
+        {CommandId::UniformCost8, uniform, 8, 1},
+        {CommandId::UniformCost4, uniform, 4, 1},
+        {CommandId::UniformCost2, uniform, 2, 1},
+        {CommandId::UniformCost1, uniform, 1, 1},
+        {CommandId::UniformCostHalf, uniform, 0.5, 1},
+        {CommandId::UniformCostQuarter, uniform, 0.25, 1},
+        {CommandId::UniformCostEighth, uniform, 0.125, 1},
+        {CommandId::UniformCost0, uniform, 0, 1},
+        {CommandId::MedianCost1, median, 1, 1},
+        {CommandId::MedianCost8, median, 8, 1},
+        {CommandId::MedianCost16, median, 16, 1},
+        {CommandId::MedianCostAuto, median, 5.5, 1},
+        {CommandId::DiagonalCostOne, diagonal, 1, 1},
+        {CommandId::DiagonalCostOnePointFour, diagonal, kDiagonalCost14, 1},
+        {CommandId::FrameRate60, timer, 17, 1},
+        {CommandId::FrameRate30, timer, 33, 1},
+        {CommandId::FrameRate10, timer, 100, 1},
+        {CommandId::FrameRate1, timer, 1000, 1},
+        {CommandId::TenSecondsPerFrame, timer, 10000, 1},
+        {CommandId::Budget1, budget, 1, 0},
+        {CommandId::Budget10, budget, 10, 0},
+        {CommandId::Budget100, budget, 100, 0},
+        {CommandId::Budget1000, budget, 1000, 0},
+        {CommandId::Budget10000, budget, 10000, 0},
+        {CommandId::BudgetEntireMap, budget, 65536, 0},
+        {CommandId::SchemeWhite, scheme, 0, 1},
+        {CommandId::SchemeBlack, scheme, 1, 1},
+        {CommandId::SchemeGray, scheme, 2, 1},
+        {CommandId::SchemePaper, scheme, 3, 1},
     };
     for (const Case& c : cases) {
         setSentinels(*bench);
@@ -678,22 +682,22 @@ TEST_F(CommandTableOnTheWorkbench, EachSettingsItemWritesItsValueAndRunsItsChain
 }
 
 TEST_F(CommandTableOnTheWorkbench, EachTechnicalMapsItemRunsTheGeneratorOfItsName) {
-    const std::pair<int, const char*> items[] = {
-        {cmd::kMapBoxOnBoxNoG, "Box on Box no G"},
-        {cmd::kMapBoxOnBox, "Box on Box"},
-        {cmd::kMapStraightLine, "comp.ai.games straight line"},
-        {cmd::kMapGrid, "Grid"},
-        {cmd::kMapCheckerBoard, "CheckerBoard"},
-        {cmd::kMapPipeMaze, "Pipe Maze"},
-        {cmd::kMapRandom, "Random"},
-        {cmd::kMapBigBox, "Big Box"},
-        {cmd::kMapRandomBoxes, "Random Boxes"},
-        {cmd::kMapRandomOpenBoxes, "Random Open Boxes"},
-        {cmd::kMapRandomTerrain, "Random Terrain"},
-        {cmd::kMapGates, "Gates"},
-        {cmd::kMapCrashMe, "Crash Me"},
-        {cmd::kMapNoPath, "No Path"},
-        {cmd::kMapClearPath, "Clear Path"},
+    const std::pair<CommandId, const char*> items[] = {
+        {CommandId::MapBoxOnBoxNoG, "Box on Box no G"},
+        {CommandId::MapBoxOnBox, "Box on Box"},
+        {CommandId::MapStraightLine, "comp.ai.games straight line"},
+        {CommandId::MapGrid, "Grid"},
+        {CommandId::MapCheckerBoard, "CheckerBoard"},
+        {CommandId::MapPipeMaze, "Pipe Maze"},
+        {CommandId::MapRandom, "Random"},
+        {CommandId::MapBigBox, "Big Box"},
+        {CommandId::MapRandomBoxes, "Random Boxes"},
+        {CommandId::MapRandomOpenBoxes, "Random Open Boxes"},
+        {CommandId::MapRandomTerrain, "Random Terrain"},
+        {CommandId::MapGates, "Gates"},
+        {CommandId::MapCrashMe, "Crash Me"},
+        {CommandId::MapNoPath, "No Path"},
+        {CommandId::MapClearPath, "Clear Path"},
     };
     bench->world().setStart(cellIndex(30, 40));
     bench->world().setGoal(cellIndex(210, 200));
@@ -719,42 +723,42 @@ TEST_F(CommandTableOnTheWorkbench, EachTechnicalMapsItemRunsTheGeneratorOfItsNam
 }
 
 TEST_F(CommandTableOnTheWorkbench, EachBuiltInMapItemLoadsItsFile) {
-    const std::pair<int, std::string> items[] = {
-        {cmd::kMapMars200, "mars200x200.tga"},
-        {cmd::kMapMars, "mars.tga"},
-        {cmd::kMapClutter, "clutter.tga"},
-        {cmd::kMapSwirl, "swirl.tga"},
-        {cmd::kMapChi, "chi.tga"},
-        {cmd::kMapAuthor, "author.tga"},
-        {cmd::kMapX, "x.tga"},
-        {cmd::kMapWigglingSnake, "wigglingsnake.tga"},
-        {cmd::kMapHill, "hill.tga"},
-        {cmd::kMapFlower, "flower.tga"},
-        {cmd::kMapIslands, "islands.tga"},
-        {cmd::kMapIsland, "island.tga"},
-        {cmd::kMapSquareMaze, "square_maze.tga"},
-        {cmd::kMapUnicursalMaze, "unicursal_maze.tga"},
-        {cmd::kMapLabyrinth, "labyrinth.tga"},
-        {cmd::kMapPerfectMaze, "perfect_maze.tga"},
-        {cmd::kMapBraidMaze, "braid_maze.tga"},
-        {cmd::kMapCrackMaze, "crack_maze.tga"},
-        {cmd::kMapCavernMaze, "cavern_maze.tga"},
-        {cmd::kMapDiagonalMaze, "diagonal_maze.tga"},
-        {cmd::kMapSpiralMaze, "spiral_maze.tga"},
-        {cmd::kMapSegmentMaze, "segment_maze.tga"},
-        {cmd::kMapReplicaLabyrinth, "replica_labyrinth.tga"},
-        {cmd::kMapManInTheMiddleLabyrinth, "man_in_the_middle_labyrinth.tga"},
-        {cmd::kMapCretanLabyrinth, "cretan_labyrinth.tga"},
-        {cmd::kMapHexMaze, "hex_maze.tga"},
-        {cmd::kMapCircleMaze, "circle_maze.tga"},
+    const std::pair<CommandId, std::string> items[] = {
+        {CommandId::MapMars200, "mars200x200.tga"},
+        {CommandId::MapMars, "mars.tga"},
+        {CommandId::MapClutter, "clutter.tga"},
+        {CommandId::MapSwirl, "swirl.tga"},
+        {CommandId::MapChi, "chi.tga"},
+        {CommandId::MapAuthor, "author.tga"},
+        {CommandId::MapX, "x.tga"},
+        {CommandId::MapWigglingSnake, "wigglingsnake.tga"},
+        {CommandId::MapHill, "hill.tga"},
+        {CommandId::MapFlower, "flower.tga"},
+        {CommandId::MapIslands, "islands.tga"},
+        {CommandId::MapIsland, "island.tga"},
+        {CommandId::MapSquareMaze, "square_maze.tga"},
+        {CommandId::MapUnicursalMaze, "unicursal_maze.tga"},
+        {CommandId::MapLabyrinth, "labyrinth.tga"},
+        {CommandId::MapPerfectMaze, "perfect_maze.tga"},
+        {CommandId::MapBraidMaze, "braid_maze.tga"},
+        {CommandId::MapCrackMaze, "crack_maze.tga"},
+        {CommandId::MapCavernMaze, "cavern_maze.tga"},
+        {CommandId::MapDiagonalMaze, "diagonal_maze.tga"},
+        {CommandId::MapSpiralMaze, "spiral_maze.tga"},
+        {CommandId::MapSegmentMaze, "segment_maze.tga"},
+        {CommandId::MapReplicaLabyrinth, "replica_labyrinth.tga"},
+        {CommandId::MapManInTheMiddleLabyrinth, "man_in_the_middle_labyrinth.tga"},
+        {CommandId::MapCretanLabyrinth, "cretan_labyrinth.tga"},
+        {CommandId::MapHexMaze, "hex_maze.tga"},
+        {CommandId::MapCircleMaze, "circle_maze.tga"},
     };
     std::vector<std::string> names;
     for (const auto& [id, name] : items) {
         names.push_back(name);
     }
     const BuiltInMapDirectory directory(names);
-    bench->command(cmd::kBudgetEntireMap); // whole searches per tick
-    bench->command(cmd::kGameMode);        // Game Mode, so the agent index can be seen to reset
+    bench->command(CommandId::BudgetEntireMap); // whole searches per tick
+    bench->command(CommandId::GameMode); // Game Mode, so the agent index can be seen to reset
     for (const auto& [id, name] : items) {
         bench->world().fillTerrain(0);
         bench->timerTick();

@@ -8,13 +8,14 @@
 #include <utility>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "app/workbench.h"
-#include "display/command_ids.h"
 #include "display/draw_mode_view.h"
 #include "host/search_host.h"
 #include "platform/recording_device_context.h"
 #include "tests/app/workbench_fixture.h"
 #include "tests/case_name.h"
+#include "tests/command_id_output.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -47,7 +48,7 @@ protected:
     void move(int x, int y, HeldButtons held = kLeftHeld) { bench->mouseMoved(x, y, held); }
     void release(MouseButton button) { bench->mouseReleased(button); }
     void enterDrawMode() {
-        bench->command(cmd::kDrawMode);
+        bench->command(CommandId::DrawMode);
         platform.repaints = 0;
     }
     // The brush picked from the palette band of value (which repaints once).
@@ -218,7 +219,7 @@ TEST_F(MouseInputTest, MovesWithoutAStrokeOrOutsideDrawModePaintNothing) {
         {"Draw Mode left with the stroke on",
          [this] {
              press(MouseButton::Left, 100, 100);
-             bench->command(cmd::kDrawMode);
+             bench->command(CommandId::DrawMode);
          }},
     };
     for (const auto& [what, before] : cases) {
@@ -232,7 +233,7 @@ TEST_F(MouseInputTest, MovesWithoutAStrokeOrOutsideDrawModePaintNothing) {
         EXPECT_TRUE(cellsHolding(9).empty());
         EXPECT_EQ(platform.repaints, 0);
         if (shell().drawMode) {
-            bench->command(cmd::kDrawMode);
+            bench->command(CommandId::DrawMode);
         }
     }
 }
@@ -258,9 +259,9 @@ TEST_F(MouseInputTest, ReleasingTheLeftOrRightButtonEndsTheStrokeInAnyMode) {
 // moves after that paint nothing, whatever they report held, until the next press.
 TEST_F(MouseInputTest, AStrokeEndsWhenItsReleaseCannotArrive) {
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-        {"About box", [this] { bench->command(cmd::kAbout); }},
-        {"open dialog", [this] { bench->command(cmd::kOpenMap); }},
-        {"save dialog", [this] { bench->command(cmd::kSaveMap); }},
+        {"About box", [this] { bench->command(CommandId::About); }},
+        {"open dialog", [this] { bench->command(CommandId::OpenMap); }},
+        {"save dialog", [this] { bench->command(CommandId::SaveMap); }},
         {"mouse or keyboard lost", [this] { bench->mouseInputLost(); }},
         {"move with no button", [this] { move(140, 140, HeldButtons{}); }},
         {"move with the right button only", [this] { move(140, 140, {.right = true}); }},
@@ -277,7 +278,7 @@ TEST_F(MouseInputTest, AStrokeEndsWhenItsReleaseCannotArrive) {
         move(160, 120);
         move(180, 180, {.left = true, .right = true});
         EXPECT_TRUE(cellsHolding(9).empty());
-        bench->command(cmd::kDrawMode);
+        bench->command(CommandId::DrawMode);
     }
     EXPECT_EQ(platform.abouts, 1);
     EXPECT_EQ(platform.dialogs.size(), 2u);
@@ -302,7 +303,7 @@ TEST_F(MouseInputTest, TheBigBrushPaintsTheBorderUntilDrawModeIsLeftEitherWay) {
         if (byMiddleButton) {
             press(MouseButton::Middle, 0, 0);
         } else {
-            bench->command(cmd::kDrawMode);
+            bench->command(CommandId::DrawMode);
         }
         ASSERT_FALSE(shell().drawMode);
         for (int x = 0; x < kGridSize; ++x) {
@@ -340,11 +341,11 @@ TEST_F(MouseInputTest, TheDrawModeCommandRecomputesTheLabelsAndTheMiddleButtonDo
     EXPECT_TRUE(sameArea());
     EXPECT_EQ(world().groupCount, groupsBefore);
 
-    bench->command(cmd::kDrawMode);
+    bench->command(CommandId::DrawMode);
     EXPECT_TRUE(shell().drawMode);
     EXPECT_FALSE(shell().running);
     EXPECT_TRUE(sameArea()); // entering runs no presearch
-    bench->command(cmd::kDrawMode);
+    bench->command(CommandId::DrawMode);
     EXPECT_FALSE(shell().drawMode);
     EXPECT_TRUE(shell().running);
     EXPECT_FALSE(sameArea());
@@ -352,11 +353,11 @@ TEST_F(MouseInputTest, TheDrawModeCommandRecomputesTheLabelsAndTheMiddleButtonDo
 }
 
 TEST_F(MouseInputTest, DrawModePausesTheTimerAndNeitherToggleRestartsTheSearch) {
-    bench->command(cmd::kDrawMode);
+    bench->command(CommandId::DrawMode);
     platform.repaints = 0;
     bench->timerTick();
     EXPECT_EQ(platform.repaints, 0);
-    bench->command(cmd::kDrawMode);
+    bench->command(CommandId::DrawMode);
     press(MouseButton::Middle, 10, 10);
     press(MouseButton::Middle, 10, 10);
     EXPECT_TRUE(host().isFound());
@@ -420,7 +421,7 @@ TEST_F(MouseInputTest, ANewStartIsSearchedFromAtTheNextRestart) {
     press(MouseButton::Left, 14, 10);
     bench->timerTick();
     EXPECT_EQ(host().agents()[0].routeLength, 1);
-    bench->command(cmd::kRePath);
+    bench->command(CommandId::RePath);
     bench->timerTick();
     ASSERT_TRUE(host().isFound());
     EXPECT_EQ(host().agents()[0].routeLength, 3);

@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "app/presets.h"
 #include "app/workbench.h"
 #include "built_in_map_directory.h"
-#include "display/command_ids.h"
 #include "host/search_host.h"
 #include "tests/app/workbench_fixture.h"
+#include "tests/command_id_output.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
@@ -29,14 +30,14 @@ void setSentinels(Workbench& bench) {
     world.uniformCost = 0.25f;
     world.medianTerrainCost = 8.0f;
     world.iterationsPerStep = 10;
-    bench.host().selectAlgorithm(9);
+    bench.host().selectAlgorithm(AlgorithmId::BreadthFirst);
     bench.shell().zoomX2 = true;
     bench.shell().presearchView = true;
     bench.shell().running = false;
 }
 
 struct PresetCase {
-    int id;
+    CommandId id;
     int startX, startY, goalX, goalY; // -1: random
     int distanceMethod;               // 3: kept
     int directionCount;               // 7: kept
@@ -49,31 +50,35 @@ struct PresetCase {
 };
 
 const PresetCase kCases[] = {
-    {cmd::kPresetF12, 10, 10, 190, 190, 0, 4, 65536, 1, 1.0f, false, nullptr, "mars200x200.tga"},
-    {cmd::kPresetF11, 10, 10, 177, 138, 0, 4, 1000, 1, 2.5f, false, nullptr, "mars.tga"},
-    {cmd::kPresetF10, 10, 10, 236, 236, 0, 4, 65536, 1, 2.5f, false, nullptr, "mars.tga"},
-    {cmd::kPresetF9, 128, 32, 128, 224, 0, 8, 65536, 0, 2.5f, false, "comp.ai.games straight line",
-     nullptr},
-    {cmd::kPresetF8, 10, 10, 246, 246, 3, 8, 65536, 0, 2.5f, false, "Box on Box", nullptr},
-    {cmd::kPresetF7, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, "Pipe Maze", nullptr},
-    {cmd::kPresetF6, 10, 10, 246, 246, 0, 8, 65536, 0, 2.5f, false, nullptr, "clutter.tga"},
-    {cmd::kPresetF5, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, "Random", nullptr},
-    {cmd::kPresetF4, 2, 2, 254, 254, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
-    {cmd::kPresetF3, 254, 2, 2, 254, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
-    {cmd::kPresetF2, 2, 128, 254, 128, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
-    {cmd::kPresetF1, 10, 10, 11, 10, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
-    {cmd::kPresetAltF12, 10, 10, 190, 190, 2, 8, 65536, 1, kDiagonalCost14, false, nullptr,
+    {CommandId::PresetF12, 10, 10, 190, 190, 0, 4, 65536, 1, 1.0f, false, nullptr,
      "mars200x200.tga"},
-    {cmd::kPresetAltF11, 10, 2, 244, 252, 3, 8, 65536, 0, 2.5f, false, nullptr, "square_maze.tga"},
-    {cmd::kPresetAltF10, 2, 30, 240, 224, 3, 8, 65536, 0, 2.5f, false, nullptr,
+    {CommandId::PresetF11, 10, 10, 177, 138, 0, 4, 1000, 1, 2.5f, false, nullptr, "mars.tga"},
+    {CommandId::PresetF10, 10, 10, 236, 236, 0, 4, 65536, 1, 2.5f, false, nullptr, "mars.tga"},
+    {CommandId::PresetF9, 128, 32, 128, 224, 0, 8, 65536, 0, 2.5f, false,
+     "comp.ai.games straight line", nullptr},
+    {CommandId::PresetF8, 10, 10, 246, 246, 3, 8, 65536, 0, 2.5f, false, "Box on Box", nullptr},
+    {CommandId::PresetF7, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, "Pipe Maze", nullptr},
+    {CommandId::PresetF6, 10, 10, 246, 246, 0, 8, 65536, 0, 2.5f, false, nullptr, "clutter.tga"},
+    {CommandId::PresetF5, 10, 10, 236, 236, 3, 7, 65536, 1, 2.5f, false, "Random", nullptr},
+    {CommandId::PresetF4, 2, 2, 254, 254, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
+    {CommandId::PresetF3, 254, 2, 2, 254, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
+    {CommandId::PresetF2, 2, 128, 254, 128, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
+    {CommandId::PresetF1, 10, 10, 11, 10, 3, 8, 65536, 0, 2.5f, false, "Clear Path", nullptr},
+    {CommandId::PresetAltF12, 10, 10, 190, 190, 2, 8, 65536, 1, kDiagonalCost14, false, nullptr,
+     "mars200x200.tga"},
+    {CommandId::PresetAltF11, 10, 2, 244, 252, 3, 8, 65536, 0, 2.5f, false, nullptr,
+     "square_maze.tga"},
+    {CommandId::PresetAltF10, 2, 30, 240, 224, 3, 8, 65536, 0, 2.5f, false, nullptr,
      "unicursal_maze.tga"},
-    {cmd::kPresetAltF9, 4, 4, 240, 250, 3, 8, 65536, 0, 2.5f, false, nullptr, "hex_maze.tga"},
-    {cmd::kPresetAltF8, 128, 252, 128, 138, 3, 8, 65536, 0, 2.5f, false, nullptr, "labyrinth.tga"},
-    {cmd::kPresetAltF7, 252, 72, 128, 128, 3, 8, 65536, 0, 2.5f, false, nullptr, "circle_maze.tga"},
-    {cmd::kPresetAltF5, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, false, "Random", nullptr},
-    {cmd::kPresetAltF1, 3, 3, 211, 236, 3, 4, 65536, 0, 2.5f, false, "Gates", nullptr},
-    {cmd::kPresetCtrlF12, -2, -2, -2, -2, 0, 8, 65536, 1, 2.5f, true, nullptr, "clutter.tga"},
-    {cmd::kPresetCtrlF5, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, true, "Random", nullptr},
+    {CommandId::PresetAltF9, 4, 4, 240, 250, 3, 8, 65536, 0, 2.5f, false, nullptr, "hex_maze.tga"},
+    {CommandId::PresetAltF8, 128, 252, 128, 138, 3, 8, 65536, 0, 2.5f, false, nullptr,
+     "labyrinth.tga"},
+    {CommandId::PresetAltF7, 252, 72, 128, 128, 3, 8, 65536, 0, 2.5f, false, nullptr,
+     "circle_maze.tga"},
+    {CommandId::PresetAltF5, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, false, "Random", nullptr},
+    {CommandId::PresetAltF1, 3, 3, 211, 236, 3, 4, 65536, 0, 2.5f, false, "Gates", nullptr},
+    {CommandId::PresetCtrlF12, -2, -2, -2, -2, 0, 8, 65536, 1, 2.5f, true, nullptr, "clutter.tga"},
+    {CommandId::PresetCtrlF5, -1, -1, -1, -1, 3, 7, 65536, 1, 2.5f, true, "Random", nullptr},
 };
 
 std::vector<std::uint8_t> terrainOf(const World& world) {
@@ -132,7 +137,7 @@ TEST(Presets, EachPresetSetsItsFieldsAndNothingElse) {
         // Never touched by a preset.
         EXPECT_EQ(world.uniformCost, 0.25f);
         EXPECT_EQ(world.medianTerrainCost, 8.0f);
-        EXPECT_EQ(bench.host().algorithmId(), 9);
+        EXPECT_EQ(bench.host().algorithmId(), AlgorithmId::BreadthFirst);
         EXPECT_TRUE(bench.shell().zoomX2);
         EXPECT_TRUE(bench.shell().presearchView);
         EXPECT_FALSE(bench.shell().running);
@@ -159,11 +164,12 @@ TEST(Presets, EachPresetSetsItsFieldsAndNothingElse) {
 }
 
 TEST(Presets, RandomPresetsDrawStartThenGoalThenTheMap) {
-    for (int id : {cmd::kPresetAltF5, cmd::kPresetCtrlF5}) {
+    for (CommandId id : {CommandId::PresetAltF5, CommandId::PresetCtrlF5}) {
         SCOPED_TRACE(id);
         FakeShellPlatform platform;
         Workbench bench(platform);
-        bench.command(cmd::kPresetF1); // a preset without draws first: nothing to disturb the order
+        bench.command(
+            CommandId::PresetF1); // a preset without draws first: nothing to disturb the order
         RandomSequence expected = bench.random();
         const int startRow = expected.draw() % 255;
         const int startColumn = expected.draw() % 255;
@@ -185,7 +191,7 @@ TEST(Presets, RandomPresetsDrawStartThenGoalThenTheMap) {
 using PresetsOnTheWorkbench = WorkbenchFixture;
 
 TEST_F(PresetsOnTheWorkbench, F1EndsWithAOneMoveSearchOnAnOpenMap) {
-    bench->command(cmd::kPresetF1);
+    bench->command(CommandId::PresetF1);
     bench->timerTick();
     EXPECT_TRUE(bench->host().isFound());
     EXPECT_EQ(bench->host().agents()[0].routeLength, 1);

@@ -3,12 +3,13 @@
 #include <set>
 #include <string>
 
+#include "app/command_ids.h"
 #include "app/workbench.h"
-#include "display/command_ids.h"
 #include "host/search_host.h"
 #include "platform/pixel_frame.h"
 #include "platform/recording_device_context.h"
 #include "tests/app/workbench_fixture.h"
+#include "tests/command_id_output.h"
 #include "world/world.h"
 
 namespace wayscout {
@@ -36,19 +37,19 @@ TEST_F(WorkbenchStatusTest, TitleAfterStartUp) {
 }
 
 TEST_F(WorkbenchStatusTest, TitleEndsByRunningAndFinishedState) {
-    bench->command(cmd::kPresetF1); // F1: a one-move search on an open map
+    bench->command(CommandId::PresetF1); // F1: a one-move search on an open map
     EXPECT_TRUE(endsWith(title(), ")  ")) << title();
-    bench->command(cmd::kPause);
+    bench->command(CommandId::Pause);
     EXPECT_TRUE(endsWith(title(), ")  [PAUSED]  ")) << title();
-    bench->command(cmd::kPause);
+    bench->command(CommandId::Pause);
     runToEnd();
     EXPECT_TRUE(endsWith(title(), ")   [DONE] ")) << title();
-    bench->command(cmd::kPause);
+    bench->command(CommandId::Pause);
     EXPECT_TRUE(endsWith(title(), ")  [PAUSED]   [DONE] ")) << title();
 }
 
 TEST_F(WorkbenchStatusTest, FinishedSearchNeitherStepsNorRepaints) {
-    bench->command(cmd::kPresetF1);
+    bench->command(CommandId::PresetF1);
     runToEnd();
     const int repaints = platform.repaints;
     const std::int32_t iterations = bench->world().iterationsDone;
@@ -56,15 +57,15 @@ TEST_F(WorkbenchStatusTest, FinishedSearchNeitherStepsNorRepaints) {
     EXPECT_EQ(platform.repaints, repaints);
     EXPECT_EQ(bench->world().iterationsDone, iterations);
     // Re-path runs it again.
-    bench->command(cmd::kRePath);
+    bench->command(CommandId::RePath);
     EXPECT_FALSE(bench->host().isFinished());
 }
 
 TEST_F(WorkbenchStatusTest, PausedTickDoesNotStep) {
-    bench->command(cmd::kBudget1); // one iteration per tick
+    bench->command(CommandId::Budget1); // one iteration per tick
     bench->timerTick();
     EXPECT_EQ(bench->world().iterationsDone, 1);
-    bench->command(cmd::kPause);
+    bench->command(CommandId::Pause);
     const int repaints = platform.repaints;
     bench->timerTick();
     EXPECT_EQ(bench->world().iterationsDone, 1);
@@ -72,29 +73,29 @@ TEST_F(WorkbenchStatusTest, PausedTickDoesNotStep) {
 }
 
 TEST_F(WorkbenchStatusTest, BudgetChangesFromTheNextTickWithoutRestart) {
-    bench->command(cmd::kBudget1);
+    bench->command(CommandId::Budget1);
     bench->timerTick();
     bench->timerTick();
     ASSERT_EQ(bench->world().iterationsDone, 2);
     const int repaints = platform.repaints;
-    bench->command(cmd::kBudget10); // ten per tick, the search goes on
+    bench->command(CommandId::Budget10); // ten per tick, the search goes on
     EXPECT_EQ(platform.repaints, repaints);
     bench->timerTick();
     EXPECT_EQ(bench->world().iterationsDone, 12);
 }
 
 TEST_F(WorkbenchStatusTest, RepathRestartsTheSearch) {
-    bench->command(cmd::kBudget1);
+    bench->command(CommandId::Budget1);
     bench->timerTick();
     bench->timerTick();
-    bench->command(cmd::kRePath);
+    bench->command(CommandId::RePath);
     bench->timerTick();
     EXPECT_EQ(bench->world().iterationsDone, 1);
 }
 
 TEST_F(WorkbenchStatusTest, MenuAfterStartUpFollowsTheLastDeclaredOptions) {
     const StatusLine status = bench->updateStatus();
-    auto checked = [&](int id) {
+    auto checked = [&](CommandId id) {
         for (const MenuItemState& item : status.items) {
             if (item.commandId == id && item.checked) {
                 return *item.checked;
@@ -102,23 +103,25 @@ TEST_F(WorkbenchStatusTest, MenuAfterStartUpFollowsTheLastDeclaredOptions) {
         }
         return false;
     };
-    EXPECT_TRUE(checked(cmd::kAStarHeapIntegerNoClosed)); // id 2 selected
-    EXPECT_TRUE(checked(cmd::kFrameRate10));              // 10 fps
-    EXPECT_TRUE(checked(cmd::kBudget1));                  // one iteration per step
+    EXPECT_TRUE(checked(CommandId::AStarHeapIntegerNoClosed)); // id 2 selected
+    EXPECT_TRUE(checked(CommandId::FrameRate10));              // 10 fps
+    EXPECT_TRUE(checked(CommandId::Budget1));                  // one iteration per step
     // Depth-First, created last, declared only the directions.
-    for (int id : {cmd::kUniformCost16, cmd::kUniformCost1, cmd::kUniformCost0, cmd::kCostByTerrain,
-                   cmd::kDiagonalCostOne, cmd::kDiagonalCostOnePointFour, cmd::kManhattan,
-                   cmd::kDiagonalDistance, cmd::kPythagoras, cmd::kSimplePythagoras}) {
+    for (CommandId id :
+         {CommandId::UniformCost16, CommandId::UniformCost1, CommandId::UniformCost0,
+          CommandId::CostByTerrain, CommandId::DiagonalCostOne, CommandId::DiagonalCostOnePointFour,
+          CommandId::Manhattan, CommandId::DiagonalDistance, CommandId::Pythagoras,
+          CommandId::SimplePythagoras}) {
         EXPECT_FALSE(bench->isEnabled(id)) << id;
     }
-    EXPECT_TRUE(bench->isEnabled(cmd::kFourDirections));
-    EXPECT_TRUE(bench->isEnabled(cmd::kEightDirections));
+    EXPECT_TRUE(bench->isEnabled(CommandId::FourDirections));
+    EXPECT_TRUE(bench->isEnabled(CommandId::EightDirections));
     // So their keys send nothing until a selection declares them.
     bench->keyPressed(KeyStroke{asciiKey('T')});
     EXPECT_EQ(bench->world().costByTerrain, 0);
     bench->keyPressed(KeyStroke{asciiKey('A')});
     bench->updateStatus();
-    EXPECT_TRUE(bench->isEnabled(cmd::kCostByTerrain));
+    EXPECT_TRUE(bench->isEnabled(CommandId::CostByTerrain));
     bench->keyPressed(KeyStroke{asciiKey('T')});
     EXPECT_EQ(bench->world().costByTerrain, 1);
 }
@@ -136,20 +139,21 @@ std::string frameTexts(Workbench& bench, int width, int height) {
 }
 
 TEST_F(WorkbenchStatusTest, FrameShowsTheSelectedSearchOrTheTooSmallScreen) {
-    bench->command(cmd::kPresetF1);
+    bench->command(CommandId::PresetF1);
     bench->timerTick();
     EXPECT_NE(frameTexts(*bench, 1000, 620).find("YES!"), std::string::npos);
     EXPECT_NE(frameTexts(*bench, 700, 500).find("Window has been resized too small."),
               std::string::npos);
-    bench->command(cmd::kPresearchView);
+    bench->command(CommandId::PresearchView);
     EXPECT_NE(frameTexts(*bench, 1000, 620).find("groups of areas unpathable to each other"),
               std::string::npos);
 }
 
 TEST_F(WorkbenchStatusTest, TheStatusChecksExactlyTheCheckableItems) {
-    bench->command(cmd::kCostByTerrain); // cost by terrain, so the median items are checked too
-    std::set<int> checkedByStatus;
-    std::set<int> checkable;
+    bench->command(
+        CommandId::CostByTerrain); // cost by terrain, so the median items are checked too
+    std::set<CommandId> checkedByStatus;
+    std::set<CommandId> checkable;
     for (const CommandEntry& entry : commandTable()) {
         if (entry.checkable) {
             checkable.insert(entry.id);
@@ -173,13 +177,13 @@ TEST_F(WorkbenchStatusTest, TheStatusChecksExactlyTheCheckableItems) {
 }
 
 TEST_F(WorkbenchStatusTest, StatusLabelsAndIcon) {
-    bench->command(cmd::kGameMode);
-    bench->command(cmd::kPause);
+    bench->command(CommandId::GameMode);
+    bench->command(CommandId::Pause);
     const StatusLine status = bench->updateStatus();
     EXPECT_FALSE(status.runningIcon);
     bool gameModeLabel = false;
     for (const MenuItemState& item : status.items) {
-        if (item.commandId == cmd::kGameMode && item.label) {
+        if (item.commandId == CommandId::GameMode && item.label) {
             gameModeLabel = *item.label == "Game Mode (500 AIs - WARNING)";
         }
     }
@@ -187,7 +191,7 @@ TEST_F(WorkbenchStatusTest, StatusLabelsAndIcon) {
 }
 
 TEST_F(WorkbenchStatusTest, GameModeRunShowsTheAgentAndEnds) {
-    bench->command(cmd::kPresetCtrlF12); // Ctrl+F12: Game Mode on clutter
+    bench->command(CommandId::PresetCtrlF12); // Ctrl+F12: Game Mode on clutter
     bench->timerTick();
     EXPECT_GE(bench->host().agentIndex(), 1);
     EXPECT_NE(title().find("  -  AI " + std::to_string(bench->host().agentIndex()) + "  -  "),
@@ -197,10 +201,10 @@ TEST_F(WorkbenchStatusTest, GameModeRunShowsTheAgentAndEnds) {
     EXPECT_TRUE(endsWith(title(), " [DONE] "));
     EXPECT_NE(title().find("  -  AI 500  -  "), std::string::npos);
     // Toggling Game Mode keeps the finished run; Update and Re-Path starts a new one.
-    bench->command(cmd::kGameMode);
-    bench->command(cmd::kGameMode);
+    bench->command(CommandId::GameMode);
+    bench->command(CommandId::GameMode);
     EXPECT_TRUE(endsWith(title(), " [DONE] "));
-    bench->command(cmd::kUpdateAndRePath);
+    bench->command(CommandId::UpdateAndRePath);
     EXPECT_EQ(bench->host().agentIndex(), 0);
     EXPECT_FALSE(bench->host().isFinished());
 }

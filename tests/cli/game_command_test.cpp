@@ -74,7 +74,7 @@ TEST(CliGame, CountsMatchTheAgentsSearchedOneByOne) {
     EXPECT_EQ(run.at("steps"), 500); // one step for each agent at this budget
     EXPECT_EQ(run.at("agentsDone"), 500);
 
-    const Tally expected = searchEachAgent(2, "Box on Box");
+    const Tally expected = searchEachAgent(AlgorithmId::AStarHeapIntegerNoClosed, "Box on Box");
     ASSERT_GT(expected.found, 0);
     ASSERT_GT(expected.noPath, 0); // agents on the wall block
     EXPECT_EQ(run.at("found"), expected.found);
@@ -97,7 +97,7 @@ TEST(CliGame, StepsEndTheRunEarly) {
     EXPECT_EQ(run.at("state"), "running");
     EXPECT_EQ(run.at("steps"), 40);
     EXPECT_EQ(run.at("agentsDone"), 40);
-    const Tally expected = searchEachAgent(2, "Box on Box", 40);
+    const Tally expected = searchEachAgent(AlgorithmId::AStarHeapIntegerNoClosed, "Box on Box", 40);
     EXPECT_EQ(run.at("found"), expected.found);
     EXPECT_EQ(run.at("noPath"), expected.noPath);
     EXPECT_EQ(run.at("iterations"), expected.iterations);
@@ -162,10 +162,10 @@ TEST(CliGame, AllAlgorithmsGetARowEach) {
     World world;
     RandomSequence random;
     const SearchHost host(world, random);
-    std::vector<AlgorithmId> answered;
-    for (AlgorithmId id = kFirstAlgorithmId; id <= kLastAlgorithmId; ++id) {
-        if (host.answers(id)) {
-            answered.push_back(id);
+    std::vector<int> answered;
+    for (const AlgorithmRow& row : kAlgorithmCatalog) {
+        if (host.answers(row.id)) {
+            answered.push_back(algorithmNumber(row.id));
         }
     }
     ASSERT_FALSE(answered.empty());
@@ -196,7 +196,7 @@ TEST(CliGame, AllAlgorithmsGetARowEach) {
                 line.find("no path") != std::string::npos &&
                 line.find("mean length") != std::string::npos)
         << line;
-    for (AlgorithmId id : answered) {
+    for (const int id : answered) {
         ASSERT_TRUE(std::getline(lines, line));
         std::istringstream row(line);
         int shownId = 0;

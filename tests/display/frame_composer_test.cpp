@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
 class ComposeFrameTest : public ::testing::Test {
 protected:
     ComposeFrameTest() : host_(std::make_unique<SearchHost>(world_, random_)) {
-        host_->selectAlgorithm(12);
+        host_->selectAlgorithm(static_cast<AlgorithmId>(12));
     }
 
     void compose(PixelFrame& frame, RecordingDeviceContext& dc, const DisplayFlags& flags) {

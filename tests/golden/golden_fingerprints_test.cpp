@@ -204,7 +204,7 @@ Row fingerprint(const GoldenMap& map, int directions, const CostSetting& cost, A
     const AiAgent& record = host.agents()[0];
 
     std::ostringstream key;
-    key << map.name << ',' << directions << ',' << cost.name << ',' << id;
+    key << map.name << ',' << directions << ',' << cost.name << ',' << algorithmNumber(id);
     std::ostringstream values;
     values << stateOf(host) << ',' << iterations << ',' << record.routeLength << ','
            << routeHash(record) << ',' << reportHash(dc) << ',' << pixelsHash(frame);
@@ -216,8 +216,8 @@ std::vector<Row> everyFingerprint() {
     for (const GoldenMap& map : kMaps) {
         for (const int directions : {4, 8}) {
             for (const CostSetting& cost : kCosts) {
-                for (AlgorithmId id = kFirstAlgorithmId; id <= kLastAlgorithmId; ++id) {
-                    rows.push_back(fingerprint(map, directions, cost, id));
+                for (const AlgorithmRow& row : kAlgorithmCatalog) {
+                    rows.push_back(fingerprint(map, directions, cost, row.id));
                 }
             }
         }

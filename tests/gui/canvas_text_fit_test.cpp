@@ -9,13 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "app/workbench.h"
-#include "display/command_ids.h"
 #include "gui/main_window.h"
 #include "gui/paint/qt_device_context.h"
 #include "host/search_host.h"
 #include "platform/recording_device_context.h"
 #include "tests/app/fake_shell_platform.h"
+#include "tests/command_id_output.h"
 #include "views/common/panel_painter.h"
 #include "world/world.h"
 
@@ -56,14 +57,14 @@ protected:
     void paintEverySearch(const std::string& state, std::vector<DrawnText>& texts) {
         SearchHost& host = bench.host();
         bench.world().iterationsPerStep = kCellCount;
-        for (AlgorithmId id = kFirstAlgorithmId; id <= kLastAlgorithmId; ++id) {
-            host.selectAlgorithm(id);
+        for (const AlgorithmRow& row : kAlgorithmCatalog) {
+            host.selectAlgorithm(row.id);
             host.startSearch();
-            paint(state + ", started", id, texts);
+            paint(state + ", started", row.id, texts);
             for (int tick = 0; tick < 64 && !host.isFinished(); ++tick) {
                 host.step();
             }
-            paint(state + ", ended", id, texts);
+            paint(state + ", ended", row.id, texts);
         }
     }
 
@@ -80,8 +81,9 @@ protected:
         std::vector<DrawnText> texts;
         paintEverySearch("start-up map", texts);
         // Terrain costs, diagonal moves and a float heuristic give the widest figures.
-        for (int id : {cmd::kMapRandomTerrain, cmd::kCostByTerrain, cmd::kEightDirections,
-                       cmd::kDiagonalCostOnePointFour, cmd::kPythagoras}) {
+        for (CommandId id :
+             {CommandId::MapRandomTerrain, CommandId::CostByTerrain, CommandId::EightDirections,
+              CommandId::DiagonalCostOnePointFour, CommandId::Pythagoras}) {
             bench.command(id);
         }
         paintEverySearch("random terrain, cost by terrain", texts);
@@ -90,7 +92,7 @@ protected:
 };
 
 TEST_F(CanvasTextFitTest, EveryCaptionFitsTheBoxUnderItsPanel) {
-    std::vector<int> captionsPerSearch(kLastAlgorithmId + 1, 0);
+    std::vector<int> captionsPerSearch(kAlgorithmCatalog.size(), 0);
     for (const DrawnText& text : everySearchInSeveralStates()) {
         const Rect& box = text.entry.rect;
         // Captions are centred in a box as wide as a panel; the client-wide texts are not.
@@ -98,30 +100,31 @@ TEST_F(CanvasTextFitTest, EveryCaptionFitsTheBoxUnderItsPanel) {
             box.right - box.left >= MainWindow::kStartUpWidth) {
             continue;
         }
-        ++captionsPerSearch[text.algorithm];
+        ++captionsPerSearch[*catalogIndex(text.algorithm)];
         for (const std::string& line : linesOf(text.entry.text)) {
             EXPECT_LE(advanceOf(line), box.right - box.left)
-                << "\"" << line << "\" of search " << text.algorithm << ", " << text.state;
+                << "\"" << line << "\" of search " << algorithmNumber(text.algorithm) << ", "
+                << text.state;
         }
     }
-    for (AlgorithmId id = kFirstAlgorithmId; id <= kLastAlgorithmId; ++id) {
-        EXPECT_GT(captionsPerSearch[id], 0) << "search " << id << " drew no caption";
+    for (std::size_t i = 0; i < kAlgorithmCatalog.size(); ++i) {
+        EXPECT_GT(captionsPerSearch[i], 0) << "search " << i + 1 << " drew no caption";
     }
 }
 
 TEST_F(CanvasTextFitTest, EveryStatisticsHeaderStandsWholeBesideThePanelsAtTheRestoreSize) {
-    std::vector<int> headersPerSearch(kLastAlgorithmId + 1, 0);
+    std::vector<int> headersPerSearch(kAlgorithmCatalog.size(), 0);
     for (const DrawnText& text : everySearchInSeveralStates()) {
         if (text.entry.align != TextAlign::Right) {
             continue;
         }
-        ++headersPerSearch[text.algorithm];
+        ++headersPerSearch[*catalogIndex(text.algorithm)];
         const std::string header = linesOf(text.entry.text).front();
         EXPECT_LE(advanceOf(header), text.entry.rect.right - kPanelsRight)
             << "\"" << header << "\", " << text.state;
     }
-    for (AlgorithmId id = kFirstAlgorithmId; id <= kLastAlgorithmId; ++id) {
-        EXPECT_GT(headersPerSearch[id], 0) << "search " << id << " drew no statistics";
+    for (std::size_t i = 0; i < kAlgorithmCatalog.size(); ++i) {
+        EXPECT_GT(headersPerSearch[i], 0) << "search " << i + 1 << " drew no statistics";
     }
 }
 

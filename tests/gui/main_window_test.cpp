@@ -27,14 +27,15 @@
 #include <functional>
 #include <thread>
 
+#include "app/command_ids.h"
 #include "app/workbench.h"
-#include "display/command_ids.h"
 #include "gui/about_dialog.h"
 #include "gui/help_window.h"
 #include "gui/main_window.h"
 #include "gui/menu_actions.h"
 #include "gui/workbench_canvas.h"
 #include "host/search_host.h"
+#include "tests/command_id_output.h"
 #include "world/tga_map.h"
 #include "world/world.h"
 
@@ -123,7 +124,7 @@ protected:
         QTest::keyPress(window.windowHandle(), Qt::Key_Alt);
         QTest::keyRelease(window.windowHandle(), Qt::Key_Alt);
     }
-    void trigger(int id) { window.menuActions().action(id)->trigger(); }
+    void trigger(CommandId id) { window.menuActions().action(id)->trigger(); }
     std::vector<std::uint8_t> terrain() {
         std::vector<std::uint8_t> values;
         for (const Cell& cell : world().cells) {
@@ -176,13 +177,14 @@ TEST_F(MainWindowTest, TimerTickStepsAndRepaints) {
 }
 
 TEST_F(MainWindowTest, PaintAppliesTitleMenuAndIcon) {
-    EXPECT_TRUE(window.menuActions().action(cmd::kAStarHeapIntegerNoClosed)->isChecked());
-    EXPECT_FALSE(window.menuActions().action(cmd::kManhattan)->isEnabled());
-    EXPECT_EQ(window.menuActions().action(cmd::kGameMode)->text(), "Game Mode (500 AIs - WARNING)");
+    EXPECT_TRUE(window.menuActions().action(CommandId::AStarHeapIntegerNoClosed)->isChecked());
+    EXPECT_FALSE(window.menuActions().action(CommandId::Manhattan)->isEnabled());
+    EXPECT_EQ(window.menuActions().action(CommandId::GameMode)->text(),
+              "Game Mode (500 AIs - WARNING)");
     EXPECT_EQ(iconCentre(window.windowIcon()), iconCentre(QIcon(":/icons/running.png")));
     press(Qt::Key_Space);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window.windowTitle().contains("[PAUSED]"); }));
-    EXPECT_TRUE(window.menuActions().action(cmd::kPause)->isChecked());
+    EXPECT_TRUE(window.menuActions().action(CommandId::Pause)->isChecked());
     EXPECT_EQ(iconCentre(window.windowIcon()), iconCentre(QIcon(":/icons/paused.png")));
     // A key of an item the status grayed sends nothing.
     press(Qt::Key_M);
@@ -193,7 +195,7 @@ TEST_F(MainWindowTest, PaintAppliesTitleMenuAndIcon) {
 }
 
 TEST_F(MainWindowTest, FrameRateCommandRestartsTheTimer) {
-    window.menuActions().action(cmd::kFrameRate1)->trigger();
+    window.menuActions().action(CommandId::FrameRate1)->trigger();
     EXPECT_EQ(window.frameTimer().interval(), 1000);
     EXPECT_TRUE(window.frameTimer().isActive());
     EXPECT_EQ(shell().timerIntervalMs, 1000);
@@ -300,7 +302,7 @@ TEST_F(MainWindowTest, TheOpenDialogLoadsTheChosenMapAndRestartsTheSearch) {
         dialog.selectFile(path);
         static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept is protected
     });
-    trigger(cmd::kOpenMap);
+    trigger(CommandId::OpenMap);
     EXPECT_EQ(title, "Load 256-color 200x200 TGA Map");
     EXPECT_EQ(filters, (QStringList{"*.tga", "*.map"}));
     EXPECT_EQ(world().terrainAt(50, 50), 7);
@@ -308,7 +310,7 @@ TEST_F(MainWindowTest, TheOpenDialogLoadsTheChosenMapAndRestartsTheSearch) {
 }
 
 TEST_F(MainWindowTest, TheMapDialogsOpenWhereTheMapsAreWithRoomForTheFileList) {
-    for (int id : {cmd::kOpenMap, cmd::kSaveMap}) {
+    for (CommandId id : {CommandId::OpenMap, CommandId::SaveMap}) {
         SCOPED_TRACE(id);
         QString folder;
         QList<int> splitter;
@@ -333,7 +335,7 @@ TEST_F(MainWindowTest, TheMapDialogsOpenWhereTheMapsAreWithRoomForTheFileList) {
 // /proc typed into the name field, slowly as a person would: its files (/proc/kmsg, read as
 // root, never answers) are listed without being read, so the window keeps answering.
 TEST_F(MainWindowTest, TheMapDialogsListProcWithoutFreezing) {
-    for (int id : {cmd::kOpenMap, cmd::kSaveMap}) {
+    for (CommandId id : {CommandId::OpenMap, CommandId::SaveMap}) {
         SCOPED_TRACE(id);
         const EventLoopWatchdog watchdog(std::chrono::seconds(5));
         QString kmsgType;
@@ -358,7 +360,7 @@ TEST_F(MainWindowTest, CancellingEitherDialogChangesNothing) {
     press(Qt::Key_F1);
     ASSERT_TRUE(QTest::qWaitFor([this] { return window.workbench().host().isFound(); }));
     const auto before = terrain();
-    for (int id : {cmd::kOpenMap, cmd::kSaveMap}) {
+    for (CommandId id : {CommandId::OpenMap, CommandId::SaveMap}) {
         SCOPED_TRACE(id);
         onModal<QFileDialog>([&](QFileDialog& dialog) {
             dialog.selectFile(path);
@@ -395,7 +397,7 @@ TEST_F(MainWindowTest, TheSaveDialogTakesOnlyAnExistingFile) {
         dialog.selectFile(existing);
         static_cast<QDialog&>(dialog).accept(); // QFileDialog::accept is protected
     });
-    trigger(cmd::kSaveMap);
+    trigger(CommandId::SaveMap);
     EXPECT_EQ(title, "Save 256-color 200x200 TGA Map");
     EXPECT_EQ(filters, QStringList{"*.tga"});
     EXPECT_TRUE(refused);
@@ -408,13 +410,13 @@ TEST_F(MainWindowTest, TheSaveDialogTakesOnlyAnExistingFile) {
 
 TEST_F(MainWindowTest, ContentsIndexAndFindOpenTheHelpCentredOnTheMaximisedWindow) {
     struct HelpCase {
-        int id;
+        CommandId id;
         bool searchField;
         bool atTop;
     };
     for (const HelpCase& c :
-         {HelpCase{cmd::kHelpContents, false, true}, HelpCase{cmd::kHelpFind, true, true},
-          HelpCase{cmd::kHelpIndex, false, false}}) {
+         {HelpCase{CommandId::HelpContents, false, true}, HelpCase{CommandId::HelpFind, true, true},
+          HelpCase{CommandId::HelpIndex, false, false}}) {
         SCOPED_TRACE(c.id);
         trigger(c.id);
         ASSERT_NE(window.helpWindow(), nullptr);

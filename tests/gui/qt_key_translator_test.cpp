@@ -2,17 +2,18 @@
 
 #include <QKeyEvent>
 
+#include "app/command_ids.h"
 #include "app/command_table.h"
-#include "display/command_ids.h"
 #include "gui/qt_key_translator.h"
+#include "tests/command_id_output.h"
 
 namespace wayscout {
 namespace {
 
-int commandOf(int key, Qt::KeyboardModifiers modifiers, const QString& text = QString()) {
+CommandId commandOf(int key, Qt::KeyboardModifiers modifiers, const QString& text = QString()) {
     const QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
     const CommandEntry* entry = findAccelerator(translateKeyEvent(event));
-    return entry == nullptr ? 0 : entry->id;
+    return entry == nullptr ? CommandId{} : entry->id;
 }
 
 TEST(QtKeyTranslator, QtKeysReachTheTablesCommands) {
@@ -21,54 +22,54 @@ TEST(QtKeyTranslator, QtKeysReachTheTablesCommands) {
         int key;
         Qt::KeyboardModifiers modifiers;
         QString text;
-        int id;
+        CommandId id;
     };
     const Qt::KeyboardModifiers none = Qt::NoModifier;
     const Qt::KeyboardModifiers keypad = Qt::KeypadModifier;
     const Case cases[] = {
-        {"keypad /", Qt::Key_Slash, keypad, "/", cmd::kBudget100},
-        {"main /", Qt::Key_Slash, none, "/", cmd::kPresearchView},
-        {"keypad -", Qt::Key_Minus, keypad, "-", cmd::kBudget1},
-        {"main -", Qt::Key_Minus, none, "-", 0},
-        {"keypad *", Qt::Key_Asterisk, keypad, "*", cmd::kBudget1000},
-        {"keypad +", Qt::Key_Plus, keypad, "+", cmd::kBudgetEntireMap},
-        {"main +", Qt::Key_Plus, Qt::ShiftModifier, "+", 0},
-        {"keypad 0", Qt::Key_0, keypad, "0", cmd::kRoutingView},
-        {"keypad 0 without NumLock", Qt::Key_Insert, keypad, "", cmd::kRoutingView},
-        {"Insert", Qt::Key_Insert, none, "", cmd::kRoutingView},
-        {"main 0", Qt::Key_0, none, "0", 0},
-        {"keypad 1", Qt::Key_1, keypad, "1", 0},
-        {"main 1", Qt::Key_1, none, "1", cmd::kSchemeWhite},
-        {"keypad .", Qt::Key_Period, keypad, ".", cmd::kDiagonalCostOnePointFour},
-        {"keypad Delete without NumLock", Qt::Key_Delete, keypad, "", cmd::kMapClearPath},
-        {"Delete", Qt::Key_Delete, none, "\x7f", cmd::kMapClearPath},
-        {"Return", Qt::Key_Return, none, "\r", cmd::kRePath},
-        {"keypad Enter", Qt::Key_Enter, keypad, "\r", cmd::kRePath},
-        {"Tab", Qt::Key_Tab, none, "\t", cmd::kDrawMode},
-        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, "\t", 0},
-        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "", 0},
-        {"Backspace", Qt::Key_Backspace, none, "\b", cmd::kUpdateAndRePath},
-        {"Space", Qt::Key_Space, none, " ", cmd::kPause},
-        {"Pause", Qt::Key_Pause, none, "", cmd::kPause},
-        {"Escape", Qt::Key_Escape, none, "\x1b", cmd::kExit},
-        {"h", Qt::Key_H, none, "h", cmd::kAStarHeap},
-        {"Shift+H", Qt::Key_H, Qt::ShiftModifier, "H", 0},
-        {"Alt+O", Qt::Key_O, Qt::AltModifier, "o", cmd::kOpenMap},
-        {"Ctrl+F", Qt::Key_F, Qt::ControlModifier, "\x06", cmd::kCtrlFKey},
-        {"F8", Qt::Key_F8, none, "", cmd::kPresetF8},
-        {"Alt+F8", Qt::Key_F8, Qt::AltModifier, "", cmd::kPresetAltF8},
-        {"Ctrl+F5", Qt::Key_F5, Qt::ControlModifier, "", cmd::kPresetCtrlF5},
-        {"Ctrl+Alt+F5", Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier, "", 0},
-        {";", Qt::Key_Semicolon, none, ";", cmd::kSimplePythagoras},
-        {",", Qt::Key_Comma, none, ",", cmd::kDiagonalCostOne},
-        {".", Qt::Key_Period, none, ".", cmd::kDiagonalCostOnePointFour},
-        {"`", Qt::Key_QuoteLeft, none, "`", cmd::kGameMode},
-        {"'", Qt::Key_Apostrophe, none, "'", cmd::kPresearch},
-        {"\\", Qt::Key_Backslash, none, "\\", cmd::kBackslashKey},
-        {"Alt+/", Qt::Key_Slash, Qt::AltModifier, "/", cmd::kAbout},
-        {"Alt+?", Qt::Key_Question, Qt::AltModifier | Qt::ShiftModifier, "?", cmd::kAbout},
-        {"PageUp", Qt::Key_PageUp, none, "", cmd::kPageUpKey},
-        {"PageDown", Qt::Key_PageDown, none, "", cmd::kPageDownKey},
+        {"keypad /", Qt::Key_Slash, keypad, "/", CommandId::Budget100},
+        {"main /", Qt::Key_Slash, none, "/", CommandId::PresearchView},
+        {"keypad -", Qt::Key_Minus, keypad, "-", CommandId::Budget1},
+        {"main -", Qt::Key_Minus, none, "-", CommandId{}},
+        {"keypad *", Qt::Key_Asterisk, keypad, "*", CommandId::Budget1000},
+        {"keypad +", Qt::Key_Plus, keypad, "+", CommandId::BudgetEntireMap},
+        {"main +", Qt::Key_Plus, Qt::ShiftModifier, "+", CommandId{}},
+        {"keypad 0", Qt::Key_0, keypad, "0", CommandId::RoutingView},
+        {"keypad 0 without NumLock", Qt::Key_Insert, keypad, "", CommandId::RoutingView},
+        {"Insert", Qt::Key_Insert, none, "", CommandId::RoutingView},
+        {"main 0", Qt::Key_0, none, "0", CommandId{}},
+        {"keypad 1", Qt::Key_1, keypad, "1", CommandId{}},
+        {"main 1", Qt::Key_1, none, "1", CommandId::SchemeWhite},
+        {"keypad .", Qt::Key_Period, keypad, ".", CommandId::DiagonalCostOnePointFour},
+        {"keypad Delete without NumLock", Qt::Key_Delete, keypad, "", CommandId::MapClearPath},
+        {"Delete", Qt::Key_Delete, none, "\x7f", CommandId::MapClearPath},
+        {"Return", Qt::Key_Return, none, "\r", CommandId::RePath},
+        {"keypad Enter", Qt::Key_Enter, keypad, "\r", CommandId::RePath},
+        {"Tab", Qt::Key_Tab, none, "\t", CommandId::DrawMode},
+        {"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, "\t", CommandId{}},
+        {"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier, "", CommandId{}},
+        {"Backspace", Qt::Key_Backspace, none, "\b", CommandId::UpdateAndRePath},
+        {"Space", Qt::Key_Space, none, " ", CommandId::Pause},
+        {"Pause", Qt::Key_Pause, none, "", CommandId::Pause},
+        {"Escape", Qt::Key_Escape, none, "\x1b", CommandId::Exit},
+        {"h", Qt::Key_H, none, "h", CommandId::AStarHeap},
+        {"Shift+H", Qt::Key_H, Qt::ShiftModifier, "H", CommandId{}},
+        {"Alt+O", Qt::Key_O, Qt::AltModifier, "o", CommandId::OpenMap},
+        {"Ctrl+F", Qt::Key_F, Qt::ControlModifier, "\x06", CommandId::CtrlFKey},
+        {"F8", Qt::Key_F8, none, "", CommandId::PresetF8},
+        {"Alt+F8", Qt::Key_F8, Qt::AltModifier, "", CommandId::PresetAltF8},
+        {"Ctrl+F5", Qt::Key_F5, Qt::ControlModifier, "", CommandId::PresetCtrlF5},
+        {"Ctrl+Alt+F5", Qt::Key_F5, Qt::ControlModifier | Qt::AltModifier, "", CommandId{}},
+        {";", Qt::Key_Semicolon, none, ";", CommandId::SimplePythagoras},
+        {",", Qt::Key_Comma, none, ",", CommandId::DiagonalCostOne},
+        {".", Qt::Key_Period, none, ".", CommandId::DiagonalCostOnePointFour},
+        {"`", Qt::Key_QuoteLeft, none, "`", CommandId::GameMode},
+        {"'", Qt::Key_Apostrophe, none, "'", CommandId::Presearch},
+        {"\\", Qt::Key_Backslash, none, "\\", CommandId::BackslashKey},
+        {"Alt+/", Qt::Key_Slash, Qt::AltModifier, "/", CommandId::About},
+        {"Alt+?", Qt::Key_Question, Qt::AltModifier | Qt::ShiftModifier, "?", CommandId::About},
+        {"PageUp", Qt::Key_PageUp, none, "", CommandId::PageUpKey},
+        {"PageDown", Qt::Key_PageDown, none, "", CommandId::PageDownKey},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(commandOf(c.key, c.modifiers, c.text), c.id) << c.what;

@@ -107,17 +107,17 @@ TEST_P(EveryAlgorithm, ImpossibleSearchesEndAtTheFirstStepWithoutIterating) {
 
 std::vector<Scenario> everyIdBothNeighbourhoods() {
     std::vector<Scenario> scenarios;
-    for (AlgorithmId id = kFirstAlgorithmId; id <= kLastAlgorithmId; ++id) {
-        scenarios.push_back({id, 4});
-        scenarios.push_back({id, 8});
+    for (const AlgorithmRow& row : kAlgorithmCatalog) {
+        scenarios.push_back({row.id, 4});
+        scenarios.push_back({row.id, 8});
     }
     return scenarios;
 }
 
 INSTANTIATE_TEST_SUITE_P(Ids, EveryAlgorithm, ::testing::ValuesIn(everyIdBothNeighbourhoods()),
                          [](const ::testing::TestParamInfo<Scenario>& testCase) {
-                             return "id" + std::to_string(testCase.param.id) + "_" +
-                                    std::to_string(testCase.param.directions) + "dirs";
+                             return "id" + std::to_string(algorithmNumber(testCase.param.id)) +
+                                    "_" + std::to_string(testCase.param.directions) + "dirs";
                          });
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -97,7 +98,7 @@ TEST_F(SearchHostTest, HostDirectionTable) {
 }
 
 TEST_F(SearchHostTest, InitialState) {
-    EXPECT_EQ(host->algorithmId(), 2);
+    EXPECT_EQ(host->algorithmId(), AlgorithmId::AStarHeapIntegerNoClosed);
     EXPECT_EQ(host->agentIndex(), 0);
     EXPECT_EQ(host->accumulatedTicks(), 0);
     EXPECT_FALSE(host->gameMode());
@@ -106,8 +107,9 @@ TEST_F(SearchHostTest, InitialState) {
 
 // Ids no instance answers: every operation does nothing, in and out of Game Mode.
 TEST_F(SearchHostTest, UnansweredIdsAreNoOperations) {
-    for (AlgorithmId id : {0, 12, 13, 14, -1, 1000}) {
-        SCOPED_TRACE(id);
+    for (int number : {0, 12, 13, 14, 255}) {
+        SCOPED_TRACE(number);
+        const auto id = static_cast<AlgorithmId>(number);
         EXPECT_FALSE(host->answers(id));
         for (bool gameMode : {false, true}) {
             host->setGameMode(gameMode);
@@ -142,7 +144,7 @@ TEST_F(SearchHostTest, UnansweredIdsAreNoOperations) {
 }
 
 TEST_F(SearchHostTest, RoutingViewPaintsWhateverSearchIsSelected) {
-    host->selectAlgorithm(0);
+    host->selectAlgorithm(static_cast<AlgorithmId>(0));
     host->setRoutingView(true);
     EXPECT_TRUE(host->routingView());
     PixelFrame frame(1000, 600);
@@ -161,9 +163,6 @@ TEST_F(SearchHostTest, GameModeKeepsTheAgentIndex) {
     EXPECT_FALSE(host->gameMode());
     EXPECT_EQ(host->agentIndex(), 0);
 }
-
-// The order the host creates its instances in.
-constexpr std::array<AlgorithmId, 11> kCreationOrder{1, 2, 3, 4, 5, 8, 6, 7, 9, 10, 11};
 
 struct OptionFlags {
     std::uint8_t uniformCost, terrainCost, distanceMethod, directions;
@@ -200,9 +199,9 @@ protected:
 
     std::vector<AlgorithmId> answeredIds() const {
         std::vector<AlgorithmId> ids;
-        for (AlgorithmId id = kFirstAlgorithmId; id <= kLastAlgorithmId; ++id) {
-            if (host->answers(id)) {
-                ids.push_back(id);
+        for (const AlgorithmRow& row : kAlgorithmCatalog) {
+            if (host->answers(row.id)) {
+                ids.push_back(row.id);
             }
         }
         return ids;
@@ -239,25 +238,26 @@ TEST_F(SearchHostRunTest, OptionFlagsStayAsTheLastCreatedInstanceDeclaredThem) {
     fresh.distanceMethodApplies = fresh.directionsApply = true;
     RandomSequence freshRandom;
     SearchHost built(fresh, freshRandom);
-    EXPECT_EQ(built.algorithmId(), 2);
+    EXPECT_EQ(built.algorithmId(), AlgorithmId::AStarHeapIntegerNoClosed);
 
-    AlgorithmId last = 0;
-    for (AlgorithmId id : kCreationOrder) {
-        if (built.answers(id)) {
-            last = id;
+    // The host creates its instances in catalogue order.
+    std::optional<AlgorithmId> last;
+    for (const AlgorithmRow& row : kAlgorithmCatalog) {
+        if (built.answers(row.id)) {
+            last = row.id;
         }
     }
-    ASSERT_NE(last, 0);
+    ASSERT_TRUE(last.has_value());
     World probeWorld;
     RandomSequence probeRandom;
     SearchHost probe(probeWorld, probeRandom);
-    probe.selectAlgorithm(2);
+    probe.selectAlgorithm(AlgorithmId::AStarHeapIntegerNoClosed);
     const OptionFlags selected = optionFlags(probeWorld);
-    probe.selectAlgorithm(last);
+    probe.selectAlgorithm(*last);
     const OptionFlags lastDeclared = optionFlags(probeWorld);
     ASSERT_NE(selected, lastDeclared) << "the check needs flags that tell the two apart";
     EXPECT_EQ(optionFlags(fresh), lastDeclared);
-    if (last == 11) {
+    if (last == AlgorithmId::DepthFirst) {
         // Depth-First: only the directions apply.
         EXPECT_EQ(optionFlags(fresh), (OptionFlags{0, 0, 0, 1}));
     }
@@ -267,7 +267,7 @@ TEST_F(SearchHostRunTest, EveryInstanceIsSeededAndAnswersItsId) {
     const std::vector<AlgorithmId> ids = answeredIds();
     ASSERT_FALSE(ids.empty());
     for (AlgorithmId id : ids) {
-        SCOPED_TRACE(id);
+        SCOPED_TRACE(algorithmNumber(id));
         host->selectAlgorithm(id);
         EXPECT_EQ(host->algorithmId(), id);
         EXPECT_EQ(host->accumulatedTicks(), 0);
@@ -304,7 +304,7 @@ TEST_F(SearchHostRunTest, SelectingDijkstraRunsOptionsSettingsTerrainAndStartInO
     world.setGoal(cellIndex(16, 12));
     const CellIndex wall = cellIndex(14, 12); // across the straight way
     world.cells[wall].terrain = kWall;
-    host->selectAlgorithm(8);
+    host->selectAlgorithm(AlgorithmId::Dijkstra);
     EXPECT_EQ(optionFlags(world), (OptionFlags{1, 1, 0, 1}));
     EXPECT_EQ(host->accumulatedTicks(), 0);
     // The terrain copy came before the start, whose reset discarded its time.
@@ -323,7 +323,7 @@ TEST_F(SearchHostRunTest, SelectingDijkstraRunsOptionsSettingsTerrainAndStartInO
 
 TEST_F(SearchHostRunTest, BestTimeOutsideGameModeUntilTerrainSync) {
     for (AlgorithmId id : answeredIds()) {
-        SCOPED_TRACE(id);
+        SCOPED_TRACE(algorithmNumber(id));
         host->selectAlgorithm(id);
         EXPECT_EQ(host->accumulatedTicks(), 0);
         // One timed startSearch and one timed step: each search costs two strides.
@@ -358,7 +358,7 @@ TEST_F(SearchHostRunTest, GameModeRunsEveryAgentAndSumsTheirTicks) {
     counterStride = 10;
     const CellIndex worldStart = world.start;
     const CellIndex worldGoal = world.goal;
-    host->selectAlgorithm(2);
+    host->selectAlgorithm(AlgorithmId::AStarHeapIntegerNoClosed);
     host->setGameMode(true);
     host->startSearch();
     EXPECT_FALSE(host->isFinished());

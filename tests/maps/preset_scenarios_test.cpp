@@ -86,7 +86,7 @@ TEST_P(PresetScenario, ASearchThroughTheHostAgreesWithTheMap) {
     world_->iterationsPerStep = 65536;
     RandomSequence random;
     SearchHost host(*world_, random);
-    host.selectAlgorithm(4);
+    host.selectAlgorithm(AlgorithmId::AStarHeap);
     for (int steps = 0; steps < 100 && !host.isFinished(); ++steps) {
         host.step();
     }

@@ -21,8 +21,9 @@ TEST(SeedOnAWall, EndsWithNoPathWhereverTheStartMovesAfterwards) {
     world->setGoal(cellIndex(30, 20));
     RandomSequence random;
     auto host = std::make_unique<SearchHost>(*world, random);
-    for (AlgorithmId id = kFirstAlgorithmId; id <= kLastAlgorithmId; ++id) {
-        SCOPED_TRACE(id);
+    for (const AlgorithmRow& row : kAlgorithmCatalog) {
+        const AlgorithmId id = row.id;
+        SCOPED_TRACE(row.displayName);
         world->setStart(cellIndex(20, 20));
         host->selectAlgorithm(id);
         // Moved as a left click moves it: the settings are loaded, the search not restarted.

@@ -72,7 +72,7 @@ std::string SoakEvent::describe() const {
 SoakEventSource::SoakEventSource(std::uint64_t seed) : random_(seed) {
     for (const CommandEntry& entry : commandTable()) {
         if (entry.kind == CommandEntry::Kind::Item || entry.kind == CommandEntry::Kind::KeyOnly) {
-            commandIds_.push_back(entry.id);
+            commandIds_.push_back(commandNumber(entry.id));
         }
         for (const Accelerator& key : entry.keys) {
             KeyStroke stroke;

@@ -8,7 +8,7 @@
 #include <optional>
 #include <string_view>
 
-#include "display/status_line.h"
+#include "app/status_line.h"
 #include "platform/perf_counter.h"
 
 namespace wayscout {

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "display/status_line.h"
+#include "app/status_line.h"
 #include "platform/perf_counter.h"
 #include "tests/soak/title_check.h"
 #include "world/world.h"
@@ -45,8 +45,12 @@ TEST(TitleCheck, PassesTheStatusTitleAndCatchesAnyOther) {
         SCOPED_TRACE(c.name);
         world->iterationsDone = c.shown.iterationsDone;
         world->elapsedTicks = c.shown.elapsedTicks;
-        const HostStatus host{2,     c.shown.agentIndex, c.shown.accumulatedTicks, true,
-                              false, c.shown.finished};
+        const HostStatus host{AlgorithmId::AStarHeapIntegerNoClosed,
+                              c.shown.agentIndex,
+                              c.shown.accumulatedTicks,
+                              true,
+                              false,
+                              c.shown.finished};
         const ShellFlags shell{c.shown.running, false, false, false, 100};
         const std::string title = c.edit(composeStatus(*world, host, shell).title);
         const std::string fault = findTitleFault(title, c.expected);

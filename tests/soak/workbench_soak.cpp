@@ -15,8 +15,8 @@
 
 #include "app/command_table.h"
 #include "app/commands.h"
+#include "app/status_line.h"
 #include "app/workbench.h"
-#include "display/status_line.h"
 #include "host/search_host.h"
 #include "platform/pixel_frame.h"
 #include "platform/recording_device_context.h"
@@ -168,7 +168,7 @@ WorkbenchSoak::EventEffect WorkbenchSoak::effectOf(const SoakEvent& event) const
         return {};
     }
     const CommandEntry* entry = event.kind == SoakEvent::Kind::Command
-                                    ? findCommand(event.commandId)
+                                    ? findCommand(static_cast<CommandId>(event.commandId))
                                     : findAccelerator(event.stroke);
     if (entry == nullptr || entry->action == nullptr ||
         (event.kind == SoakEvent::Kind::Key && !bench_->isEnabled(entry->id))) {
@@ -230,7 +230,7 @@ void WorkbenchSoak::apply(const SoakEvent& event) {
             event.answer == FileAnswer::Cancel ? std::nullopt : std::optional<std::string>(path);
         if (event.kind == SoakEvent::Kind::Command) {
             ++summary_.commands;
-            bench_->command(event.commandId);
+            bench_->command(static_cast<CommandId>(event.commandId));
         } else {
             ++summary_.keys;
             bench_->keyPressed(event.stroke);
@@ -243,10 +243,14 @@ void WorkbenchSoak::apply(const SoakEvent& event) {
 std::string WorkbenchSoak::checkSearches() const {
     const SearchHost& host = bench_->host();
     std::string fault;
-    for (AlgorithmId id = kFirstAlgorithmId; id <= kLastAlgorithmId && fault.empty(); ++id) {
-        host.inspect(id, [&](const auto& search) {
+    for (const AlgorithmRow& row : kAlgorithmCatalog) {
+        if (!fault.empty()) {
+            break;
+        }
+        host.inspect(row.id, [&](const auto& search) {
             if (search.isFound() && search.isNoPath()) {
-                fault = "search " + std::to_string(id) + " is both found and without a path";
+                fault = "search " + std::to_string(algorithmNumber(row.id)) +
+                        " is both found and without a path";
             }
             if constexpr (std::is_same_v<std::decay_t<decltype(search)>, AStarComplete>) {
                 if (search.openCount() + search.closedCount() != search.nodeCount()) {
@@ -296,7 +300,7 @@ std::string WorkbenchSoak::checkRouteOf(int record) {
     const RouteVerdict verdict = checkRoute(bench_->world(), agent, bench_->world().directionCount);
     if (!verdict.fault.empty()) {
         return "record " + std::to_string(record) + " of search " +
-               std::to_string(bench_->host().algorithmId()) + ": " + verdict.fault;
+               std::to_string(algorithmNumber(bench_->host().algorithmId())) + ": " + verdict.fault;
     }
     ++(verdict.reachedGoal ? summary_.routesToTheGoal : summary_.wrappedRoutes);
     return {};

@@ -1,27 +1,21 @@
-// The runner's names for the algorithm ids: the name it reports (the menu label without
-// its mnemonic and key) and the short keys it accepts for --algorithm.
+// The runner's names for the algorithm ids, all from the catalogue: the name it reports (the
+// menu label without its mnemonic and key) and the short keys it accepts for --algorithm.
 #pragma once
 
 #include <optional>
-#include <span>
+#include <string>
 #include <string_view>
 
 #include "host/search_host.h"
 
 namespace wayscout::cli {
 
-struct AlgorithmName {
-    AlgorithmId id;
-    std::string_view name;
-    std::string_view key;
-    std::string_view className;
-};
-
-std::span<const AlgorithmName> algorithmNames();
 std::string_view algorithmName(AlgorithmId id);
 // The short key, such as "v4": one word, safe in CSV without quoting.
 std::string_view algorithmKey(AlgorithmId id);
-// An id 1..11, a key or a class name (case-insensitive), or nothing.
+// The catalogue's first and last ids, as "1..11".
+std::string algorithmIdRange();
+// A catalogue id as a number, a key or a class name (case-insensitive), or nothing.
 std::optional<AlgorithmId> findAlgorithm(std::string_view text);
 
 } // namespace wayscout::cli

@@ -58,7 +58,8 @@ std::vector<GoalLine> goalLines(const compare::ComparisonReport& report) {
         }
         QString reached;
         for (const compare::GoalCheck* goal : goals) {
-            const std::string_view subject = algorithmKey(goal->subjectId);
+            const std::string_view subject =
+                algorithmKey(static_cast<AlgorithmId>(goal->subjectId));
             reached += QStringLiteral("%1%2 %3")
                            .arg(reached.isEmpty() ? "" : ", ")
                            .arg(QString::fromUtf8(subject.data(), std::ssize(subject)))

@@ -206,7 +206,7 @@ void writeJson(std::ostream& out, const compare::ComparisonReport& report, const
     Json goals = Json::array();
     for (const compare::GoalCheck& goal : report.goals) {
         goals.push_back(
-            {{"subject", algorithmName(goal.subjectId)},
+            {{"subject", algorithmName(static_cast<AlgorithmId>(goal.subjectId))},
              {"peer", goal.peer},
              {"requiredFactor", goal.requiredFactor},
              {"achievedFactor", goal.achievedFactor ? Json(*goal.achievedFactor) : Json(nullptr)},
@@ -271,7 +271,7 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
     }
     for (compare::SolverRow& row : report.rows) {
         if (row.kind == compare::SolverKind::Workbench) {
-            row.name = std::string(algorithmName(row.algorithmId));
+            row.name = std::string(algorithmName(static_cast<AlgorithmId>(row.algorithmId)));
         }
     }
     if (!options.plotFile.empty()) {

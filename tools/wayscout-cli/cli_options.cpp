@@ -77,10 +77,10 @@ std::string generatorList() {
 
 std::string algorithmList() {
     std::string text;
-    for (const AlgorithmName& entry : algorithmNames()) {
-        text += formatted("                         %2d  %-11.*s %.*s\n", entry.id,
-                          static_cast<int>(entry.key.size()), entry.key.data(),
-                          static_cast<int>(entry.name.size()), entry.name.data());
+    for (const AlgorithmRow& row : kAlgorithmCatalog) {
+        text += formatted("                         %2d  %-11.*s %.*s\n", algorithmNumber(row.id),
+                          static_cast<int>(row.shortName.size()), row.shortName.data(),
+                          static_cast<int>(row.displayName.size()), row.displayName.data());
     }
     return text;
 }
@@ -227,7 +227,8 @@ void SharedOptions::read(SearchOption option, const std::string& text) {
             options.algorithm = *id;
             options.allAlgorithms = false;
         } else {
-            fail("unknown algorithm " + quoted(text) + " (an id 1..11 or a name, see --help)");
+            fail("unknown algorithm " + quoted(text) + " (an id " + algorithmIdRange() +
+                 " or a name, see --help)");
         }
         break;
     case SearchOption::Start:

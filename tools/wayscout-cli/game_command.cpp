@@ -65,7 +65,7 @@ struct AgentOutcome {
 };
 
 struct GameResult {
-    AlgorithmId id = 0;
+    AlgorithmId id{};
     bool finished = false;
     bool searchDidNotEnd = false; // stopped by the guard rather than by --steps
     std::int64_t steps = 0;
@@ -188,7 +188,7 @@ AgentSearch searchAgent(Session& session, const SearchOptions& options, int agen
 }
 
 struct AgentUnit {
-    AlgorithmId id = 0;
+    AlgorithmId id{};
     std::vector<int> agents;
 };
 
@@ -329,7 +329,7 @@ void writeCsv(std::ostream& out, const std::vector<GameResult>& results) {
     csv.endRow();
     for (const GameResult& r : results) {
         for (const AgentOutcome& a : r.agents) {
-            csv.field(r.id).field(algorithmName(r.id)).field(a.agent);
+            csv.field(algorithmNumber(r.id)).field(algorithmName(r.id)).field(a.agent);
             csv.field(cellX(a.start)).field(cellY(a.start));
             csv.field(cellX(a.goal)).field(cellY(a.goal));
             csv.field(a.state).field(a.routeLength).field(a.iterations).field(a.ticks);
@@ -357,8 +357,9 @@ void writeTable(std::ostream& out, const Shard& shard, const std::string& mapNam
         } else if (!r.finished) {
             note = "  (stopped after " + std::to_string(r.steps) + " steps)";
         }
-        out << formatted("%3d  %-36s %6d %8d %12lld %14lld %12.3f %11.1f%s\n", r.id, name.c_str(),
-                         r.found, r.noPath, static_cast<long long>(r.iterations),
+        out << formatted("%3d  %-36s %6d %8d %12lld %14lld %12.3f %11.1f%s\n",
+                         algorithmNumber(r.id), name.c_str(), r.found, r.noPath,
+                         static_cast<long long>(r.iterations),
                          static_cast<long long>(r.accumulatedTicks),
                          ticksToMilliseconds(r.accumulatedTicks), r.meanRouteLength, note.c_str());
     }

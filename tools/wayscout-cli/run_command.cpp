@@ -139,7 +139,9 @@ void writeCsv(std::ostream& out, const Session& session, const SearchOptions& op
         moves += static_cast<char>(
             '0' + record.routeSteps[static_cast<std::size_t>(record.routeStart + k)]);
     }
-    csv.field(options.algorithm).field(algorithmName(options.algorithm)).field(session.mapName);
+    csv.field(algorithmNumber(options.algorithm))
+        .field(algorithmName(options.algorithm))
+        .field(session.mapName);
     csv.field(world.groupCount).field(static_cast<double>(world.meanTerrainCost));
     csv.field(cellX(world.start)).field(cellY(world.start));
     csv.field(cellX(world.goal)).field(cellY(world.goal));

@@ -79,7 +79,7 @@ struct AlgorithmSummary {
 };
 
 struct AlgorithmRun {
-    AlgorithmId id = 0;
+    AlgorithmId id{};
     std::vector<SearchOutcome> outcomes; // one per problem
     AlgorithmSummary summary;
 };
@@ -306,9 +306,9 @@ void writeCsv(std::ostream& out, const ScenReport& report) {
             out << p.line << ',' << cellX(p.start) << ',' << cellY(p.start) << ',' << cellX(p.goal)
                 << ',' << cellY(p.goal) << ',' << fixed(p.published, 8) << ','
                 << fixed(referenceLength(verdict), 8) << ',' << (verdict.flagged ? 1 : 0) << ','
-                << (verdict.onWall ? 1 : 0) << ',' << run.id << ',' << algorithmKey(run.id) << ','
-                << outcome.state << ',' << fixed(outcome.length, 8) << ','
-                << (outcome.valid ? 1 : 0) << ',' << fixed(outcome.milliseconds, 6) << '\n';
+                << (verdict.onWall ? 1 : 0) << ',' << algorithmNumber(run.id) << ','
+                << algorithmKey(run.id) << ',' << outcome.state << ',' << fixed(outcome.length, 8)
+                << ',' << (outcome.valid ? 1 : 0) << ',' << fixed(outcome.milliseconds, 6) << '\n';
         }
     }
 }
@@ -364,9 +364,9 @@ void writeSummary(std::ostream& out, const ScenReport& report,
         const std::string name(algorithmName(run.id));
         const std::string mean = s.meanRatio ? fixed(s.meanRatio, 4) : "-";
         const std::string worst = s.worstRatio ? fixed(s.worstRatio, 4) : "-";
-        std::snprintf(line, sizeof line, "%3d  %-36s %7d %7d %11s %11s %11.4f\n", run.id,
-                      name.c_str(), s.solved, s.valid, mean.c_str(), worst.c_str(),
-                      s.medianMilliseconds);
+        std::snprintf(line, sizeof line, "%3d  %-36s %7d %7d %11s %11s %11.4f\n",
+                      algorithmNumber(run.id), name.c_str(), s.solved, s.valid, mean.c_str(),
+                      worst.c_str(), s.medianMilliseconds);
         out << line;
     }
 }

@@ -40,8 +40,8 @@ std::unique_ptr<Session> openSession(const SearchOptions& options) {
 
 void requireAlgorithm(const SearchHost& host, AlgorithmId id) {
     if (!host.answers(id)) {
-        throw UsageError("algorithm " + std::to_string(id) + " (" + std::string(algorithmName(id)) +
-                         ") is not part of this build");
+        throw UsageError("algorithm " + std::to_string(algorithmNumber(id)) + " (" +
+                         std::string(algorithmName(id)) + ") is not part of this build");
     }
 }
 
@@ -52,9 +52,9 @@ std::vector<AlgorithmId> chosenAlgorithms(const SearchHost& host, const SearchOp
         ids.push_back(options.algorithm);
         return ids;
     }
-    for (const AlgorithmName& entry : algorithmNames()) {
-        if (host.answers(entry.id)) {
-            ids.push_back(entry.id);
+    for (const AlgorithmRow& row : kAlgorithmCatalog) {
+        if (host.answers(row.id)) {
+            ids.push_back(row.id);
         }
     }
     return ids;

@@ -12,8 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/command_ids.h"
 #include "display/workbench_defaults.h"
-#include "host/algorithm_id.h"
+#include "host/algorithm_catalog.h"
 
 namespace wayscout {
 
@@ -40,7 +41,7 @@ struct HostStatus {
 };
 
 struct MenuItemState {
-    int commandId = 0;
+    CommandId commandId{};
     std::optional<bool> checked;
     std::optional<bool> enabled;
     std::optional<std::string> label;

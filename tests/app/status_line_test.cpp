@@ -1,4 +1,4 @@
-#include "display/status_line.h"
+#include "app/status_line.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "display/command_ids.h"
+#include "app/command_ids.h"
 #include "host/search_host.h"
 #include "tests/case_name.h"
+#include "tests/command_id_output.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
 
@@ -23,8 +24,8 @@ struct ItemView {
     std::optional<std::string> label;
 };
 
-std::map<int, ItemView> applied(const StatusLine& status) {
-    std::map<int, ItemView> items;
+std::map<CommandId, ItemView> applied(const StatusLine& status) {
+    std::map<CommandId, ItemView> items;
     for (const MenuItemState& entry : status.items) {
         ItemView& item = items[entry.commandId];
         if (entry.checked) {
@@ -40,9 +41,10 @@ std::map<int, ItemView> applied(const StatusLine& status) {
     return items;
 }
 
-std::vector<int> checkedAmong(const std::map<int, ItemView>& items, const std::vector<int>& ids) {
-    std::vector<int> result;
-    for (const int id : ids) {
+std::vector<CommandId> checkedAmong(const std::map<CommandId, ItemView>& items,
+                                    const std::vector<CommandId>& ids) {
+    std::vector<CommandId> result;
+    for (const CommandId id : ids) {
         if (items.at(id).checked.value()) {
             result.push_back(id);
         }
@@ -50,23 +52,25 @@ std::vector<int> checkedAmong(const std::map<int, ItemView>& items, const std::v
     return result;
 }
 
-const std::vector<int> kAlgorithmIds{cmd::kDevelopment,        cmd::kAStarHeapIntegerNoClosed,
-                                     cmd::kAStarHeapInteger,   cmd::kAStarHeap,
-                                     cmd::kAStarComplete,      cmd::kAStarLinkedList,
-                                     cmd::kAStarArray,         cmd::kDijkstra,
-                                     cmd::kBreadthFirstSearch, cmd::kBestFirstSearch,
-                                     cmd::kDepthFirstSearch,   cmd::kDStar,
-                                     cmd::kRandHandRule};
-const std::vector<int> kUniformIds{
-    cmd::kUniformCost0,      cmd::kUniformCostHalf, cmd::kUniformCostQuarter,
-    cmd::kUniformCostEighth, cmd::kUniformCost1,    cmd::kUniformCost2,
-    cmd::kUniformCost4,      cmd::kUniformCost8,    cmd::kUniformCost16};
-const std::vector<int> kMedianIds{cmd::kMedianCost1, cmd::kMedianCost8, cmd::kMedianCost16,
-                                  cmd::kMedianCostAuto};
-const std::vector<int> kDiagonalIds{cmd::kDiagonalCostOne, cmd::kDiagonalCostOnePointFour};
-const std::vector<int> kDistanceIds{cmd::kManhattan, cmd::kDiagonalDistance, cmd::kPythagoras,
-                                    cmd::kSimplePythagoras};
-const std::vector<int> kDirectionIds{cmd::kFourDirections, cmd::kEightDirections};
+const std::vector<CommandId> kAlgorithmIds{
+    CommandId::Development,        CommandId::AStarHeapIntegerNoClosed,
+    CommandId::AStarHeapInteger,   CommandId::AStarHeap,
+    CommandId::AStarComplete,      CommandId::AStarLinkedList,
+    CommandId::AStarArray,         CommandId::Dijkstra,
+    CommandId::BreadthFirstSearch, CommandId::BestFirstSearch,
+    CommandId::DepthFirstSearch,   CommandId::DStar,
+    CommandId::RandHandRule};
+const std::vector<CommandId> kUniformIds{
+    CommandId::UniformCost0,      CommandId::UniformCostHalf, CommandId::UniformCostQuarter,
+    CommandId::UniformCostEighth, CommandId::UniformCost1,    CommandId::UniformCost2,
+    CommandId::UniformCost4,      CommandId::UniformCost8,    CommandId::UniformCost16};
+const std::vector<CommandId> kMedianIds{CommandId::MedianCost1, CommandId::MedianCost8,
+                                        CommandId::MedianCost16, CommandId::MedianCostAuto};
+const std::vector<CommandId> kDiagonalIds{CommandId::DiagonalCostOne,
+                                          CommandId::DiagonalCostOnePointFour};
+const std::vector<CommandId> kDistanceIds{CommandId::Manhattan, CommandId::DiagonalDistance,
+                                          CommandId::Pythagoras, CommandId::SimplePythagoras};
+const std::vector<CommandId> kDirectionIds{CommandId::FourDirections, CommandId::EightDirections};
 
 // --- title ---
 
@@ -148,94 +152,96 @@ TEST(StatusIcon, FollowsTheRunningFlag) {
 TEST(StatusMenu, ChangesTheItemsInTheirFixedOrder) {
     World world;
     const StatusLine status = composeStatus(world, HostStatus{}, ShellFlags{});
-    std::vector<std::pair<int, char>> order;
+    std::vector<std::pair<CommandId, char>> order;
     for (const MenuItemState& entry : status.items) {
         const int kinds =
             entry.checked.has_value() + entry.enabled.has_value() + entry.label.has_value();
         ASSERT_EQ(kinds, 1) << entry.commandId;
         order.emplace_back(entry.commandId, entry.checked ? 'c' : entry.enabled ? 'e' : 'l');
     }
-    const std::vector<std::pair<int, char>> expected{{cmd::kDevelopment, 'c'},
-                                                     {cmd::kAStarHeapIntegerNoClosed, 'c'},
-                                                     {cmd::kAStarHeapInteger, 'c'},
-                                                     {cmd::kAStarHeap, 'c'},
-                                                     {cmd::kAStarComplete, 'c'},
-                                                     {cmd::kAStarLinkedList, 'c'},
-                                                     {cmd::kAStarArray, 'c'},
-                                                     {cmd::kDijkstra, 'c'},
-                                                     {cmd::kBreadthFirstSearch, 'c'},
-                                                     {cmd::kBestFirstSearch, 'c'},
-                                                     {cmd::kDepthFirstSearch, 'c'},
-                                                     {cmd::kDStar, 'c'},
-                                                     {cmd::kRandHandRule, 'c'},
-                                                     {cmd::kPresearch, 'c'},
-                                                     {cmd::kPresearchView, 'c'},
-                                                     {cmd::kPause, 'c'},
-                                                     {cmd::kDrawMode, 'c'},
-                                                     {cmd::kZoom, 'c'},
-                                                     {cmd::kGameMode, 'c'},
-                                                     {cmd::kRoutingView, 'c'},
-                                                     {cmd::kTenSecondsPerFrame, 'c'},
-                                                     {cmd::kFrameRate1, 'c'},
-                                                     {cmd::kFrameRate10, 'c'},
-                                                     {cmd::kFrameRate30, 'c'},
-                                                     {cmd::kFrameRate60, 'c'},
-                                                     {cmd::kSchemeWhite, 'c'},
-                                                     {cmd::kSchemeBlack, 'c'},
-                                                     {cmd::kSchemeGray, 'c'},
-                                                     {cmd::kSchemePaper, 'c'},
-                                                     {cmd::kMedianCost1, 'c'},
-                                                     {cmd::kMedianCost8, 'c'},
-                                                     {cmd::kMedianCost16, 'c'},
-                                                     {cmd::kMedianCostAuto, 'c'},
-                                                     {cmd::kMedianCostAuto, 'l'},
-                                                     {cmd::kGameMode, 'l'},
-                                                     {cmd::kMedianCost1, 'e'},
-                                                     {cmd::kMedianCost8, 'e'},
-                                                     {cmd::kMedianCost16, 'e'},
-                                                     {cmd::kMedianCostAuto, 'e'},
-                                                     {cmd::kFourDirections, 'c'},
-                                                     {cmd::kEightDirections, 'c'},
-                                                     {cmd::kBudget1, 'c'},
-                                                     {cmd::kBudget10, 'c'},
-                                                     {cmd::kBudget100, 'c'},
-                                                     {cmd::kBudget1000, 'c'},
-                                                     {cmd::kBudget10000, 'c'},
-                                                     {cmd::kBudgetEntireMap, 'c'},
-                                                     {cmd::kUniformCost0, 'c'},
-                                                     {cmd::kUniformCostHalf, 'c'},
-                                                     {cmd::kUniformCostQuarter, 'c'},
-                                                     {cmd::kUniformCostEighth, 'c'},
-                                                     {cmd::kUniformCost1, 'c'},
-                                                     {cmd::kUniformCost2, 'c'},
-                                                     {cmd::kUniformCost4, 'c'},
-                                                     {cmd::kUniformCost8, 'c'},
-                                                     {cmd::kUniformCost16, 'c'},
-                                                     {cmd::kCostByTerrain, 'c'},
-                                                     {cmd::kManhattan, 'c'},
-                                                     {cmd::kDiagonalDistance, 'c'},
-                                                     {cmd::kPythagoras, 'c'},
-                                                     {cmd::kSimplePythagoras, 'c'},
-                                                     {cmd::kDiagonalCostOne, 'c'},
-                                                     {cmd::kDiagonalCostOnePointFour, 'c'},
-                                                     {cmd::kUniformCost0, 'e'},
-                                                     {cmd::kUniformCostHalf, 'e'},
-                                                     {cmd::kUniformCostQuarter, 'e'},
-                                                     {cmd::kUniformCostEighth, 'e'},
-                                                     {cmd::kUniformCost1, 'e'},
-                                                     {cmd::kUniformCost2, 'e'},
-                                                     {cmd::kUniformCost4, 'e'},
-                                                     {cmd::kUniformCost8, 'e'},
-                                                     {cmd::kUniformCost16, 'e'},
-                                                     {cmd::kCostByTerrain, 'e'},
-                                                     {cmd::kDiagonalCostOne, 'e'},
-                                                     {cmd::kDiagonalCostOnePointFour, 'e'},
-                                                     {cmd::kPythagoras, 'e'},
-                                                     {cmd::kDiagonalDistance, 'e'},
-                                                     {cmd::kManhattan, 'e'},
-                                                     {cmd::kSimplePythagoras, 'e'},
-                                                     {cmd::kFourDirections, 'e'},
-                                                     {cmd::kEightDirections, 'e'}};
+    // The algorithm items come in menu order.
+    const std::vector<std::pair<CommandId, char>> expected{
+        {CommandId::AStarHeapIntegerNoClosed, 'c'},
+        {CommandId::AStarHeapInteger, 'c'},
+        {CommandId::AStarHeap, 'c'},
+        {CommandId::AStarLinkedList, 'c'},
+        {CommandId::AStarArray, 'c'},
+        {CommandId::Dijkstra, 'c'},
+        {CommandId::AStarComplete, 'c'},
+        {CommandId::DStar, 'c'},
+        {CommandId::BestFirstSearch, 'c'},
+        {CommandId::BreadthFirstSearch, 'c'},
+        {CommandId::DepthFirstSearch, 'c'},
+        {CommandId::RandHandRule, 'c'},
+        {CommandId::Development, 'c'},
+        {CommandId::Presearch, 'c'},
+        {CommandId::PresearchView, 'c'},
+        {CommandId::Pause, 'c'},
+        {CommandId::DrawMode, 'c'},
+        {CommandId::Zoom, 'c'},
+        {CommandId::GameMode, 'c'},
+        {CommandId::RoutingView, 'c'},
+        {CommandId::TenSecondsPerFrame, 'c'},
+        {CommandId::FrameRate1, 'c'},
+        {CommandId::FrameRate10, 'c'},
+        {CommandId::FrameRate30, 'c'},
+        {CommandId::FrameRate60, 'c'},
+        {CommandId::SchemeWhite, 'c'},
+        {CommandId::SchemeBlack, 'c'},
+        {CommandId::SchemeGray, 'c'},
+        {CommandId::SchemePaper, 'c'},
+        {CommandId::MedianCost1, 'c'},
+        {CommandId::MedianCost8, 'c'},
+        {CommandId::MedianCost16, 'c'},
+        {CommandId::MedianCostAuto, 'c'},
+        {CommandId::MedianCostAuto, 'l'},
+        {CommandId::GameMode, 'l'},
+        {CommandId::MedianCost1, 'e'},
+        {CommandId::MedianCost8, 'e'},
+        {CommandId::MedianCost16, 'e'},
+        {CommandId::MedianCostAuto, 'e'},
+        {CommandId::FourDirections, 'c'},
+        {CommandId::EightDirections, 'c'},
+        {CommandId::Budget1, 'c'},
+        {CommandId::Budget10, 'c'},
+        {CommandId::Budget100, 'c'},
+        {CommandId::Budget1000, 'c'},
+        {CommandId::Budget10000, 'c'},
+        {CommandId::BudgetEntireMap, 'c'},
+        {CommandId::UniformCost0, 'c'},
+        {CommandId::UniformCostHalf, 'c'},
+        {CommandId::UniformCostQuarter, 'c'},
+        {CommandId::UniformCostEighth, 'c'},
+        {CommandId::UniformCost1, 'c'},
+        {CommandId::UniformCost2, 'c'},
+        {CommandId::UniformCost4, 'c'},
+        {CommandId::UniformCost8, 'c'},
+        {CommandId::UniformCost16, 'c'},
+        {CommandId::CostByTerrain, 'c'},
+        {CommandId::Manhattan, 'c'},
+        {CommandId::DiagonalDistance, 'c'},
+        {CommandId::Pythagoras, 'c'},
+        {CommandId::SimplePythagoras, 'c'},
+        {CommandId::DiagonalCostOne, 'c'},
+        {CommandId::DiagonalCostOnePointFour, 'c'},
+        {CommandId::UniformCost0, 'e'},
+        {CommandId::UniformCostHalf, 'e'},
+        {CommandId::UniformCostQuarter, 'e'},
+        {CommandId::UniformCostEighth, 'e'},
+        {CommandId::UniformCost1, 'e'},
+        {CommandId::UniformCost2, 'e'},
+        {CommandId::UniformCost4, 'e'},
+        {CommandId::UniformCost8, 'e'},
+        {CommandId::UniformCost16, 'e'},
+        {CommandId::CostByTerrain, 'e'},
+        {CommandId::DiagonalCostOne, 'e'},
+        {CommandId::DiagonalCostOnePointFour, 'e'},
+        {CommandId::Pythagoras, 'e'},
+        {CommandId::DiagonalDistance, 'e'},
+        {CommandId::Manhattan, 'e'},
+        {CommandId::SimplePythagoras, 'e'},
+        {CommandId::FourDirections, 'e'},
+        {CommandId::EightDirections, 'e'}};
     EXPECT_EQ(order, expected);
 }
 
@@ -244,12 +250,13 @@ TEST(StatusMenu, ChecksTheSelectedAlgorithmOnly) {
     World world;
     for (std::size_t i = 0; i < ids.size(); ++i) {
         HostStatus host;
-        host.algorithmId = ids[i];
+        host.algorithmId = static_cast<AlgorithmId>(ids[i]);
         const auto items = applied(composeStatus(world, host, ShellFlags{}));
-        EXPECT_EQ(checkedAmong(items, kAlgorithmIds), std::vector<int>{kAlgorithmIds[i]}) << ids[i];
+        EXPECT_EQ(checkedAmong(items, kAlgorithmIds), std::vector<CommandId>{kAlgorithmIds[i]})
+            << ids[i];
     }
     HostStatus unanswered;
-    unanswered.algorithmId = 12;
+    unanswered.algorithmId = static_cast<AlgorithmId>(12);
     EXPECT_TRUE(checkedAmong(applied(composeStatus(world, unanswered, ShellFlags{})), kAlgorithmIds)
                     .empty());
 }
@@ -258,8 +265,8 @@ TEST(StatusMenu, ReplacesTheAutoAndGameModeLabels) {
     World world;
     world.meanTerrainCost = 5.25f;
     const auto items = applied(composeStatus(world, HostStatus{}, ShellFlags{}));
-    EXPECT_EQ(items.at(cmd::kMedianCostAuto).label, "Auto (5.250000)");
-    EXPECT_EQ(items.at(cmd::kGameMode).label, "Game Mode (500 AIs - WARNING)");
+    EXPECT_EQ(items.at(CommandId::MedianCostAuto).label, "Auto (5.250000)");
+    EXPECT_EQ(items.at(CommandId::GameMode).label, "Game Mode (500 AIs - WARNING)");
 }
 
 TEST(StatusMenu, ChecksTheFlagItems) {
@@ -271,13 +278,13 @@ TEST(StatusMenu, ChecksTheFlagItems) {
     shell.presearchView = true;
     shell.zoomX2 = true;
     auto items = applied(composeStatus(world, host, shell));
-    EXPECT_FALSE(*items.at(cmd::kPresearch).checked);
-    EXPECT_TRUE(*items.at(cmd::kPresearchView).checked);
-    EXPECT_FALSE(*items.at(cmd::kPause).checked);
-    EXPECT_FALSE(*items.at(cmd::kDrawMode).checked);
-    EXPECT_TRUE(*items.at(cmd::kZoom).checked);
-    EXPECT_TRUE(*items.at(cmd::kGameMode).checked);
-    EXPECT_FALSE(*items.at(cmd::kRoutingView).checked);
+    EXPECT_FALSE(*items.at(CommandId::Presearch).checked);
+    EXPECT_TRUE(*items.at(CommandId::PresearchView).checked);
+    EXPECT_FALSE(*items.at(CommandId::Pause).checked);
+    EXPECT_FALSE(*items.at(CommandId::DrawMode).checked);
+    EXPECT_TRUE(*items.at(CommandId::Zoom).checked);
+    EXPECT_TRUE(*items.at(CommandId::GameMode).checked);
+    EXPECT_FALSE(*items.at(CommandId::RoutingView).checked);
 
     world.presearchEnabled = 1;
     host = HostStatus{};
@@ -286,21 +293,21 @@ TEST(StatusMenu, ChecksTheFlagItems) {
     shell.running = false;
     shell.drawMode = true;
     items = applied(composeStatus(world, host, shell));
-    EXPECT_TRUE(*items.at(cmd::kPresearch).checked);
-    EXPECT_FALSE(*items.at(cmd::kPresearchView).checked);
-    EXPECT_TRUE(*items.at(cmd::kPause).checked);
-    EXPECT_TRUE(*items.at(cmd::kDrawMode).checked);
-    EXPECT_FALSE(*items.at(cmd::kZoom).checked);
-    EXPECT_FALSE(*items.at(cmd::kGameMode).checked);
-    EXPECT_TRUE(*items.at(cmd::kRoutingView).checked);
+    EXPECT_TRUE(*items.at(CommandId::Presearch).checked);
+    EXPECT_FALSE(*items.at(CommandId::PresearchView).checked);
+    EXPECT_TRUE(*items.at(CommandId::Pause).checked);
+    EXPECT_TRUE(*items.at(CommandId::DrawMode).checked);
+    EXPECT_FALSE(*items.at(CommandId::Zoom).checked);
+    EXPECT_FALSE(*items.at(CommandId::GameMode).checked);
+    EXPECT_TRUE(*items.at(CommandId::RoutingView).checked);
 }
 
 // One setting of a group of exclusive items and the item that carries the check mark.
 struct GroupCase {
     const char* name;
     void (*set)(World&, ShellFlags&);
-    std::vector<int> group;
-    std::vector<int> checked;
+    std::vector<CommandId> group;
+    std::vector<CommandId> checked;
 };
 
 void PrintTo(const GroupCase& c, std::ostream* os) {
@@ -317,12 +324,14 @@ TEST_P(CheckGroupTest, ChecksTheItemOfTheCurrentValue) {
     EXPECT_EQ(checkedAmong(applied(composeStatus(world, HostStatus{}, shell)), c.group), c.checked);
 }
 
-const std::vector<int> kTimerIds{cmd::kTenSecondsPerFrame, cmd::kFrameRate1, cmd::kFrameRate10,
-                                 cmd::kFrameRate30, cmd::kFrameRate60};
-const std::vector<int> kSchemeIds{cmd::kSchemeWhite, cmd::kSchemeBlack, cmd::kSchemeGray,
-                                  cmd::kSchemePaper};
-const std::vector<int> kBudgetIds{cmd::kBudget1,    cmd::kBudget10,    cmd::kBudget100,
-                                  cmd::kBudget1000, cmd::kBudget10000, cmd::kBudgetEntireMap};
+const std::vector<CommandId> kTimerIds{CommandId::TenSecondsPerFrame, CommandId::FrameRate1,
+                                       CommandId::FrameRate10, CommandId::FrameRate30,
+                                       CommandId::FrameRate60};
+const std::vector<CommandId> kSchemeIds{CommandId::SchemeWhite, CommandId::SchemeBlack,
+                                        CommandId::SchemeGray, CommandId::SchemePaper};
+const std::vector<CommandId> kBudgetIds{CommandId::Budget1,     CommandId::Budget10,
+                                        CommandId::Budget100,   CommandId::Budget1000,
+                                        CommandId::Budget10000, CommandId::BudgetEntireMap};
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, CheckGroupTest,
@@ -330,50 +339,50 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"timer17",
                   [](World&, ShellFlags& s) { s.timerIntervalMs = 17; },
                   kTimerIds,
-                  {cmd::kFrameRate60}},
+                  {CommandId::FrameRate60}},
         GroupCase{"timer10000",
                   [](World&, ShellFlags& s) { s.timerIntervalMs = 10000; },
                   kTimerIds,
-                  {cmd::kTenSecondsPerFrame}},
+                  {CommandId::TenSecondsPerFrame}},
         GroupCase{
             "timerOther", [](World&, ShellFlags& s) { s.timerIntervalMs = 50; }, kTimerIds, {}},
         GroupCase{"scheme0",
                   [](World& w, ShellFlags&) { w.colourScheme = 0; },
                   kSchemeIds,
-                  {cmd::kSchemeWhite}},
+                  {CommandId::SchemeWhite}},
         GroupCase{"scheme3",
                   [](World& w, ShellFlags&) { w.colourScheme = 3; },
                   kSchemeIds,
-                  {cmd::kSchemePaper}},
+                  {CommandId::SchemePaper}},
         GroupCase{"budget1",
                   [](World& w, ShellFlags&) { w.iterationsPerStep = 1; },
                   kBudgetIds,
-                  {cmd::kBudget1}},
+                  {CommandId::Budget1}},
         GroupCase{"budget65536",
                   [](World& w, ShellFlags&) { w.iterationsPerStep = 65536; },
                   kBudgetIds,
-                  {cmd::kBudgetEntireMap}},
+                  {CommandId::BudgetEntireMap}},
         GroupCase{"directions4",
                   [](World& w, ShellFlags&) { w.directionCount = 4; },
                   kDirectionIds,
-                  {cmd::kFourDirections}},
+                  {CommandId::FourDirections}},
         GroupCase{"directions8",
                   [](World& w, ShellFlags&) { w.directionCount = 8; },
                   kDirectionIds,
-                  {cmd::kEightDirections}},
+                  {CommandId::EightDirections}},
         GroupCase{"pythagoras",
                   [](World& w, ShellFlags&) { w.distanceMethod = DistanceMethod::kPythagoras; },
                   kDistanceIds,
-                  {cmd::kPythagoras}},
+                  {CommandId::Pythagoras}},
         GroupCase{
             "simplePythagoras",
             [](World& w, ShellFlags&) { w.distanceMethod = DistanceMethod::kSimplePythagoras; },
             kDistanceIds,
-            {cmd::kSimplePythagoras}},
+            {CommandId::SimplePythagoras}},
         GroupCase{"diagonal14",
                   [](World& w, ShellFlags&) { w.diagonalCost = kDiagonalCost14; },
                   kDiagonalIds,
-                  {cmd::kDiagonalCostOnePointFour}},
+                  {CommandId::DiagonalCostOnePointFour}},
         GroupCase{"diagonalNear14",
                   [](World& w, ShellFlags&) { w.diagonalCost = 1.4000001f; },
                   kDiagonalIds,
@@ -381,11 +390,11 @@ INSTANTIATE_TEST_SUITE_P(
         GroupCase{"uniformEighth",
                   [](World& w, ShellFlags&) { w.uniformCost = 0.125f; },
                   kUniformIds,
-                  {cmd::kUniformCostEighth}},
+                  {CommandId::UniformCostEighth}},
         GroupCase{"uniformZero",
                   [](World& w, ShellFlags&) { w.uniformCost = 0.0f; },
                   kUniformIds,
-                  {cmd::kUniformCost0}},
+                  {CommandId::UniformCost0}},
         GroupCase{"uniformUnlisted",
                   [](World& w, ShellFlags&) { w.uniformCost = 3.0f; },
                   kUniformIds,
@@ -404,18 +413,18 @@ INSTANTIATE_TEST_SUITE_P(
                       w.meanTerrainCost = 3.5f;
                   },
                   kMedianIds,
-                  {cmd::kMedianCost8}},
+                  {CommandId::MedianCost8}},
         GroupCase{"medianAutoAlsoOne",
                   [](World&, ShellFlags&) {},
                   kMedianIds,
-                  {cmd::kMedianCost1, cmd::kMedianCostAuto}},
+                  {CommandId::MedianCost1, CommandId::MedianCostAuto}},
         GroupCase{"medianAutoOnly",
                   [](World& w, ShellFlags&) {
                       w.medianTerrainCost = 3.5f;
                       w.meanTerrainCost = 3.5f;
                   },
                   kMedianIds,
-                  {cmd::kMedianCostAuto}}),
+                  {CommandId::MedianCostAuto}}),
     CaseName{});
 
 TEST(StatusMenu, EachValueChecksItsOwnItem) {
@@ -423,50 +432,52 @@ TEST(StatusMenu, EachValueChecksItsOwnItem) {
     struct Group {
         const char* name;
         Set set;
-        std::vector<int> ids;
+        std::vector<CommandId> ids;
         std::vector<double> values; // values[i] checks ids[i]
     };
     const Group groups[] = {
         {"timer",
          [](World&, ShellFlags& s, double v) { s.timerIntervalMs = static_cast<int>(v); },
-         {cmd::kFrameRate60, cmd::kFrameRate30, cmd::kFrameRate10, cmd::kFrameRate1,
-          cmd::kTenSecondsPerFrame},
+         {CommandId::FrameRate60, CommandId::FrameRate30, CommandId::FrameRate10,
+          CommandId::FrameRate1, CommandId::TenSecondsPerFrame},
          {17, 33, 100, 1000, 10000}},
         {"scheme",
          [](World& w, ShellFlags&, double v) { w.colourScheme = static_cast<unsigned>(v); },
-         {cmd::kSchemeWhite, cmd::kSchemeBlack, cmd::kSchemeGray, cmd::kSchemePaper},
+         {CommandId::SchemeWhite, CommandId::SchemeBlack, CommandId::SchemeGray,
+          CommandId::SchemePaper},
          {0, 1, 2, 3}},
         {"budget",
          [](World& w, ShellFlags&, double v) { w.iterationsPerStep = static_cast<int>(v); },
-         {cmd::kBudget1, cmd::kBudget10, cmd::kBudget100, cmd::kBudget1000, cmd::kBudget10000,
-          cmd::kBudgetEntireMap},
+         {CommandId::Budget1, CommandId::Budget10, CommandId::Budget100, CommandId::Budget1000,
+          CommandId::Budget10000, CommandId::BudgetEntireMap},
          {1, 10, 100, 1000, 10000, 65536}},
         {"directions",
          [](World& w, ShellFlags&, double v) { w.directionCount = static_cast<std::uint8_t>(v); },
-         {cmd::kFourDirections, cmd::kEightDirections},
+         {CommandId::FourDirections, CommandId::EightDirections},
          {4, 8}},
         {"distance",
          [](World& w, ShellFlags&, double v) {
              w.distanceMethod = DistanceMethod{static_cast<std::uint16_t>(v)};
          },
-         {cmd::kManhattan, cmd::kDiagonalDistance, cmd::kPythagoras, cmd::kSimplePythagoras},
+         {CommandId::Manhattan, CommandId::DiagonalDistance, CommandId::Pythagoras,
+          CommandId::SimplePythagoras},
          {0, 1, 2, 3}},
         {"uniform",
          [](World& w, ShellFlags&, double v) { w.uniformCost = static_cast<float>(v); },
-         {cmd::kUniformCost16, cmd::kUniformCost8, cmd::kUniformCost4, cmd::kUniformCost2,
-          cmd::kUniformCost1, cmd::kUniformCostHalf, cmd::kUniformCostQuarter,
-          cmd::kUniformCostEighth, cmd::kUniformCost0},
+         {CommandId::UniformCost16, CommandId::UniformCost8, CommandId::UniformCost4,
+          CommandId::UniformCost2, CommandId::UniformCost1, CommandId::UniformCostHalf,
+          CommandId::UniformCostQuarter, CommandId::UniformCostEighth, CommandId::UniformCost0},
          {16, 8, 4, 2, 1, 0.5, 0.25, 0.125, 0}},
         {"median",
          [](World& w, ShellFlags&, double v) {
              w.medianTerrainCost = static_cast<float>(v);
              w.meanTerrainCost = 3.5f;
          },
-         {cmd::kMedianCost1, cmd::kMedianCost8, cmd::kMedianCost16},
+         {CommandId::MedianCost1, CommandId::MedianCost8, CommandId::MedianCost16},
          {1, 8, 16}},
         {"diagonal",
          [](World& w, ShellFlags&, double v) { w.diagonalCost = static_cast<float>(v); },
-         {cmd::kDiagonalCostOne, cmd::kDiagonalCostOnePointFour},
+         {CommandId::DiagonalCostOne, CommandId::DiagonalCostOnePointFour},
          {1, kDiagonalCost14}},
     };
     for (const Group& group : groups) {
@@ -475,7 +486,7 @@ TEST(StatusMenu, EachValueChecksItsOwnItem) {
             ShellFlags shell;
             group.set(world, shell, group.values[i]);
             const auto items = applied(composeStatus(world, HostStatus{}, shell));
-            EXPECT_EQ(checkedAmong(items, group.ids), std::vector<int>{group.ids[i]})
+            EXPECT_EQ(checkedAmong(items, group.ids), std::vector<CommandId>{group.ids[i]})
                 << group.name << " " << group.values[i];
         }
     }
@@ -485,15 +496,15 @@ TEST(StatusMenu, CostByTerrainChecksItsItemAndEnablesTheMedianItems) {
     World world;
     world.costByTerrain = 1;
     auto items = applied(composeStatus(world, HostStatus{}, ShellFlags{}));
-    EXPECT_TRUE(*items.at(cmd::kCostByTerrain).checked);
-    for (const int id : kMedianIds) {
+    EXPECT_TRUE(*items.at(CommandId::CostByTerrain).checked);
+    for (const CommandId id : kMedianIds) {
         EXPECT_TRUE(*items.at(id).enabled) << id;
     }
     world.costByTerrain = 0;
     items = applied(composeStatus(world, HostStatus{}, ShellFlags{}));
-    EXPECT_FALSE(*items.at(cmd::kCostByTerrain).checked);
-    EXPECT_EQ(checkedAmong(items, kUniformIds), std::vector<int>{cmd::kUniformCost1});
-    for (const int id : kMedianIds) {
+    EXPECT_FALSE(*items.at(CommandId::CostByTerrain).checked);
+    EXPECT_EQ(checkedAmong(items, kUniformIds), std::vector<CommandId>{CommandId::UniformCost1});
+    for (const CommandId id : kMedianIds) {
         EXPECT_FALSE(*items.at(id).enabled) << id;
     }
 }
@@ -529,17 +540,17 @@ TEST_P(OptionEnableTest, GraysTheChoicesTheAlgorithmDoesNotUse) {
     world.directionsApply = c.directionsApply;
     world.directionCount = c.directionCount;
     const auto items = applied(composeStatus(world, HostStatus{}, ShellFlags{}));
-    for (const int id : kUniformIds) {
+    for (const CommandId id : kUniformIds) {
         EXPECT_EQ(*items.at(id).enabled, c.uniformEnabled) << id;
     }
-    EXPECT_EQ(*items.at(cmd::kCostByTerrain).enabled, c.terrainEnabled);
-    for (const int id : kDiagonalIds) {
+    EXPECT_EQ(*items.at(CommandId::CostByTerrain).enabled, c.terrainEnabled);
+    for (const CommandId id : kDiagonalIds) {
         EXPECT_EQ(*items.at(id).enabled, c.diagonalEnabled) << id;
     }
-    for (const int id : kDistanceIds) {
+    for (const CommandId id : kDistanceIds) {
         EXPECT_EQ(*items.at(id).enabled, c.distanceEnabled) << id;
     }
-    for (const int id : kDirectionIds) {
+    for (const CommandId id : kDirectionIds) {
         EXPECT_EQ(*items.at(id).enabled, c.directionsEnabled) << id;
     }
 }
@@ -564,11 +575,12 @@ TEST(StatusMenu, StartUpChecksTheIntegerHeapWhileDepthFirstFlagsGrayTheCosts) {
     world.distanceMethodApplies = 0;
     world.directionsApply = 1;
     const auto items = applied(composeStatus(world, HostStatus{}, ShellFlags{}));
-    EXPECT_EQ(checkedAmong(items, kAlgorithmIds), std::vector<int>{cmd::kAStarHeapIntegerNoClosed});
-    EXPECT_FALSE(*items.at(cmd::kCostByTerrain).enabled);
-    EXPECT_FALSE(*items.at(cmd::kDiagonalCostOne).enabled);
-    EXPECT_TRUE(*items.at(cmd::kEightDirections).enabled);
-    EXPECT_TRUE(*items.at(cmd::kFrameRate10).checked); // 10 fps
+    EXPECT_EQ(checkedAmong(items, kAlgorithmIds),
+              std::vector<CommandId>{CommandId::AStarHeapIntegerNoClosed});
+    EXPECT_FALSE(*items.at(CommandId::CostByTerrain).enabled);
+    EXPECT_FALSE(*items.at(CommandId::DiagonalCostOne).enabled);
+    EXPECT_TRUE(*items.at(CommandId::EightDirections).enabled);
+    EXPECT_TRUE(*items.at(CommandId::FrameRate10).checked); // 10 fps
 }
 
 TEST(ReadHostStatus, ReadsTheHost) {
@@ -579,18 +591,19 @@ TEST(ReadHostStatus, ReadsTheHost) {
     host->setGameMode(true);
     StatusLine status = composeStatus(world, readHostStatus(*host), ShellFlags{});
     auto items = applied(status);
-    EXPECT_EQ(checkedAmong(items, kAlgorithmIds), std::vector<int>{cmd::kAStarHeapIntegerNoClosed});
-    EXPECT_TRUE(*items.at(cmd::kGameMode).checked);
-    EXPECT_TRUE(*items.at(cmd::kRoutingView).checked);
+    EXPECT_EQ(checkedAmong(items, kAlgorithmIds),
+              std::vector<CommandId>{CommandId::AStarHeapIntegerNoClosed});
+    EXPECT_TRUE(*items.at(CommandId::GameMode).checked);
+    EXPECT_TRUE(*items.at(CommandId::RoutingView).checked);
     EXPECT_EQ(status.title.substr(status.title.size() - 2), "  ");
 
     // No search answers id 12, so outside Game Mode nothing ever finishes.
     host->setGameMode(false);
-    host->selectAlgorithm(12);
+    host->selectAlgorithm(static_cast<AlgorithmId>(12));
     status = composeStatus(world, readHostStatus(*host), ShellFlags{});
     items = applied(status);
     EXPECT_TRUE(checkedAmong(items, kAlgorithmIds).empty());
-    EXPECT_FALSE(*items.at(cmd::kGameMode).checked);
+    EXPECT_FALSE(*items.at(CommandId::GameMode).checked);
     EXPECT_EQ(status.title.substr(status.title.size() - 2), "  ");
 }
 
