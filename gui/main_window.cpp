@@ -21,6 +21,7 @@
 #include "gui/about_dialog.h"
 #include "gui/help_window.h"
 #include "gui/menu_actions.h"
+#include "gui/name_only_file_icon_provider.h"
 #include "gui/workbench_canvas.h"
 
 // The resources live in a static library, whose initialiser the linker would drop unless
@@ -127,9 +128,12 @@ void MainWindow::frameTick() {
 std::optional<std::string> MainWindow::askFileName(FileDialogKind kind, const std::string& title,
                                                    const std::string& filter,
                                                    const std::string& folder) {
+    // Outlives the dialog, whose file list asks it until the dialog is gone.
+    NameOnlyFileIconProvider fileIcons;
     QFileDialog dialog(this, QString::fromStdString(title), QFile::decodeName(folder.c_str()),
                        QString::fromStdString(filter));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&fileIcons);
     // Both dialogs take only a file that exists: a map is saved over an existing file.
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(kind == FileDialogKind::Open ? QFileDialog::AcceptOpen

@@ -5,16 +5,25 @@
 #include "platform/safe_file_writer.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <system_error>
+#include <tuple>
 #include <utility>
 #include <vector>
+
+#include "platform/standard_stream.h"
+#include "platform/write_signals.h"
 
 namespace wayscout {
 namespace {
@@ -49,11 +58,11 @@ private:
 };
 
 FileWriteResult failedWith(int error) {
-    return FileWriteResult{false, std::generic_category().message(error)};
+    return FileWriteResult{false, false, std::generic_category().message(error)};
 }
 
 FileWriteResult notARegularFile() {
-    return FileWriteResult{false, "not a regular file"};
+    return FileWriteResult{false, false, "not a regular file"};
 }
 
 // The file a path names once its symbolic links are followed, existing or not: a write
@@ -158,133 +167,370 @@ std::optional<FileWriteResult> examineTarget(const fs::path& target, ExistingTar
     return std::nullopt;
 }
 
+// The process's umask, read without changing it (umask() can only be read by setting it,
+// which would race with other threads creating files).
+mode_t processUmask() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Umask:")) {
+            return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+        }
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+// The mode the written file ends with: the replaced file's, or what the umask gives a new one.
+mode_t finalMode(const ExistingTarget& existing) {
+    return existing.exists ? existing.status.st_mode & 07777 : 0666 & ~processUmask();
+}
+
+fs::path folderOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
+
 struct TemporaryFile {
     Descriptor file;
     fs::path path;
     int error = 0; // why it could not be created
 };
 
-// A new file beside the target under a name nobody can guess, created exclusively: an
-// existing name, a planted link included, is never opened but passed over for another.
-TemporaryFile createTemporaryBeside(const fs::path& target) {
-    constexpr int kAttempts = 100;
+// A hidden name beside the target: its name, cut short where the whole would be longer than
+// the folder allows, and random letters that make it unique.
+std::string temporaryName(const fs::path& target, std::mt19937_64& random) {
     constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    constexpr int kRandomLetters = 12;
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::random_device random;
+    constexpr std::size_t kRandomLetters = 12;
+    const long folderLimit = ::pathconf(folderOf(target).c_str(), _PC_NAME_MAX);
+    const std::size_t longest = folderLimit > 0 ? static_cast<std::size_t>(folderLimit) : NAME_MAX;
+    const std::string stem = target.filename().string();
+    std::string name(".");
+    name += stem.substr(0, longest - kRandomLetters - 2);
+    name += '.';
     std::uniform_int_distribution<std::size_t> letter(0, sizeof kLetters - 2);
-    TemporaryFile temporary;
+    for (std::size_t i = 0; i < kRandomLetters; ++i) {
+        name += kLetters[letter(random)];
+    }
+    return name;
+}
+
+// A new owner-only file beside the target under a name nobody can guess, created exclusively:
+// an existing name, a planted link included, is never opened but passed over for another.
+// Registered for removal should a signal end the process; created and registered with the
+// ending signals held, so none can fall between the two.
+void createTemporaryBeside(const fs::path& target, TemporaryFile& temporary,
+                           WriteSignalScope& signals) {
+    constexpr int kAttempts = 100;
+    std::random_device seed;
+    std::mt19937_64 random(static_cast<std::uint64_t>(seed()) << 32 | seed());
+    const EndingSignalsHeld held;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
-        std::string name(".");
-        name += target.filename().string();
-        name += '.';
-        for (int i = 0; i < kRandomLetters; ++i) {
-            name += kLetters[letter(random)];
-        }
-        temporary.path = folder / name;
-        temporary.file = Descriptor(
-            ::open(temporary.path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                   S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH));
+        temporary.path = folderOf(target) / temporaryName(target, random);
+        temporary.file = Descriptor(::open(temporary.path.c_str(),
+                                           O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                           S_IRUSR | S_IWUSR));
         if (temporary.file.valid()) {
-            return temporary;
+            signals.removeOnSignal(temporary.path.c_str());
+            return;
         }
         temporary.error = errno;
         if (temporary.error != EEXIST) {
             break;
         }
     }
-    return temporary;
+    // No name of ours to remove: what is there under the last one tried is somebody else's.
+    temporary.path.clear();
 }
 
-// The replaced file's owner, group and mode on the new one; the owner first, since changing
-// it clears the set-user-ID bits. False when the system does not allow them.
-bool takeOverOwnerAndMode(int fd, const struct stat& old) {
+// The replaced file's owner and group on the new one, which stays owner-only until its mode
+// is set before the rename. False when the system does not allow them.
+bool keepOwner(int fd, const struct stat& old) {
     struct stat fresh {};
     if (::fstat(fd, &fresh) != 0) {
         return false;
     }
-    if ((fresh.st_uid != old.st_uid || fresh.st_gid != old.st_gid) &&
-        ::fchown(fd, old.st_uid, old.st_gid) != 0) {
-        return false;
-    }
-    return ::fchmod(fd, old.st_mode & 07777) == 0;
+    return (fresh.st_uid == old.st_uid && fresh.st_gid == old.st_gid) ||
+           ::fchown(fd, old.st_uid, old.st_gid) == 0;
 }
 
-// Writes over the file's own bytes. The old ones are read first and written back if the new
-// ones do not all reach the disk, so a failure still leaves the old file.
-FileWriteResult writeInPlace(ExistingTarget& existing, std::span<const std::uint8_t> bytes) {
+// Takes the file's advisory lock, waiting for any other writer in place to finish with it.
+bool lockExclusively(int fd) {
+    while (::flock(fd, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Writes over the file's own bytes, under its lock for the whole write and restore. The old
+// ones are read first (once the lock is held: the writer before may have changed them) and
+// written back if the new ones do not all reach the disk, or if a signal ends the process
+// meanwhile, so a failure still leaves the old file.
+FileWriteResult writeInPlace(ExistingTarget& existing, std::span<const std::uint8_t> bytes,
+                             WriteSignalScope& signals) {
     const int fd = existing.file.get();
+    struct stat status {};
     std::vector<std::uint8_t> old;
-    if (!readFromStart(fd, static_cast<std::size_t>(existing.status.st_size), old)) {
+    if (!lockExclusively(fd) || ::fstat(fd, &status) != 0 ||
+        !readFromStart(fd, static_cast<std::size_t>(status.st_size), old)) {
         return failedWith(errno);
     }
+    signals.restoreOnSignal(fd, old);
     if (writeFromStart(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
         ::fsync(fd) == 0) {
-        return FileWriteResult{true, {}};
+        signals.forget();
+        return FileWriteResult{true, false, {}};
     }
     const int error = errno;
     // The old bytes fit where they were: their blocks are still the file's.
     writeFromStart(fd, old);
     ::ftruncate(fd, static_cast<off_t>(old.size()));
     ::fsync(fd);
+    signals.forget();
     return failedWith(error);
 }
 
 // The rename reaches the disk with its folder; a folder that cannot be synced still holds
 // the complete file under one name or the other.
 void syncFolder(const fs::path& target) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const Descriptor file(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor file(::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (file.valid()) {
         ::fsync(file.get());
     }
 }
 
-FileWriteResult replaceByRename(TemporaryFile& temporary, const fs::path& target,
-                                std::span<const std::uint8_t> bytes) {
-    if (!writeFromStart(temporary.file.get(), bytes) || ::fsync(temporary.file.get()) != 0 ||
-        !temporary.file.close() || ::rename(temporary.path.c_str(), target.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporary.path.c_str());
-        return failedWith(error);
+bool writeAndSync(TemporaryFile& temporary, std::span<const std::uint8_t> bytes) {
+    return writeFromStart(temporary.file.get(), bytes) && ::fsync(temporary.file.get()) == 0;
+}
+
+// The last steps before the new file takes the target's name: its final mode, then the
+// rename. Run with the ending signals held.
+bool renameOver(TemporaryFile& temporary, const fs::path& target, mode_t mode) {
+    return ::fchmod(temporary.file.get(), mode) == 0 && temporary.file.close() &&
+           ::rename(temporary.path.c_str(), target.c_str()) == 0;
+}
+
+void discard(TemporaryFile& temporary) {
+    if (temporary.file.valid()) {
+        temporary.file.close();
     }
-    syncFolder(target);
-    return FileWriteResult{true, {}};
+    if (!temporary.path.empty()) {
+        ::unlink(temporary.path.c_str());
+    }
+}
+
+FileWriteResult writeToStream(int stream, std::span<const std::uint8_t> bytes) {
+    if (!writeToStandardStream(stream, bytes)) {
+        return failedWith(errno);
+    }
+    return FileWriteResult{true, true, {}};
+}
+
+// The file a name leads to once its links are followed, or why it leads nowhere.
+std::optional<fs::path> resolveTarget(const std::string& path, int& error) {
+    if (path.empty()) {
+        error = ENOENT;
+        return std::nullopt;
+    }
+    std::optional<fs::path> target = followLinks(path);
+    if (!target) {
+        error = ELOOP;
+    }
+    return target;
+}
+
+// Whether two resolved targets are one file: the same inode, or for files still to be
+// made, the same name once spelt plainly.
+bool sameFile(const fs::path& a, const fs::path& b) {
+    struct stat first {};
+    struct stat second {};
+    if (::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0) {
+        return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+    }
+    std::error_code error;
+    return fs::absolute(a, error).lexically_normal() == fs::absolute(b, error).lexically_normal();
+}
+
+// Advisory locks on the folders of a pair, taken in one order (by device and inode) and each
+// folder once, so writers of pairs wait for each other and never for themselves.
+class FolderLocks {
+public:
+    // The index of the target whose folder could not be locked, or -1; errno says why.
+    int lock(const std::array<fs::path, 2>& targets) {
+        std::vector<std::tuple<dev_t, ino_t, int>> order;
+        for (int i = 0; i < 2; ++i) {
+            Descriptor folder(
+                ::open(folderOf(targets[i]).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+            struct stat status {};
+            if (!folder.valid() || ::fstat(folder.get(), &status) != 0) {
+                return i;
+            }
+            order.emplace_back(status.st_dev, status.st_ino, i);
+            folders_[i] = std::move(folder);
+        }
+        std::sort(order.begin(), order.end());
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            const int i = std::get<2>(order[k]);
+            const bool repeated = k > 0 && std::get<0>(order[k]) == std::get<0>(order[k - 1]) &&
+                                  std::get<1>(order[k]) == std::get<1>(order[k - 1]);
+            if (!repeated && !lockExclusively(folders_[i].get())) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+private:
+    std::array<Descriptor, 2> folders_;
+};
+
+FilePairWriteResult pairFailure(const FileToWrite& file, std::string failure) {
+    return FilePairWriteResult{false, file.path, std::move(failure)};
+}
+
+FilePairWriteResult pairFailure(const FileToWrite& file, int error) {
+    return pairFailure(file, failedWith(error).failure);
+}
+
+FilePairWriteResult sameFileRefused(const FileToWrite& second) {
+    return pairFailure(second, "the same file as the other of the pair");
+}
+
+// A pair with a standard stream in it: the stream cannot take its bytes back, so the file is
+// written first and the stream only once the file is.
+FilePairWriteResult writePairWithStream(const FileToWrite& first, const FileToWrite& second,
+                                        std::optional<int> firstStream,
+                                        std::optional<int> secondStream) {
+    if (firstStream && firstStream == secondStream) {
+        return sameFileRefused(second);
+    }
+    const bool fileFirst = !firstStream || secondStream;
+    for (const FileToWrite* file : {fileFirst ? &first : &second, fileFirst ? &second : &first}) {
+        if (const FileWriteResult result = writeFileSafely(file->path, file->bytes);
+            !result.written) {
+            return pairFailure(*file, result.failure);
+        }
+    }
+    return FilePairWriteResult{true, {}, {}};
 }
 
 } // namespace
 
 FileWriteResult writeFileSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
-    if (path.empty()) {
-        return failedWith(ENOENT);
+    WriteSignalScope signals;
+    if (const std::optional<int> stream = standardStreamNamed(path)) {
+        return writeToStream(*stream, bytes);
     }
-    const std::optional<fs::path> target = followLinks(path);
+    int error = 0;
+    const std::optional<fs::path> target = resolveTarget(path, error);
     if (!target) {
-        return failedWith(ELOOP);
+        return failedWith(error);
     }
     ExistingTarget existing;
     if (std::optional<FileWriteResult> refused = examineTarget(*target, existing)) {
         return *refused;
     }
-    TemporaryFile temporary = createTemporaryBeside(*target);
+    TemporaryFile temporary;
+    createTemporaryBeside(*target, temporary, signals);
     if (!temporary.file.valid()) {
         // The folder takes no new file; the target itself may still be written.
         if (existing.exists && existing.readable) {
-            return writeInPlace(existing, bytes);
+            return writeInPlace(existing, bytes, signals);
         }
         return failedWith(temporary.error);
     }
-    if (existing.exists && !takeOverOwnerAndMode(temporary.file.get(), existing.status)) {
-        const int error = errno;
-        temporary.file.close();
-        ::unlink(temporary.path.c_str());
+    if (existing.exists && !keepOwner(temporary.file.get(), existing.status)) {
+        error = errno;
+        discard(temporary);
+        signals.forget();
         // A rename would hand the file to whoever saves it; in place it stays its owner's.
         if (existing.readable) {
-            return writeInPlace(existing, bytes);
+            return writeInPlace(existing, bytes, signals);
         }
         return failedWith(error);
     }
-    return replaceByRename(temporary, *target, bytes);
+    const mode_t mode = finalMode(existing);
+    bool renamed = writeAndSync(temporary, bytes);
+    if (renamed) {
+        const EndingSignalsHeld held;
+        renamed = renameOver(temporary, *target, mode);
+        error = errno;
+        signals.forget();
+    } else {
+        error = errno;
+    }
+    if (!renamed) {
+        discard(temporary);
+        return failedWith(error);
+    }
+    syncFolder(*target);
+    return FileWriteResult{true, false, {}};
+}
+
+FilePairWriteResult writeFilePairSafely(const FileToWrite& first, const FileToWrite& second) {
+    WriteSignalScope signals;
+    const std::optional<int> firstStream = standardStreamNamed(first.path);
+    const std::optional<int> secondStream = standardStreamNamed(second.path);
+    if (firstStream || secondStream) {
+        return writePairWithStream(first, second, firstStream, secondStream);
+    }
+    const std::array<const FileToWrite*, 2> files = {&first, &second};
+    std::array<fs::path, 2> targets;
+    for (int i = 0; i < 2; ++i) {
+        int error = 0;
+        std::optional<fs::path> target = resolveTarget(files[i]->path, error);
+        if (!target) {
+            return pairFailure(*files[i], error);
+        }
+        targets[i] = std::move(*target);
+    }
+    if (sameFile(targets[0], targets[1])) {
+        return sameFileRefused(second);
+    }
+    FolderLocks locks;
+    if (const int failed = locks.lock(targets); failed >= 0) {
+        return pairFailure(*files[failed], errno);
+    }
+    std::array<TemporaryFile, 2> temporaries;
+    std::array<mode_t, 2> modes{};
+    const auto fail = [&](FilePairWriteResult result) {
+        for (TemporaryFile& temporary : temporaries) {
+            discard(temporary);
+        }
+        signals.forget();
+        return result;
+    };
+    for (int i = 0; i < 2; ++i) {
+        ExistingTarget existing;
+        if (std::optional<FileWriteResult> refused = examineTarget(targets[i], existing)) {
+            return fail(pairFailure(*files[i], refused->failure));
+        }
+        createTemporaryBeside(targets[i], temporaries[i], signals);
+        if (!temporaries[i].file.valid()) {
+            return fail(pairFailure(*files[i], temporaries[i].error));
+        }
+        if ((existing.exists && !keepOwner(temporaries[i].file.get(), existing.status)) ||
+            !writeAndSync(temporaries[i], files[i]->bytes)) {
+            return fail(pairFailure(*files[i], errno));
+        }
+        modes[i] = finalMode(existing);
+    }
+    {
+        const EndingSignalsHeld held;
+        for (int i = 0; i < 2; ++i) {
+            if (!renameOver(temporaries[i], targets[i], modes[i])) {
+                return fail(pairFailure(*files[i], errno));
+            }
+            // Renamed: its name is the target's now, not one to remove.
+            temporaries[i].path.clear();
+        }
+        signals.forget();
+    }
+    for (const fs::path& target : targets) {
+        syncFolder(target);
+    }
+    return FilePairWriteResult{true, {}, {}};
 }
 
 } // namespace wayscout

@@ -89,33 +89,45 @@ private:
         while (nextLine(line, "its 'map' line")) {
             const auto fields = splitFields(line);
             if (fields.size() == 1 && fields[0] == "map") {
-                if (map_.height == 0 || map_.width == 0) {
-                    return refused(map_.height == 0 ? "the header gives no height"
-                                                    : "the header gives no width");
-                }
-                return true;
+                return sizeIsComplete();
             }
-            const bool height = !fields.empty() && fields[0] == "height";
-            const bool width = !fields.empty() && fields[0] == "width";
-            if (!(height || width) || fields.size() != 2) {
-                return refused("expected 'height H', 'width W' or 'map', not " + quoteField(line));
+            if (!readSizeLine(line, fields)) {
+                return false;
             }
-            int& size = height ? map_.height : map_.width;
-            if (size != 0) {
-                return refused(std::string("a second ") + (height ? "height" : "width"));
-            }
-            const std::optional<int> number = parseWholeNumber(fields[1]);
-            if (!number || *number < 1) {
-                return refused(std::string(fields[0]) +
-                               " needs a whole number from 1 to 256, not " + quoteField(fields[1]));
-            }
-            if (*number > kGridSize) {
-                return refused("the map is " + std::to_string(*number) + " cells " +
-                               (height ? "high" : "wide") + "; the grid holds at most 256");
-            }
-            size = *number;
         }
         return false;
+    }
+
+    bool sizeIsComplete() {
+        if (map_.height == 0 || map_.width == 0) {
+            return refused(map_.height == 0 ? "the header gives no height"
+                                            : "the header gives no width");
+        }
+        return true;
+    }
+
+    // One "height H" or "width W" line, each given once.
+    bool readSizeLine(std::string_view line, const std::vector<std::string_view>& fields) {
+        const bool height = !fields.empty() && fields[0] == "height";
+        const bool width = !fields.empty() && fields[0] == "width";
+        if (!(height || width) || fields.size() != 2) {
+            return refused("expected 'height H', 'width W' or 'map', not " + quoteField(line));
+        }
+        int& size = height ? map_.height : map_.width;
+        if (size != 0) {
+            return refused(std::string("a second ") + (height ? "height" : "width"));
+        }
+        const std::optional<int> number = parseWholeNumber(fields[1]);
+        if (!number || *number < 1) {
+            return refused(std::string(fields[0]) + " needs a whole number from 1 to 256, not " +
+                           quoteField(fields[1]));
+        }
+        if (*number > kGridSize) {
+            return refused("the map is " + std::to_string(*number) + " cells " +
+                           (height ? "high" : "wide") + "; the grid holds at most 256");
+        }
+        size = *number;
+        return true;
     }
 
     bool readRow(int row) {

@@ -1,8 +1,6 @@
 // The comparison plot drawn from a small report: what the picture shows is read back from
 // its pixels (bars, the log scale, the goal line) and from the SVG's texts.
-#if WAYSCOUT_WITH_QT
-
-#include "bench_plot.h"
+#include "tools/wayscout-cli/pictures/bench_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +10,7 @@
 #include <vector>
 
 #include "cli_process.h"
-#include "offscreen_qt.h"
+#include "tools/wayscout-cli/pictures/offscreen_qt.h"
 
 namespace wayscout::cli {
 namespace {
@@ -142,5 +140,3 @@ TEST(BenchPlot, NeedsAPngOrSvgName) {
 
 } // namespace
 } // namespace wayscout::cli
-
-#endif // WAYSCOUT_WITH_QT

@@ -1,8 +1,6 @@
 // render --animate end to end: the animation is decoded back as a browser would and its
 // frames are compared with the still frames `render` writes for the same points of the
 // search.
-#if WAYSCOUT_WITH_QT
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -247,5 +245,3 @@ TEST_F(CliAnimation, RejectsBadArguments) {
 
 } // namespace
 } // namespace wayscout::cli
-
-#endif // WAYSCOUT_WITH_QT

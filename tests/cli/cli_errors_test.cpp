@@ -58,6 +58,12 @@ TEST(CliErrors, BadArguments) {
         {{"run", "--uniform-cost", "nan"}, "--uniform-cost needs a number"},
         {{"run", "--terrain-cost", "17"}, "--terrain-cost needs a number"},
         {{"run", "--uniform-cost", "2", "--terrain-cost", "1"}, "one of --uniform-cost"},
+        // Two exclusions are told in the order of the help, and after an unknown option.
+        {{"run", "--csv", "--json", "--terrain-cost", "1", "--uniform-cost", "1"},
+         "give one of --uniform-cost and --terrain-cost"},
+        {{"run", "--json", "--csv", "--bogus"}, "unknown option '--bogus'"},
+        // A leading zero is a decimal digit, never an octal prefix.
+        {{"game", "--jobs", "01025"}, "--jobs needs a whole number from 1 to 1024, not '01025'"},
         {{"run", "--diagonal-cost", "2"}, "--diagonal-cost needs 1.0 or 1.4"},
         {{"run", "--directions", "6"}, "--directions needs 4 or 8"},
         {{"run", "--distance", "euclid"}, "--distance needs manhattan"},

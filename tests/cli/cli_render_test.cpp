@@ -1,7 +1,5 @@
 // The render subcommand end to end: the PNG it writes is read back and checked pixel by
 // pixel where a view's content is known, so what is asserted is what a user would see.
-#if WAYSCOUT_WITH_QT
-
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -265,5 +263,3 @@ TEST(CliRenderHelp, ListsThePictureAndSearchOptions) {
 
 } // namespace
 } // namespace wayscout::cli
-
-#endif // WAYSCOUT_WITH_QT

@@ -1,4 +1,4 @@
-#include "frame_schedule.h"
+#include "tools/wayscout-cli/pictures/frame_schedule.h"
 
 #include <gtest/gtest.h>
 

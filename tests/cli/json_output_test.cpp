@@ -1,4 +1,4 @@
-#include "json_output.h"
+#include "tools/wayscout-cli/output/json_output.h"
 
 #include <gtest/gtest.h>
 

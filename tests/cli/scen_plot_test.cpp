@@ -1,8 +1,6 @@
 // The scenario plot: where the rings of a small report land, read back from the pixels, and
 // `scen --plot` end to end.
-#if WAYSCOUT_WITH_QT
-
-#include "scen_plot.h"
+#include "tools/wayscout-cli/pictures/scen_plot.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +11,7 @@
 #include <filesystem>
 
 #include "cli_process.h"
-#include "offscreen_qt.h"
+#include "tools/wayscout-cli/pictures/offscreen_qt.h"
 
 namespace wayscout::cli {
 namespace {
@@ -109,5 +107,3 @@ TEST(ScenPlot, ScenWritesThePlotBesideItsReport) {
 
 } // namespace
 } // namespace wayscout::cli
-
-#endif // WAYSCOUT_WITH_QT

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
 #include <QAudioDevice>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QLineEdit>
 #include <QMediaDevices>
@@ -18,7 +20,12 @@
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <thread>
 
 #include "app/command_ids.h"
 #include "app/workbench.h"
@@ -48,6 +55,43 @@ template <class T> void onModal(std::function<void(T&)> handler) {
     });
     poll->start(10);
 }
+
+// Ends the test process with a message when the window's event loop has not answered for
+// the time allowed: a window frozen for good never returns to the test to fail it.
+class EventLoopWatchdog {
+public:
+    explicit EventLoopWatchdog(std::chrono::seconds allowed) : lastBeat_(now()) {
+        QObject::connect(&beat_, &QTimer::timeout, [this] { lastBeat_ = now(); });
+        beat_.start(50);
+        watcher_ = std::thread([this, allowed] {
+            while (!done_) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+                if (now() - lastBeat_ > allowed.count() * 1000) {
+                    std::fprintf(stderr, "the window did not answer for %lld s\n",
+                                 static_cast<long long>(allowed.count()));
+                    std::_Exit(EXIT_FAILURE);
+                }
+            }
+        });
+    }
+    ~EventLoopWatchdog() {
+        done_ = true;
+        watcher_.join();
+    }
+    EventLoopWatchdog(const EventLoopWatchdog&) = delete;
+    EventLoopWatchdog& operator=(const EventLoopWatchdog&) = delete;
+
+private:
+    static long long now() {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+    QTimer beat_;
+    std::atomic<long long> lastBeat_;
+    std::atomic<bool> done_ = false;
+    std::thread watcher_;
+};
 
 // What Qt would have printed while recordMessage is installed.
 QStringList recordedMessages;
@@ -285,6 +329,27 @@ TEST_F(MainWindowTest, TheMapDialogsOpenWhereTheMapsAreWithRoomForTheFileList) {
         ASSERT_EQ(splitter.size(), 2);
         EXPECT_GE(splitter[1], 3 * splitter[0]);
         EXPECT_GE(splitter[1], 560);
+    }
+}
+
+// /proc typed into the name field, slowly as a person would: its files (/proc/kmsg, read as
+// root, never answers) are listed without being read, so the window keeps answering.
+TEST_F(MainWindowTest, TheMapDialogsListProcWithoutFreezing) {
+    for (CommandId id : {CommandId::OpenMap, CommandId::SaveMap}) {
+        SCOPED_TRACE(id);
+        const EventLoopWatchdog watchdog(std::chrono::seconds(5));
+        QString kmsgType;
+        onModal<QFileDialog>([&](QFileDialog& dialog) {
+            if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+                QTest::keyClicks(name, QStringLiteral("/proc/"), Qt::NoModifier, 100);
+                QTest::qWait(1000);
+            }
+            // What the file list shows in its type column: read from the name alone.
+            kmsgType = dialog.iconProvider()->type(QFileInfo(QStringLiteral("/proc/kmsg")));
+            dialog.reject();
+        });
+        trigger(id);
+        EXPECT_EQ(kmsgType, "File");
     }
 }
 

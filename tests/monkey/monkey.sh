@@ -20,7 +20,8 @@ xvfb_screen=${MONKEY_SCREEN:-1280x800x24}
 . "$(dirname "$0")/../smoke/xvfb_session.sh"
 
 # What the file dialogs may be given: maps to load and save over, files that are no map,
-# a pipe and devices, links, a folder, a writable map in a read-only folder, a missing name.
+# a pipe and devices, links, a folder, a writable map in a read-only folder, a missing name,
+# and /proc, whose files the dialogs must list without reading.
 files=$work/files
 mkdir -p "$files/folder.tga" "$files/locked"
 for map in labyrinth.tga mars.tga hex_maze.tga; do
@@ -46,6 +47,8 @@ answers=$work/answers
   done
   echo /dev/null
   echo /dev/zero
+  # A folder whose files may never answer when read (/proc/kmsg as root), typed slowly.
+  echo /proc/
 } >"$answers"
 
 cd "$work"

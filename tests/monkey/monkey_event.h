@@ -11,7 +11,8 @@
 //   focus away|back      the keyboard focus to the root window, or back to the window
 //   dialog enter|escape|close|type PATH
 //                        how the dialog that opened was answered: a key, the close
-//                        button, or a file name typed and Enter
+//                        button, or a file name typed and Enter (a folder name ending
+//                        in / typed a key at a time, as a person browsing would)
 #pragma once
 
 #include <X11/Xlib.h>

@@ -24,6 +24,9 @@ constexpr int kStartCalibrations = 40;
 constexpr double kDialogSeconds = 5;
 constexpr int kDialogRounds = 20;
 constexpr std::size_t kRecentEvents = 20;
+// The pause after each character of a folder name typed as a person browsing would, long
+// enough for the name field's completer to list what each prefix names.
+constexpr double kBrowsingKeySeconds = 0.15;
 // A menu bar is at least this tall and at most this tall, in device pixels.
 constexpr int kLowestMenuBar = 8;
 constexpr int kTallestMenuBar = 300;
@@ -239,7 +242,14 @@ void MonkeyRun::perform(const MonkeyEvent& event, Window target) {
         case MonkeyEvent::Answer::Type:
             // Whatever the name field held is replaced.
             display_.pressChord({XK_Control_L, XK_a});
-            display_.typeText(event.path);
+            if (event.path.ends_with('/')) {
+                for (const char c : event.path) {
+                    display_.typeText(std::string(1, c));
+                    sleepFor(kBrowsingKeySeconds);
+                }
+            } else {
+                display_.typeText(event.path);
+            }
             display_.pressChord({XK_Return});
             break;
         }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,18 +11,20 @@
 
 namespace wayscout {
 
-ChildOutcome runInChild(const std::function<std::string()>& body) {
+RunningChild::RunningChild(const std::function<std::string()>& body) {
     int channel[2];
     if (pipe(channel) != 0) {
-        return {true, 0, "pipe failed"};
+        failure_ = "pipe failed";
+        return;
     }
-    const pid_t child = fork();
-    if (child < 0) {
+    pid_ = fork();
+    if (pid_ < 0) {
         close(channel[0]);
         close(channel[1]);
-        return {true, 0, "fork failed"};
+        failure_ = "fork failed";
+        return;
     }
-    if (child == 0) {
+    if (pid_ == 0) {
         close(channel[0]);
         const std::string report = body();
         std::size_t sent = 0;
@@ -36,18 +39,39 @@ ChildOutcome runInChild(const std::function<std::string()>& body) {
         _exit(0);
     }
     close(channel[1]);
+    channel_ = channel[0];
+}
+
+RunningChild::~RunningChild() {
+    // A child the test left without waiting for (a failed assertion) may be stopped: it is
+    // ended rather than waited for.
+    if (pid_ > 0) {
+        kill(pid_, SIGKILL);
+        wait();
+    }
+}
+
+ChildOutcome RunningChild::wait() {
+    if (pid_ <= 0) {
+        return {true, 0, failure_};
+    }
     ChildOutcome outcome;
     char buffer[512];
     ssize_t n = 0;
-    while ((n = read(channel[0], buffer, sizeof buffer)) > 0) {
+    while ((n = read(channel_, buffer, sizeof buffer)) > 0) {
         outcome.report.append(buffer, static_cast<std::size_t>(n));
     }
-    close(channel[0]);
+    close(channel_);
     int status = 0;
-    waitpid(child, &status, 0);
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
     outcome.exited = WIFEXITED(status);
     outcome.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return outcome;
+}
+
+ChildOutcome runInChild(const std::function<std::string()>& body) {
+    return RunningChild(body).wait();
 }
 
 std::string becomeNobody() {

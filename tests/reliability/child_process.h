@@ -17,6 +17,25 @@ struct ChildOutcome {
     std::string report;
 };
 
+// A child started on its body and left to run, so the parent can act on it meanwhile (stop
+// it, signal it) before it waits for the outcome.
+class RunningChild {
+public:
+    explicit RunningChild(const std::function<std::string()>& body);
+    ~RunningChild();
+    RunningChild(const RunningChild&) = delete;
+    RunningChild& operator=(const RunningChild&) = delete;
+
+    pid_t pid() const { return pid_; }
+    // Waits for the child to end; once only. A child not waited for is killed.
+    ChildOutcome wait();
+
+private:
+    pid_t pid_ = -1;
+    int channel_ = -1;    // the report's reading end
+    std::string failure_; // why no child could be started
+};
+
 ChildOutcome runInChild(const std::function<std::string()>& body);
 
 // What a child body returns when the system does not allow the test (no mount rights, no

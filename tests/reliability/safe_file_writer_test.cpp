@@ -20,59 +20,10 @@
 
 #include "platform/safe_file_writer.h"
 #include "tests/reliability/child_process.h"
+#include "tests/reliability/writer_test_support.h"
 
 namespace wayscout {
 namespace {
-
-namespace fs = std::filesystem;
-using Bytes = std::vector<std::uint8_t>;
-
-// Seconds after which a write that has not returned counts as hanging.
-constexpr unsigned kHangSeconds = 20;
-
-Bytes readBytes(const fs::path& path) {
-    std::ifstream file(path, std::ios::binary);
-    return Bytes(std::istreambuf_iterator<char>(file), {});
-}
-
-Bytes pattern(std::size_t size, std::uint8_t seed) {
-    Bytes bytes(size);
-    for (std::size_t i = 0; i < size; ++i) {
-        bytes[i] = static_cast<std::uint8_t>(seed + i * 7);
-    }
-    return bytes;
-}
-
-struct stat statusOf(const fs::path& path) {
-    struct stat status {};
-    EXPECT_EQ(::lstat(path.c_str(), &status), 0) << path;
-    return status;
-}
-
-class SafeFileWriter : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = fs::path(::testing::TempDir()) /
-               ("wayscout-writer-" + std::to_string(getpid()) + "-" + info->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        fs::permissions(dir_, fs::perms::all);
-        fs::remove_all(dir_);
-    }
-
-    void place(const fs::path& path, const Bytes& bytes) {
-        std::ofstream(path, std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()),
-                   static_cast<std::streamsize>(bytes.size()));
-    }
-    std::size_t entries() const {
-        return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), {}));
-    }
-    fs::path dir_;
-};
 
 // The temporary file a write makes is a new name every time, never an existing one: a link
 // planted under the name an earlier write used is passed over and what it points to is left.
@@ -145,6 +96,13 @@ TEST_F(SafeFileWriter, RefusesWhatIsNoRegularFileWithoutBlocking) {
         SCOPED_TRACE(c.name);
         const ChildOutcome outcome = runInChild([&]() -> std::string {
             alarm(kHangSeconds);
+            // Standard output and error are written as streams whatever they name, and the
+            // test may have been started with them on /dev/null.
+            int sink[2];
+            if (::pipe(sink) != 0 || dup2(sink[1], STDOUT_FILENO) < 0 ||
+                dup2(sink[1], STDERR_FILENO) < 0) {
+                return "cannot set up the standard streams";
+            }
             const FileWriteResult result = writeFileSafely(c.target.string(), pattern(10, 1));
             if (result.written) {
                 return "written";
@@ -287,6 +245,45 @@ TEST_F(SafeFileWriter, NewFileGetsReadAndWriteAsTheUmaskAllows) {
     ASSERT_TRUE(result.written) << result.failure;
     EXPECT_EQ(statusOf(dir_ / "new").st_mode & 07777, 0640u);
     EXPECT_EQ(readBytes(dir_ / "new"), pattern(10, 1));
+}
+
+// A name as long as the folder allows is written: the temporary name beside it is shortened
+// to fit, and still a fresh one.
+TEST_F(SafeFileWriter, WritesTheLongestNameTheFolderAllows) {
+    const long longest = pathconf(dir_.c_str(), _PC_NAME_MAX);
+    ASSERT_GT(longest, 10);
+    for (const std::size_t length : {std::size_t{250}, static_cast<std::size_t>(longest)}) {
+        SCOPED_TRACE(length);
+        const fs::path target = dir_ / std::string(length, 'n');
+        for (std::uint8_t seed : {1, 2}) {
+            const FileWriteResult result = writeFileSafely(target.string(), pattern(100, seed));
+            ASSERT_TRUE(result.written) << result.failure;
+            EXPECT_EQ(readBytes(target), pattern(100, seed));
+        }
+        fs::remove(target);
+    }
+    EXPECT_EQ(entries(), 0u);
+}
+
+// While its bytes are written the temporary file is its owner's alone; the replaced file's
+// mode comes only with the rename.
+TEST_F(SafeFileWriter, TemporaryFileIsOwnerOnlyWhileWritten) {
+    const fs::path target = dir_ / "map.tga";
+    place(target, pattern(10, 1));
+    ASSERT_EQ(chmod(target.c_str(), 0644), 0);
+    RunningChild writer([&]() -> std::string {
+        const FileWriteResult result = writeFileSafely(target.string(), pattern(kLongWrite, 2));
+        return result.written ? "" : result.failure;
+    });
+    const std::optional<fs::path> temporary = waitForTemporary(dir_);
+    ASSERT_TRUE(temporary);
+    struct stat status {};
+    ASSERT_EQ(::lstat(temporary->c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    expectCleanReport(writer.wait());
+    EXPECT_EQ(statusOf(target).st_mode & 07777, 0644u);
+    EXPECT_EQ(readBytes(target).size(), kLongWrite);
+    EXPECT_EQ(entries(), 1u);
 }
 
 } // namespace

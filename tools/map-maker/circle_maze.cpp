@@ -63,10 +63,9 @@ private:
     int nodeCount_ = 0;
 };
 
-} // namespace
-
-void buildCircleMaze(World& world) {
-    const RingLayout layout;
+// The rings' cells, each joined to its neighbours along its ring and to the one it faces
+// inwards, carved into a maze from the centre.
+MazeGraph carvedRingMaze(const RingLayout& layout) {
     MazeGraph graph(layout.nodeCount());
     for (int ring = 1; ring <= kRingCount; ++ring) {
         const int count = layout.sectors(ring);
@@ -79,56 +78,81 @@ void buildCircleMaze(World& world) {
     }
     SeededRandom random(0xC1C1E);
     carveDepthFirst(graph, layout.node(0, 0), random);
-    // The way in: the outer sector facing up and to the left.
-    const int entrance = layout.sectorAt(kRingCount, 1.25 * std::numbers::pi);
+    return graph;
+}
 
-    const double halfWall = kCircleWallWidth / 2.0;
+// The carved ring maze and which points of the grid its walls cover.
+class CircleMazeDrawing {
+public:
+    CircleMazeDrawing()
+        : graph_(carvedRingMaze(layout_)),
+          // The way in: the outer sector facing up and to the left.
+          entrance_(layout_.sectorAt(kRingCount, 1.25 * std::numbers::pi)) {}
+
+    // Free unless a wall of the maze covers the point at radius r and angle theta.
+    bool isFree(double r, double theta) const {
+        // The bands half a wall wide on either side of the centre's edge and of the outer
+        // edge belong to the innermost and the outermost ring.
+        if (r < kCircleCentreRadius - kHalfWall || r >= layout_.outerRadius() + kHalfWall) {
+            return true;
+        }
+        const int ring =
+            std::clamp(static_cast<int>(std::floor((r - kCircleCentreRadius) / kRingWidth)) + 1, 1,
+                       kRingCount);
+        const int count = layout_.sectors(ring);
+        const int sector = layout_.sectorAt(ring, theta);
+        const double sectorAngle = kTwoPi / count;
+        const bool inner = r - layout_.innerRadius(ring) < kHalfWall;
+        const bool outer = layout_.innerRadius(ring) + kRingWidth - r < kHalfWall;
+        const bool start = r * (theta - sector * sectorAngle) < kHalfWall;
+        const bool end = r * ((sector + 1) * sectorAngle - theta) < kHalfWall;
+        if ((inner || outer) && (start || end)) {
+            return false;
+        }
+        const int here = layout_.node(ring, sector);
+        if (inner) {
+            return opens(here, ring - 1, theta);
+        }
+        if (outer) {
+            return ring == kRingCount ? sector == entrance_ : opens(here, ring + 1, theta);
+        }
+        if (start) {
+            return graph_.isPassage(here, layout_.node(ring, (sector + count - 1) % count));
+        }
+        if (end) {
+            return graph_.isPassage(here, layout_.node(ring, (sector + 1) % count));
+        }
+        return true;
+    }
+
+private:
+    static constexpr double kHalfWall = kCircleWallWidth / 2.0;
+
+    // Whether the maze opens the way from `here` to the cell of `ring` at angle theta.
+    bool opens(int here, int ring, double theta) const {
+        return graph_.isPassage(here, layout_.node(ring, layout_.sectorAt(ring, theta)));
+    }
+
+    RingLayout layout_;
+    MazeGraph graph_;
+    int entrance_;
+};
+
+} // namespace
+
+void buildCircleMaze(World& world) {
+    const CircleMazeDrawing maze;
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
             const Point p = cellCentre(x, y);
             const double dx = p.x - 128.0;
             const double dy = p.y - 128.0;
-            const double r = std::hypot(dx, dy);
             double theta = std::atan2(dy, dx);
             if (theta < 0.0) {
                 theta += kTwoPi;
             }
-            bool free = true;
-            // The bands half a wall wide on either side of the centre's edge and of the outer
-            // edge belong to the innermost and the outermost ring.
-            if (r >= kCircleCentreRadius - halfWall && r < layout.outerRadius() + halfWall) {
-                const int ring = std::clamp(
-                    static_cast<int>(std::floor((r - kCircleCentreRadius) / kRingWidth)) + 1, 1,
-                    kRingCount);
-                const int count = layout.sectors(ring);
-                const int sector = layout.sectorAt(ring, theta);
-                const int here = layout.node(ring, sector);
-                const double fromInner = r - layout.innerRadius(ring);
-                const double toOuter = layout.innerRadius(ring) + kRingWidth - r;
-                const double sectorAngle = kTwoPi / count;
-                const double fromStart = r * (theta - sector * sectorAngle);
-                const double toEnd = r * ((sector + 1) * sectorAngle - theta);
-                const bool inner = fromInner < halfWall;
-                const bool outer = toOuter < halfWall;
-                const bool start = fromStart < halfWall;
-                const bool end = toEnd < halfWall;
-                if ((inner || outer) && (start || end)) {
-                    free = false;
-                } else if (inner) {
-                    free = graph.isPassage(here,
-                                           layout.node(ring - 1, layout.sectorAt(ring - 1, theta)));
-                } else if (outer) {
-                    free = ring == kRingCount
-                               ? sector == entrance
-                               : graph.isPassage(
-                                     here, layout.node(ring + 1, layout.sectorAt(ring + 1, theta)));
-                } else if (start) {
-                    free = graph.isPassage(here, layout.node(ring, (sector + count - 1) % count));
-                } else if (end) {
-                    free = graph.isPassage(here, layout.node(ring, (sector + 1) % count));
-                }
-            }
-            world.cells[cellIndex(x, y)].terrain = free ? 0 : kWall;
+            world.cells[cellIndex(x, y)].terrain =
+                maze.isFree(std::hypot(dx, dy), theta) ? 0 : kWall;
         }
     }
     world.finishMap();

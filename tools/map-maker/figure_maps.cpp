@@ -72,6 +72,202 @@ Point polar(Point centre, double radius, double angle) {
     return Point{centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)};
 }
 
+// p in the frame of an axis through `middle` at `angle`: x along the axis, y across it.
+Point inAxisFrame(Point p, Point middle, double angle) {
+    return Point{(p.x - middle.x) * std::cos(angle) + (p.y - middle.y) * std::sin(angle),
+                 -(p.x - middle.x) * std::sin(angle) + (p.y - middle.y) * std::cos(angle)};
+}
+
+// The compass rose's ring: a wall two and a half cells wide with a costly band either side,
+// broken at the diagonals.
+double overRoseRing(double level, double r, double angle) {
+    const double offRing = std::abs(r - 104.0);
+    const double diagonal = std::abs(std::remainder(angle - kPi / 4.0, kPi / 2.0)) * r;
+    if (offRing < 6.0 && diagonal >= 6.0) {
+        return offRing < 1.3 ? 15.0 : 12.0 - (offRing - 1.3);
+    }
+    return level;
+}
+
+// The compass rose's eight points, each a dark facet left of its axis and a light one right.
+double overRosePoints(double level, Point p, Point centre) {
+    for (int point = 0; point < 8; ++point) {
+        const bool cardinal = point % 2 == 0;
+        const double axis = -kPi / 2.0 + point * kPi / 4.0;
+        const double tip = cardinal ? 96.0 : 60.0;
+        const double shoulder = cardinal ? 20.0 : 16.0;
+        const Point tipPoint = polar(centre, tip, axis);
+        const Point left = polar(centre, shoulder, axis - kPi / 4.0);
+        const Point right = polar(centre, shoulder, axis + kPi / 4.0);
+        if (insideTriangle(p, centre, left, tipPoint)) {
+            level = cardinal ? 13.0 : 10.0;
+        } else if (insideTriangle(p, centre, tipPoint, right)) {
+            level = cardinal ? 7.0 : 4.0;
+        }
+    }
+    return level;
+}
+
+double compassRoseLevel(Point p, Point centre, double ground) {
+    const double r = distance(p, centre);
+    const double angle = std::atan2(p.y - centre.y, p.x - centre.x);
+    double level = std::max(0.0, ground + 1.5 - r / 60.0);
+    level = overRoseRing(level, r, angle);
+    level = overRosePoints(level, p, centre);
+    if (r < 9.0) {
+        level = r < 4.0 ? 8.0 : 15.0; // the hub
+    }
+    return level;
+}
+
+// The N above the compass rose: two uprights and a diagonal, in wall.
+void drawCompassNorth(World& world) {
+    const std::array<std::array<Point, 2>, 3> letter{{{{{118.0, 22.0}, {118.0, 6.0}}},
+                                                      {{{118.0, 6.0}, {138.0, 22.0}}},
+                                                      {{{138.0, 22.0}, {138.0, 6.0}}}}};
+    for (int y = 2; y < 28; ++y) {
+        for (int x = 110; x < 146; ++x) {
+            for (const auto& [from, to] : letter) {
+                if (distanceToSegment(cellCentre(x, y), from, to) < 1.8) {
+                    world.cells[cellIndex(x, y)].terrain = kWall;
+                }
+            }
+        }
+    }
+}
+
+// The snake of buildWigglingSnake: its spine sampled every half cell from tail to neck, and
+// its head ahead of the neck along the spine's last heading.
+class Snake {
+public:
+    Snake() {
+        for (double x = kTailX; x <= kNeckX; x += 0.5) {
+            spine_.push_back(Point{x, spineY(x)});
+        }
+        const Point neck = spine_.back();
+        const double headingX = 1.0;
+        const double headingY = (spineY(kNeckX) - spineY(kNeckX - 1.0));
+        const double headingLength = std::hypot(headingX, headingY);
+        forward_ = Point{headingX / headingLength, headingY / headingLength};
+        sideways_ = Point{-forward_.y, forward_.x};
+        head_ = Point{neck.x + forward_.x * 12.0, neck.y + forward_.y * 12.0};
+    }
+
+    // The level at p with the snake drawn over `level`.
+    double over(double level, Point p) const {
+        level = overHeadOrBody(level, p);
+        for (const double side : {-1.0, 1.0}) {
+            if (distance(p, along(head_, 6.0, side * 7.0)) < 2.6) {
+                level = 0.0; // an eye
+            }
+        }
+        const Point tongueRoot = along(head_, 17.0, 0.0);
+        const Point fork = along(head_, 30.0, 0.0);
+        if (distanceToSegment(p, tongueRoot, fork) < 1.2 ||
+            distanceToSegment(p, fork, along(head_, 37.0, -5.0)) < 1.2 ||
+            distanceToSegment(p, fork, along(head_, 37.0, 5.0)) < 1.2) {
+            level = 15.0;
+        }
+        return level;
+    }
+
+private:
+    static constexpr double kTailX = 22.0;
+    static constexpr double kNeckX = 204.0;
+
+    static double spineY(double x) {
+        return 132.0 - 40.0 * std::sin(2.0 * kPi * (x - kTailX) / 136.0);
+    }
+
+    Point along(Point from, double ahead, double aside) const {
+        return Point{from.x + forward_.x * ahead + sideways_.x * aside,
+                     from.y + forward_.y * ahead + sideways_.y * aside};
+    }
+
+    // The head is an oval along the heading, outlined in wall; the body is outlined too and
+    // filled with scales.
+    double overHeadOrBody(double level, Point p) const {
+        const double hx = (p.x - head_.x) * forward_.x + (p.y - head_.y) * forward_.y;
+        const double hy = (p.x - head_.x) * sideways_.x + (p.y - head_.y) * sideways_.y;
+        const double headSize = std::hypot(hx / 18.0, hy / 14.0);
+        // The body: nearest spine sample, its half-width growing from tail to neck.
+        double best = std::numeric_limits<double>::max();
+        std::size_t nearest = 0;
+        for (std::size_t i = 0; i < spine_.size(); ++i) {
+            const double d = distance(p, spine_[i]);
+            if (d < best) {
+                best = d;
+                nearest = i;
+            }
+        }
+        const double s = static_cast<double>(nearest) / static_cast<double>(spine_.size() - 1);
+        const double halfWidth = 2.5 + 10.5 * std::pow(s, 0.6);
+        if (headSize < 1.0) {
+            return headSize > 0.86 ? 15.0 : 11.0;
+        }
+        if (best < halfWidth) {
+            const double scales =
+                std::cos(2.0 * kPi * nearest / 14.0) * std::cos(2.0 * kPi * best / 7.0);
+            return best > halfWidth - 2.0 ? 15.0 : 10.0 + 3.0 * scales;
+        }
+        return level;
+    }
+
+    std::vector<Point> spine_;
+    Point forward_;
+    Point sideways_;
+    Point head_;
+};
+
+double flowerStemX(double y) {
+    return 128.0 + 9.0 * std::sin((y - 120.0) / 40.0);
+}
+
+// The flower's stem and its two leaves.
+double overStemAndLeaves(double level, Point p) {
+    if (p.y > 110.0 && p.y < 252.0 && std::abs(p.x - flowerStemX(p.y)) < 3.0) {
+        level = std::abs(p.x - flowerStemX(p.y)) < 1.0 ? 13.0 : 11.0;
+    }
+    struct Leaf {
+        Point base;
+        double angle;
+    };
+    const std::array<Leaf, 2> leaves{
+        {{{flowerStemX(196.0), 196.0}, -2.5}, {{flowerStemX(222.0), 222.0}, -0.6}}};
+    for (const Leaf& leaf : leaves) {
+        const Point uv = inAxisFrame(p, polar(leaf.base, 26.0, leaf.angle), leaf.angle);
+        const double size = std::hypot(uv.x / 26.0, uv.y / 9.0);
+        if (size < 1.0) {
+            level = std::abs(uv.y) < 1.0 ? 12.0 : 8.0 + 2.0 * size;
+        }
+    }
+    return level;
+}
+
+// The flower's eight petals round `heart`, outlined, darker towards the heart.
+double overPetals(double level, Point p, Point heart) {
+    for (int petal = 0; petal < 8; ++petal) {
+        const double axis = petal * kPi / 4.0 + kPi / 8.0;
+        const Point uv = inAxisFrame(p, polar(heart, 42.0, axis), axis);
+        const double size = std::hypot(uv.x / 34.0, uv.y / 17.0);
+        if (size < 1.0) {
+            level = size > 0.9 ? 15.0 : 5.0 + 5.0 * (1.0 - (uv.x + 34.0) / 68.0) + 2.0 * size;
+        }
+    }
+    return level;
+}
+
+// The flower's seeded heart, outlined.
+double overHeart(double level, Point p, Point heart) {
+    const double r = distance(p, heart);
+    if (r < 20.0) {
+        const double angle = std::atan2(p.y - heart.y, p.x - heart.x);
+        const double seeds = std::cos(angle * 13.0 + r * 0.9) * std::cos(r * 1.3);
+        return r > 17.5 ? 15.0 : 12.0 + 2.0 * seeds;
+    }
+    return level;
+}
+
 } // namespace
 
 // The lowercase chi: a straight stroke from upper right to lower left and a swash stroke,
@@ -108,49 +304,11 @@ void buildAuthor(World& world) {
     const Point centre{128.0, 134.0};
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
-            const Point p = cellCentre(x, y);
-            const double r = distance(p, centre);
-            const double angle = std::atan2(p.y - centre.y, p.x - centre.x);
-            double level = std::max(0.0, groundLevel(ground, x, y) + 1.5 - r / 60.0);
-            // The ring: a wall two and a half cells wide with a costly band either side.
-            const double offRing = std::abs(r - 104.0);
-            const double diagonal = std::abs(std::remainder(angle - kPi / 4.0, kPi / 2.0)) * r;
-            if (offRing < 6.0 && diagonal >= 6.0) {
-                level = offRing < 1.3 ? 15.0 : 12.0 - (offRing - 1.3);
-            }
-            for (int point = 0; point < 8; ++point) {
-                const bool cardinal = point % 2 == 0;
-                const double axis = -kPi / 2.0 + point * kPi / 4.0;
-                const double tip = cardinal ? 96.0 : 60.0;
-                const double shoulder = cardinal ? 20.0 : 16.0;
-                const Point tipPoint = polar(centre, tip, axis);
-                const Point left = polar(centre, shoulder, axis - kPi / 4.0);
-                const Point right = polar(centre, shoulder, axis + kPi / 4.0);
-                if (insideTriangle(p, centre, left, tipPoint)) {
-                    level = cardinal ? 13.0 : 10.0;
-                } else if (insideTriangle(p, centre, tipPoint, right)) {
-                    level = cardinal ? 7.0 : 4.0;
-                }
-            }
-            if (r < 9.0) {
-                level = r < 4.0 ? 8.0 : 15.0;
-            }
-            world.cells[cellIndex(x, y)].terrain = terrainLevel(level);
+            world.cells[cellIndex(x, y)].terrain =
+                terrainLevel(compassRoseLevel(cellCentre(x, y), centre, groundLevel(ground, x, y)));
         }
     }
-    // The N: two uprights and a diagonal.
-    const std::array<std::array<Point, 2>, 3> letter{{{{{118.0, 22.0}, {118.0, 6.0}}},
-                                                      {{{118.0, 6.0}, {138.0, 22.0}}},
-                                                      {{{138.0, 22.0}, {138.0, 6.0}}}}};
-    for (int y = 2; y < 28; ++y) {
-        for (int x = 110; x < 146; ++x) {
-            for (const auto& [from, to] : letter) {
-                if (distanceToSegment(cellCentre(x, y), from, to) < 1.8) {
-                    world.cells[cellIndex(x, y)].terrain = kWall;
-                }
-            }
-        }
-    }
+    drawCompassNorth(world);
     world.finishMap();
 }
 
@@ -174,68 +332,13 @@ void buildX(World& world) {
 // pale eyes and a forked tongue, all on grass.
 void buildWigglingSnake(World& world) {
     const ValueNoise grass(0x5A4E, 9.0);
-    constexpr double kTailX = 22.0;
-    constexpr double kNeckX = 204.0;
-    const auto spine = [](double x) {
-        return 132.0 - 40.0 * std::sin(2.0 * kPi * (x - kTailX) / 136.0);
-    };
-    std::vector<Point> points;
-    for (double x = kTailX; x <= kNeckX; x += 0.5) {
-        points.push_back(Point{x, spine(x)});
-    }
-    const Point neck = points.back();
-    const double headingX = 1.0;
-    const double headingY = (spine(kNeckX) - spine(kNeckX - 1.0));
-    const double headingLength = std::hypot(headingX, headingY);
-    const Point forward{headingX / headingLength, headingY / headingLength};
-    const Point sideways{-forward.y, forward.x};
-    const Point head{neck.x + forward.x * 12.0, neck.y + forward.y * 12.0};
-    const auto along = [&](Point from, double ahead, double aside) {
-        return Point{from.x + forward.x * ahead + sideways.x * aside,
-                     from.y + forward.y * ahead + sideways.y * aside};
-    };
-
+    const Snake snake;
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
-            const Point p = cellCentre(x, y);
-            double level =
+            const double level =
                 groundLevel(grass, x, y) + (grass.at(x * 3.0, y * 3.0) > 0.8 ? 1.0 : 0.0);
-            // The body: nearest spine sample, its half-width growing from tail to neck.
-            double best = std::numeric_limits<double>::max();
-            std::size_t nearest = 0;
-            for (std::size_t i = 0; i < points.size(); ++i) {
-                const double d = distance(p, points[i]);
-                if (d < best) {
-                    best = d;
-                    nearest = i;
-                }
-            }
-            const double s = static_cast<double>(nearest) / static_cast<double>(points.size() - 1);
-            const double halfWidth = 2.5 + 10.5 * std::pow(s, 0.6);
-            // The head: an oval along the heading.
-            const double hx = (p.x - head.x) * forward.x + (p.y - head.y) * forward.y;
-            const double hy = (p.x - head.x) * sideways.x + (p.y - head.y) * sideways.y;
-            const double headSize = std::hypot(hx / 18.0, hy / 14.0);
-            if (headSize < 1.0) {
-                level = headSize > 0.86 ? 15.0 : 11.0;
-            } else if (best < halfWidth) {
-                const double scales =
-                    std::cos(2.0 * kPi * nearest / 14.0) * std::cos(2.0 * kPi * best / 7.0);
-                level = best > halfWidth - 2.0 ? 15.0 : 10.0 + 3.0 * scales;
-            }
-            for (const double side : {-1.0, 1.0}) {
-                if (distance(p, along(head, 6.0, side * 7.0)) < 2.6) {
-                    level = 0.0;
-                }
-            }
-            const Point tongueRoot = along(head, 17.0, 0.0);
-            const Point fork = along(head, 30.0, 0.0);
-            if (distanceToSegment(p, tongueRoot, fork) < 1.2 ||
-                distanceToSegment(p, fork, along(head, 37.0, -5.0)) < 1.2 ||
-                distanceToSegment(p, fork, along(head, 37.0, 5.0)) < 1.2) {
-                level = 15.0;
-            }
-            world.cells[cellIndex(x, y)].terrain = terrainLevel(level);
+            world.cells[cellIndex(x, y)].terrain =
+                terrainLevel(snake.over(level, cellCentre(x, y)));
         }
     }
     world.finishMap();
@@ -245,50 +348,13 @@ void buildWigglingSnake(World& world) {
 void buildFlower(World& world) {
     const ValueNoise ground(0xF10, 20.0);
     const Point heart{128.0, 98.0};
-    const auto stem = [](double y) { return 128.0 + 9.0 * std::sin((y - 120.0) / 40.0); };
-    struct Leaf {
-        Point base;
-        double angle;
-    };
-    const std::array<Leaf, 2> leaves{{{{stem(196.0), 196.0}, -2.5}, {{stem(222.0), 222.0}, -0.6}}};
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
             const Point p = cellCentre(x, y);
-            double level = groundLevel(ground, x, y);
             // Stem and leaves first, so the bloom lies over the stem's top.
-            if (p.y > 110.0 && p.y < 252.0 && std::abs(p.x - stem(p.y)) < 3.0) {
-                level = std::abs(p.x - stem(p.y)) < 1.0 ? 13.0 : 11.0;
-            }
-            for (const Leaf& leaf : leaves) {
-                const Point middle = polar(leaf.base, 26.0, leaf.angle);
-                const double u = (p.x - middle.x) * std::cos(leaf.angle) +
-                                 (p.y - middle.y) * std::sin(leaf.angle);
-                const double v = -(p.x - middle.x) * std::sin(leaf.angle) +
-                                 (p.y - middle.y) * std::cos(leaf.angle);
-                const double size = std::hypot(u / 26.0, v / 9.0);
-                if (size < 1.0) {
-                    level = std::abs(v) < 1.0 ? 12.0 : 8.0 + 2.0 * size;
-                }
-            }
-            const double r = distance(p, heart);
-            const double angle = std::atan2(p.y - heart.y, p.x - heart.x);
-            for (int petal = 0; petal < 8; ++petal) {
-                const double axis = petal * kPi / 4.0 + kPi / 8.0;
-                const Point middle = polar(heart, 42.0, axis);
-                const double u =
-                    (p.x - middle.x) * std::cos(axis) + (p.y - middle.y) * std::sin(axis);
-                const double v =
-                    -(p.x - middle.x) * std::sin(axis) + (p.y - middle.y) * std::cos(axis);
-                const double size = std::hypot(u / 34.0, v / 17.0);
-                if (size < 1.0) {
-                    // Outlined, darker towards the heart.
-                    level = size > 0.9 ? 15.0 : 5.0 + 5.0 * (1.0 - (u + 34.0) / 68.0) + 2.0 * size;
-                }
-            }
-            if (r < 20.0) {
-                const double seeds = std::cos(angle * 13.0 + r * 0.9) * std::cos(r * 1.3);
-                level = r > 17.5 ? 15.0 : 12.0 + 2.0 * seeds;
-            }
+            double level = overStemAndLeaves(groundLevel(ground, x, y), p);
+            level = overPetals(level, p, heart);
+            level = overHeart(level, p, heart);
             world.cells[cellIndex(x, y)].terrain = terrainLevel(level);
         }
     }

@@ -4,6 +4,7 @@
 #include "grid_mazes.h"
 
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 #include "maze_carving.h"
@@ -165,91 +166,120 @@ void buildSegmentMaze(World& world) {
     world.finishMap();
 }
 
+namespace {
+
 // A square-cell maze turned by 45 degrees: cell coordinates (u, v) are the cell centre's
 // offsets from the grid centre rotated, so its corridors run diagonally. Cells whose centre
 // lies inside the grid form the maze; wall bands are measured across, in cells, so the
 // diagonal walls are as thick as straight ones and stop diagonal steps.
-void buildDiagonalMaze(World& world) {
-    constexpr double kCellSize = 8.0;              // cells of the grid per maze cell, across
-    constexpr double kDiagonalMazeWallWidth = 2.6; // cells of the grid
-    constexpr double kMargin = 3.0;
-    const double root2 = std::sqrt(2.0);
-    const int span = static_cast<int>(std::ceil(kGridSize * root2 / kCellSize)) + 2;
-    const double half = span / 2.0;
-
-    std::vector<int> nodeAt(static_cast<std::size_t>(span * span), -1);
-    int nodes = 0;
-    for (int j = 0; j < span; ++j) {
-        for (int i = 0; i < span; ++i) {
-            const double u = (i - half + 0.5) * kCellSize;
-            const double v = (j - half + 0.5) * kCellSize;
-            const double x = 128.0 + (u - v) / root2;
-            const double y = 128.0 + (u + v) / root2;
-            if (x >= kMargin && y >= kMargin && x <= kGridSize - kMargin &&
-                y <= kGridSize - kMargin) {
-                nodeAt[static_cast<std::size_t>(j * span + i)] = nodes++;
-            }
-        }
+class DiagonalMaze {
+public:
+    DiagonalMaze()
+        : span_(static_cast<int>(std::ceil(kGridSize * kRoot2 / kCellSize)) + 2),
+          half_(span_ / 2.0), nodeAt_(static_cast<std::size_t>(span_ * span_), -1),
+          graph_(numberCells()) {
+        joinNeighbours();
+        SeededRandom random(0xD1A6);
+        carveDepthFirst(graph_, nodeOf(span_ / 2, span_ / 2), random);
     }
-    const auto nodeOf = [&](int i, int j) {
-        return i < 0 || j < 0 || i >= span || j >= span
-                   ? -1
-                   : nodeAt[static_cast<std::size_t>(j * span + i)];
-    };
-    MazeGraph graph(nodes);
-    for (int j = 0; j < span; ++j) {
-        for (int i = 0; i < span; ++i) {
-            const int here = nodeOf(i, j);
-            if (here < 0) {
-                continue;
-            }
-            if (nodeOf(i + 1, j) >= 0) {
-                graph.addEdge(here, nodeOf(i + 1, j));
-            }
-            if (nodeOf(i, j + 1) >= 0) {
-                graph.addEdge(here, nodeOf(i, j + 1));
-            }
-        }
-    }
-    SeededRandom random(0xD1A6);
-    carveDepthFirst(graph, nodeOf(span / 2, span / 2), random);
 
-    const double halfWall = kDiagonalMazeWallWidth / (2.0 * kCellSize);
-    const auto opens = [&](int here, int i, int j) {
-        const int there = nodeOf(i, j);
-        return there >= 0 && graph.isPassage(here, there);
-    };
-    for (int y = 0; y < kGridSize; ++y) {
-        for (int x = 0; x < kGridSize; ++x) {
-            const Point p = cellCentre(x, y);
-            const double dx = p.x - 128.0;
-            const double dy = p.y - 128.0;
-            const double cu = (dx + dy) / root2 / kCellSize + half;
-            const double cv = (dy - dx) / root2 / kCellSize + half;
-            const int i = static_cast<int>(std::floor(cu));
-            const int j = static_cast<int>(std::floor(cv));
-            const double a = cu - i;
-            const double b = cv - j;
-            const int here = nodeOf(i, j);
-            bool free = here >= 0;
-            if (free) {
-                const bool west = a < halfWall;
-                const bool east = a > 1.0 - halfWall;
-                const bool north = b < halfWall;
-                const bool south = b > 1.0 - halfWall;
-                if ((west || east) && (north || south)) {
-                    free = false;
-                } else if (west) {
-                    free = opens(here, i - 1, j);
-                } else if (east) {
-                    free = opens(here, i + 1, j);
-                } else if (north) {
-                    free = opens(here, i, j - 1);
-                } else if (south) {
-                    free = opens(here, i, j + 1);
+    bool isFree(Point p) const {
+        const double dx = p.x - 128.0;
+        const double dy = p.y - 128.0;
+        const double cu = (dx + dy) / kRoot2 / kCellSize + half_;
+        const double cv = (dy - dx) / kRoot2 / kCellSize + half_;
+        const int i = static_cast<int>(std::floor(cu));
+        const int j = static_cast<int>(std::floor(cv));
+        const int here = nodeOf(i, j);
+        if (here < 0) {
+            return false;
+        }
+        const double a = cu - i;
+        const double b = cv - j;
+        const bool west = a < kHalfWall;
+        const bool east = a > 1.0 - kHalfWall;
+        const bool north = b < kHalfWall;
+        const bool south = b > 1.0 - kHalfWall;
+        if ((west || east) && (north || south)) {
+            return false; // a corner post
+        }
+        if (west || east) {
+            return opens(here, west ? i - 1 : i + 1, j);
+        }
+        if (north || south) {
+            return opens(here, i, north ? j - 1 : j + 1);
+        }
+        return true;
+    }
+
+private:
+    static constexpr double kCellSize = 8.0;  // cells of the grid per maze cell, across
+    static constexpr double kWallWidth = 2.6; // cells of the grid
+    static constexpr double kMargin = 3.0;
+    static constexpr double kHalfWall = kWallWidth / (2.0 * kCellSize);
+    static constexpr double kRoot2 = std::numbers::sqrt2;
+
+    // Numbers the cells whose centre lies inside the grid, row by row; returns their count.
+    int numberCells() {
+        int nodes = 0;
+        for (int j = 0; j < span_; ++j) {
+            for (int i = 0; i < span_; ++i) {
+                const double u = (i - half_ + 0.5) * kCellSize;
+                const double v = (j - half_ + 0.5) * kCellSize;
+                const double x = 128.0 + (u - v) / kRoot2;
+                const double y = 128.0 + (u + v) / kRoot2;
+                if (x >= kMargin && y >= kMargin && x <= kGridSize - kMargin &&
+                    y <= kGridSize - kMargin) {
+                    nodeAt_[static_cast<std::size_t>(j * span_ + i)] = nodes++;
                 }
             }
-            world.cells[cellIndex(x, y)].terrain = free ? kFloor : kWall;
+        }
+        return nodes;
+    }
+
+    // Each cell to the next along u and along v.
+    void joinNeighbours() {
+        for (int j = 0; j < span_; ++j) {
+            for (int i = 0; i < span_; ++i) {
+                const int here = nodeOf(i, j);
+                if (here < 0) {
+                    continue;
+                }
+                if (nodeOf(i + 1, j) >= 0) {
+                    graph_.addEdge(here, nodeOf(i + 1, j));
+                }
+                if (nodeOf(i, j + 1) >= 0) {
+                    graph_.addEdge(here, nodeOf(i, j + 1));
+                }
+            }
+        }
+    }
+
+    // The maze's node of cell (i, j), -1 outside the maze.
+    int nodeOf(int i, int j) const {
+        return i < 0 || j < 0 || i >= span_ || j >= span_
+                   ? -1
+                   : nodeAt_[static_cast<std::size_t>(j * span_ + i)];
+    }
+
+    bool opens(int here, int i, int j) const {
+        const int there = nodeOf(i, j);
+        return there >= 0 && graph_.isPassage(here, there);
+    }
+
+    int span_; // cells along u and along v, enough to cover the grid turned
+    double half_;
+    std::vector<int> nodeAt_;
+    MazeGraph graph_;
+};
+
+} // namespace
+
+void buildDiagonalMaze(World& world) {
+    const DiagonalMaze maze;
+    for (int y = 0; y < kGridSize; ++y) {
+        for (int x = 0; x < kGridSize; ++x) {
+            world.cells[cellIndex(x, y)].terrain = maze.isFree(cellCentre(x, y)) ? kFloor : kWall;
         }
     }
     world.finishMap();

@@ -76,10 +76,8 @@ private:
     int rows_;
 };
 
-} // namespace
-
-void buildHexMaze(World& world) {
-    const HexLattice lattice;
+// Every hexagon joined to its six neighbours, carved into a maze from the first.
+MazeGraph carvedHexMaze(const HexLattice& lattice) {
     MazeGraph graph(lattice.columns() * lattice.rows());
     for (int row = 0; row < lattice.rows(); ++row) {
         for (int column = 0; column < lattice.columns(); ++column) {
@@ -96,25 +94,36 @@ void buildHexMaze(World& world) {
     }
     SeededRandom random(0x4E8A6);
     carveDepthFirst(graph, lattice.node(0, 0), random);
+    return graph;
+}
 
+// A point is wall outside the maze and where it lies within a wall's width of the boundary
+// to a neighbour the maze does not open to.
+bool isFree(const HexLattice& lattice, const MazeGraph& graph, Point p) {
+    const auto [column, row] = lattice.nearest(p);
+    if (!lattice.contains(column, row)) {
+        return false;
+    }
+    const int here = lattice.node(column, row);
+    const double own = distance(p, lattice.centre(column, row));
+    for (const auto& [c, r] : lattice.neighbours(column, row)) {
+        const bool open = lattice.contains(c, r) && graph.isPassage(here, lattice.node(c, r));
+        if (!open && distance(p, lattice.centre(c, r)) - own < kHexWallWidth) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+void buildHexMaze(World& world) {
+    const HexLattice lattice;
+    const MazeGraph graph = carvedHexMaze(lattice);
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
-            const Point p = cellCentre(x, y);
-            const auto [column, row] = lattice.nearest(p);
-            bool free = lattice.contains(column, row);
-            if (free) {
-                const int here = lattice.node(column, row);
-                const double own = distance(p, lattice.centre(column, row));
-                for (const auto& [c, r] : lattice.neighbours(column, row)) {
-                    const bool open =
-                        lattice.contains(c, r) && graph.isPassage(here, lattice.node(c, r));
-                    if (!open && distance(p, lattice.centre(c, r)) - own < kHexWallWidth) {
-                        free = false;
-                        break;
-                    }
-                }
-            }
-            world.cells[cellIndex(x, y)].terrain = free ? 0 : kWall;
+            world.cells[cellIndex(x, y)].terrain =
+                isFree(lattice, graph, cellCentre(x, y)) ? 0 : kWall;
         }
     }
     world.finishMap();

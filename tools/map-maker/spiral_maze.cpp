@@ -87,71 +87,87 @@ RoomSpiral spiralFor(int first, double sense) {
     return spiral;
 }
 
-} // namespace
+// Nine spiral rooms, three by three, joined into a maze by doors between neighbours.
+class SpiralRooms {
+public:
+    SpiralRooms() : rooms_(kRoomsPerSide, kRoomsPerSide) {
+        SeededRandom random(0x5719A1);
+        carveDepthFirst(rooms_.graph(), rooms_.node(1, 1), random);
+        for (int row = 0; row < kRoomsPerSide; ++row) {
+            for (int column = 0; column < kRoomsPerSide; ++column) {
+                spirals_[static_cast<std::size_t>(rooms_.node(column, row))] =
+                    spiralFor(firstOfBestDoorPair(column, row), random.chance(0.5) ? 1.0 : -1.0);
+            }
+        }
+    }
 
-void buildSpiralMaze(World& world) {
-    SeededRandom random(0x5719A1);
-    SquareGridMaze rooms(kRoomsPerSide, kRoomsPerSide);
-    carveDepthFirst(rooms.graph(), rooms.node(1, 1), random);
+    // In the nearest room's corridors or on a passage from it through one of its doors.
+    bool isFree(Point p) const {
+        const int column =
+            std::clamp(static_cast<int>(std::lround((p.x - kFirstCentre) / kRoomSpacing)), 0,
+                       kRoomsPerSide - 1);
+        const int row =
+            std::clamp(static_cast<int>(std::lround((p.y - kFirstCentre) / kRoomSpacing)), 0,
+                       kRoomsPerSide - 1);
+        const double dx = p.x - (kFirstCentre + column * kRoomSpacing);
+        const double dy = p.y - (kFirstCentre + row * kRoomSpacing);
+        const RoomSpiral& spiral = spirals_[static_cast<std::size_t>(rooms_.node(column, row))];
+        const double angle = std::atan2(dy, dx);
+        bool free = spiral.isFree(std::hypot(dx, dy), angle);
+        // A passage to a neighbour: a straight strip along the line between the two
+        // centres, from the edge of one room's outermost lane to the other's.
+        for (int direction = 0; direction < 4 && !free; ++direction) {
+            const double along = dx * kStepX[direction] + dy * kStepY[direction];
+            const double across = dx * kStepY[direction] - dy * kStepX[direction];
+            free = hasDoor(column, row, direction) && along > spiral.edge(angle) - 1.0 &&
+                   std::abs(across) < kCorridor / 2.0;
+        }
+        return free;
+    }
 
-    const auto hasDoor = [&](int column, int row, int direction) {
+private:
+    bool hasDoor(int column, int row, int direction) const {
         const int c = column + kStepX[direction];
         const int r = row + kStepY[direction];
         if (c < 0 || r < 0 || c >= kRoomsPerSide || r >= kRoomsPerSide) {
             return false;
         }
-        return rooms.graph().isPassage(rooms.node(column, row), rooms.node(c, r));
-    };
-
-    std::array<RoomSpiral, kRoomsPerSide * kRoomsPerSide> spirals{};
-    for (int row = 0; row < kRoomsPerSide; ++row) {
-        for (int column = 0; column < kRoomsPerSide; ++column) {
-            int bestFirst = 0;
-            int bestSplit = -1;
-            for (int first = 0; first < 4; ++first) {
-                int onFirst = 0;
-                int onSecond = 0;
-                for (int direction = 0; direction < 4; ++direction) {
-                    if (hasDoor(column, row, direction)) {
-                        const bool firstCorridor =
-                            direction == first || direction == (first + 1) % 4;
-                        (firstCorridor ? onFirst : onSecond) += 1;
-                    }
-                }
-                if (onFirst * onSecond > bestSplit) {
-                    bestSplit = onFirst * onSecond;
-                    bestFirst = first;
-                }
-            }
-            spirals[static_cast<std::size_t>(rooms.node(column, row))] =
-                spiralFor(bestFirst, random.chance(0.5) ? 1.0 : -1.0);
-        }
+        return rooms_.graph().isPassage(rooms_.node(column, row), rooms_.node(c, r));
     }
 
+    // The door direction `first` that, with `first + 1`, splits the room's doors most evenly
+    // between the spiral's two halves (the lowest such direction).
+    int firstOfBestDoorPair(int column, int row) const {
+        int bestFirst = 0;
+        int bestSplit = -1;
+        for (int first = 0; first < 4; ++first) {
+            int onFirst = 0;
+            int onSecond = 0;
+            for (int direction = 0; direction < 4; ++direction) {
+                if (hasDoor(column, row, direction)) {
+                    const bool firstCorridor = direction == first || direction == (first + 1) % 4;
+                    (firstCorridor ? onFirst : onSecond) += 1;
+                }
+            }
+            if (onFirst * onSecond > bestSplit) {
+                bestSplit = onFirst * onSecond;
+                bestFirst = first;
+            }
+        }
+        return bestFirst;
+    }
+
+    SquareGridMaze rooms_;
+    std::array<RoomSpiral, kRoomsPerSide * kRoomsPerSide> spirals_{};
+};
+
+} // namespace
+
+void buildSpiralMaze(World& world) {
+    const SpiralRooms rooms;
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
-            const Point p = cellCentre(x, y);
-            const int column =
-                std::clamp(static_cast<int>(std::lround((p.x - kFirstCentre) / kRoomSpacing)), 0,
-                           kRoomsPerSide - 1);
-            const int row =
-                std::clamp(static_cast<int>(std::lround((p.y - kFirstCentre) / kRoomSpacing)), 0,
-                           kRoomsPerSide - 1);
-            const double dx = p.x - (kFirstCentre + column * kRoomSpacing);
-            const double dy = p.y - (kFirstCentre + row * kRoomSpacing);
-            const double r = std::hypot(dx, dy);
-            const RoomSpiral& spiral = spirals[static_cast<std::size_t>(rooms.node(column, row))];
-            const double angle = std::atan2(dy, dx);
-            bool free = spiral.isFree(r, angle);
-            // A passage to a neighbour: a straight strip along the line between the two
-            // centres, from the edge of one room's outermost lane to the other's.
-            for (int direction = 0; direction < 4 && !free; ++direction) {
-                const double along = dx * kStepX[direction] + dy * kStepY[direction];
-                const double across = dx * kStepY[direction] - dy * kStepX[direction];
-                free = hasDoor(column, row, direction) && along > spiral.edge(angle) - 1.0 &&
-                       std::abs(across) < kCorridor / 2.0;
-            }
-            world.cells[cellIndex(x, y)].terrain = free ? 0 : kWall;
+            world.cells[cellIndex(x, y)].terrain = rooms.isFree(cellCentre(x, y)) ? 0 : kWall;
         }
     }
     world.finishMap();

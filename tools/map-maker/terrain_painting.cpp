@@ -36,39 +36,49 @@ void setTerrain(World& world, int x, int y, std::uint8_t value) {
     }
 }
 
+namespace {
+
+// Gives `label` to every cell of the area that holds `start`; returns the area's size.
+int floodArea(const World& world, bool (*inArea)(std::uint8_t), int start, int label,
+              std::vector<int>& labels) {
+    int size = 0;
+    std::vector<int> stack{start};
+    labels[start] = label;
+    while (!stack.empty()) {
+        const int cell = stack.back();
+        stack.pop_back();
+        ++size;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const int x = (cell & 255) + dx;
+                const int y = (cell >> 8) + dy;
+                if (x < 0 || y < 0 || x >= kGridSize || y >= kGridSize) {
+                    continue;
+                }
+                const int n = cellIndex(x, y);
+                if (labels[n] == 0 && inArea(world.cells[n].terrain)) {
+                    labels[n] = label;
+                    stack.push_back(n);
+                }
+            }
+        }
+    }
+    return size;
+}
+
+} // namespace
+
 int labelAreas(const World& world, bool (*inArea)(std::uint8_t), std::vector<int>& labels) {
     labels.assign(kCellCount, 0);
     int next = 0;
     int largest = 0;
     int largestSize = 0;
-    std::vector<int> stack;
     for (int start = 0; start < kCellCount; ++start) {
         if (labels[start] != 0 || !inArea(world.cells[start].terrain)) {
             continue;
         }
         ++next;
-        int size = 0;
-        labels[start] = next;
-        stack.push_back(start);
-        while (!stack.empty()) {
-            const int cell = stack.back();
-            stack.pop_back();
-            ++size;
-            for (int dy = -1; dy <= 1; ++dy) {
-                for (int dx = -1; dx <= 1; ++dx) {
-                    const int x = (cell & 255) + dx;
-                    const int y = (cell >> 8) + dy;
-                    if (x < 0 || y < 0 || x >= kGridSize || y >= kGridSize) {
-                        continue;
-                    }
-                    const int n = cellIndex(x, y);
-                    if (labels[n] == 0 && inArea(world.cells[n].terrain)) {
-                        labels[n] = next;
-                        stack.push_back(n);
-                    }
-                }
-            }
-        }
+        const int size = floodArea(world, inArea, start, next, labels);
         if (size > largestSize) {
             largestSize = size;
             largest = next;

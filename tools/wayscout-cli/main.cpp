@@ -2,15 +2,15 @@
 // search host as the workbench would and reports what it shows; the table below lists
 // them, so a new subcommand is one function in its own file and one row here.
 #include <array>
-#include <cstdio>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "cli_options.h"
-#include "standard_output.h"
-#include "subcommands.h"
+#include "tools/wayscout-cli/commands/subcommands.h"
+#include "tools/wayscout-cli/options/shared_options.h"
+#include "tools/wayscout-cli/output/standard_output.h"
+#include "tools/wayscout-cli/output/text_format.h"
 
 namespace {
 
@@ -63,28 +63,6 @@ int dispatch(std::span<const std::string_view> args) {
     throw UsageError("unknown subcommand '" + std::string(name) + "' (see --help)");
 }
 
-// A message is one line whatever the arguments it quotes: control characters are escaped.
-std::string oneLine(std::string_view message) {
-    std::string line;
-    for (const char c : message) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n') {
-            line += "\\n";
-        } else if (c == '\r') {
-            line += "\\r";
-        } else if (c == '\t') {
-            line += "\\t";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            line += escaped;
-        } else {
-            line += c;
-        }
-    }
-    return line;
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -94,7 +72,7 @@ int main(int argc, char** argv) {
     try {
         status = dispatch(args);
     } catch (const UsageError& error) {
-        std::cerr << "wayscout-cli: " << oneLine(error.what()) << '\n';
+        std::cerr << "wayscout-cli: " << wayscout::cli::oneLine(error.what()) << '\n';
         status = wayscout::cli::kUsageExitStatus;
     }
     // A result that never reached standard output is no success; a failure already told

@@ -1,0 +1,253 @@
+// `bench`: the comparison of the workbench's searches with the peers, as a table with each
+// solver's time, its ratios to the peers and the goals, or as JSON, CSV and a plot.
+#include <algorithm>
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "compare/comparison.h"
+#include "compare/comparison_table.h"
+#include "tools/wayscout-cli/commands/subcommands.h"
+#include "tools/wayscout-cli/options/batch_options.h"
+#include "tools/wayscout-cli/options/option_table.h"
+#include "tools/wayscout-cli/options/plot_option.h"
+#include "tools/wayscout-cli/options/shared_options.h"
+#include "tools/wayscout-cli/output/json_output.h"
+#include "tools/wayscout-cli/output/output_file.h"
+#include "tools/wayscout-cli/output/progress_line.h"
+#include "tools/wayscout-cli/pictures/pictures.h"
+#include "tools/wayscout-cli/runner/algorithm_names.h"
+#include "tools/wayscout-cli/runner/bench_evaluation.h"
+
+namespace wayscout::cli {
+
+namespace {
+
+const char* const kBenchUsage =
+    "Usage: wayscout-cli bench [options]\n"
+    "Runs the 500 Game Mode problems of one map (each agent's own drawn start and goal) with\n"
+    "every workbench search and with the peers: Boost Graph's A* tuned (astar_search_no_init,\n"
+    "maps built once and reused, 32-bit indices, a two-bit colour map) and as the plain\n"
+    "astar_search call, the npm package pathfinding (AStarFinder, DijkstraFinder,\n"
+    "BreadthFirstFinder, BestFirstFinder) under Node.js, and a textbook A* on\n"
+    "std::priority_queue. All use the same moves and costs; presearch is off, so every\n"
+    "solver does the same work. The in-process solvers take turns problem by problem.\n"
+    "Each answer is checked against an exact Dijkstra; the table shows found and no-path\n"
+    "counts, mean path length in moves and in cost, total and per-search time (only the\n"
+    "search is timed), the ratio to the fastest peer, how many times faster than the\n"
+    "textbook A* and the tuned Boost, the disagreements with the reference, and the\n"
+    "machine's load before and after.\n";
+
+struct BenchOptions {
+    SharedOptions map;        // the map and cost options, and --json, --csv and --help
+    std::string scenarioFile; // empty: the Game Mode problems
+    BatchOptions batch;
+    compare::ComparisonOptions comparison;
+    std::string plotFile;
+};
+
+void writePlot(const compare::ComparisonReport& report, const std::string& mapName,
+               const std::string& file) {
+    writeOutputFileOrFail(file, comparisonPlot(report, mapName, file));
+}
+
+// The map and cost options are the shared ones, shown in the comparison's own words.
+void declareBenchOptions(OptionTable& table, BenchOptions& options) {
+    SharedOptions& map = options.map;
+    compare::ComparisonOptions& comparison = options.comparison;
+    table.text(kBenchUsage).text("Map (one of):\n");
+    map.declare(table, SearchOption::Map,
+                "  --map FILE           a map file, TGA or .map (default labyrinth.tga)\n");
+    map.declare(table, SearchOption::Generate,
+                "  --generate NAME      a generated map, as for the other subcommands\n");
+    table.text("Problems:\n");
+    table.value("--scen",
+                "  --scen FILE          a benchmark scenario's problems instead of the 500 Game "
+                "Mode\n"
+                "                       ones, each moved by the offset at which the map was "
+                "placed;\n"
+                "                       the setting below still applies (the scenario's own "
+                "lengths\n"
+                "                       play no part: every answer is judged by the exact "
+                "reference)\n",
+                [&options](const std::string& file) { options.scenarioFile = file; });
+    table.text("Setting:\n");
+    map.declare(table, SearchOption::Directions,
+                "  --directions 4|8     4: every move costs 1, Manhattan (default); 8: diagonals "
+                "cost 1.4,\n"
+                "                       the peers use the octile distance (pathfinding fixes its\n"
+                "                       diagonals at the square root of 2 and is judged at that "
+                "cost)\n");
+    map.declare(table, SearchOption::Distance,
+                "  --distance METHOD    the workbench's heuristic: manhattan, diagonal, "
+                "pythagoras or\n"
+                "                       simple (default manhattan with 4 directions, diagonal "
+                "with 8)\n");
+    map.declare(table, SearchOption::UniformCost,
+                "  --uniform-cost U     the workbench's straight-move cost, 0..16 (default 1.0); "
+                "the\n"
+                "                       peers always use 1 and the table's costs are counted at "
+                "1\n");
+    table.text("Run:\n");
+    table.number("--repeat",
+                 "  --repeat N           time every solver N times and show the medians (default "
+                 "1)\n",
+                 1, 1000, [&comparison](std::int64_t repeats) {
+                     comparison.repeats = static_cast<int>(repeats);
+                 });
+    table.number("--warmup",
+                 "  --warmup N           untimed searches of the first N problems first (default "
+                 "50)\n",
+                 0, kAgentCount, [&comparison](std::int64_t problems) {
+                     comparison.warmupProblems = static_cast<int>(problems);
+                 });
+    table.flag("--no-pathfinding", "  --no-pathfinding     leave out the Node.js peer\n",
+               [&comparison] { comparison.runPathfinding = false; });
+    table.value("--node", "  --node PROGRAM       the Node.js program (default node)\n",
+                [&comparison](const std::string& program) {
+                    comparison.pathfinding.nodeProgram = program;
+                });
+    table.value(
+        "--node-modules",
+        "  --node-modules DIR   the node_modules folder that holds pathfinding (default: "
+        "the\n"
+        "                       one bench/run.sh installs into the build tree)\n",
+        [&comparison](const std::string& folder) { comparison.pathfinding.modulesPath = folder; });
+    declareBatchOptions(table, options.batch, "problems");
+    table.text("Output:\n");
+    table.flag("--json", "  --json | --csv       one JSON object, or CSV with a line per solver\n",
+               [&map] { map.options.json = true; });
+    table.flag("--csv", "", [&map] { map.options.csv = true; });
+    table.exclusive("--json", "--csv");
+    table.value("--plot",
+                "  --plot FILE          also draw the time per search of every solver, log "
+                "scale, with\n"
+                "                       the goals marked, as a PNG or SVG picture (by the name's "
+                "end)\n",
+                [&options](const std::string& file) {
+                    checkPlotFile(file);
+                    options.plotFile = file;
+                });
+    table.flag("--help,-h", "  --help               this text\n",
+               [&map] { map.options.help = true; });
+}
+
+// The comparison's own defaults where the options leave the setting open: 4 directions, the
+// setting every peer supports, where the shared options' default is 8.
+void settleComparison(BenchOptions& options) {
+    const SharedOptions& map = options.map;
+    compare::ComparisonOptions& comparison = options.comparison;
+    comparison.rules.directionCount =
+        map.given(SearchOption::Directions) ? map.options.directionCount : 4;
+    comparison.distanceMethod = map.given(SearchOption::Distance) ? map.options.distanceMethod : -1;
+    comparison.uniformCost = map.options.uniformCost;
+    comparison.jobs = options.batch.jobs;
+}
+
+Json solverJson(const compare::SolverRow& row, const compare::ComparisonReport& report) {
+    Json json;
+    json["name"] = row.name;
+    json["kind"] = row.kind == compare::SolverKind::Workbench ? "workbench" : "peer";
+    if (row.algorithmId != 0) {
+        json["id"] = row.algorithmId;
+    }
+    json["found"] = row.found;
+    json["noPath"] = row.noPath;
+    json["meanMoves"] = row.meanMoves;
+    json["meanCost"] = row.meanCost;
+    json["totalMilliseconds"] = row.totalNanos / 1e6;
+    json["microsecondsPerSearch"] =
+        compare::microsecondsPerSearch(row.totalNanos, report.problemCount);
+    json["ratioToFastestPeer"] = row.ratioToFastestPeer;
+    json["speedupOverTextbook"] = row.speedupOverTextbook;
+    json["speedupOverTunedBoost"] = row.speedupOverTunedBoost;
+    json["setupMicrosecondsPerSearch"] =
+        row.setupNanos >= 0
+            ? Json(compare::microsecondsPerSearch(row.setupNanos, report.problemCount))
+            : Json(nullptr);
+    json["judgedDiagonalCost"] = row.judgedDiagonalCost;
+    json["answers"] = {{"exact", row.agreement[0]},
+                       {"noPathBoth", row.agreement[1]},
+                       {"longer", row.agreement[2]},
+                       {"missed", row.agreement[3]},
+                       {"invalid", row.agreement[4]}};
+    return json;
+}
+
+Json loadJson(const compare::MachineLoad& load) {
+    return load.loadAverage ? Json(*load.loadAverage) : Json(nullptr);
+}
+
+void writeJson(std::ostream& out, const compare::ComparisonReport& report, const Shard& shard,
+               const std::string& mapName) {
+    Json solvers = Json::array();
+    for (const compare::SolverRow& row : report.rows) {
+        solvers.push_back(solverJson(row, report));
+    }
+    Json goals = Json::array();
+    for (const compare::GoalCheck& goal : report.goals) {
+        goals.push_back(
+            {{"subject", algorithmName(static_cast<AlgorithmId>(goal.subjectId))},
+             {"peer", goal.peer},
+             {"requiredFactor", goal.requiredFactor},
+             {"achievedFactor", goal.achievedFactor ? Json(*goal.achievedFactor) : Json(nullptr)},
+             {"met", goal.met()}});
+    }
+    Json json{
+        {"map", mapName},
+        {"problems", report.problemCount},
+        {"reachable", report.reachableCount},
+        {"directions", report.rules.directionCount},
+        {"diagonalCost", report.rules.diagonalCost},
+        {"distanceMethod", distanceMethodName(static_cast<std::uint16_t>(report.distanceMethod))},
+        {"repeats", report.repeats},
+        {"jobs", report.jobs},
+        {"machine",
+         {{"hardwareThreads", report.loadBefore.hardwareThreads},
+          {"cpu", report.loadBefore.cpuModel},
+          {"loadAverageBefore", loadJson(report.loadBefore)},
+          {"loadAverageAfter", loadJson(report.loadAfter)}}},
+        {"solvers", std::move(solvers)},
+        {"goals", std::move(goals)},
+        {"notes", report.notes}};
+    if (!shard.isWhole()) {
+        json["shard"] = {{"index", shard.index}, {"count", shard.count}};
+    }
+    printJson(out, json);
+}
+
+} // namespace
+
+int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
+    BenchOptions options;
+    OptionTable table;
+    declareBenchOptions(table, options);
+    table.parse(args);
+    settleComparison(options);
+    if (options.map.options.help) {
+        out << table.help();
+        return 0;
+    }
+    const auto session = openSession(options.map.options);
+    const std::vector<compare::GridProblem> problems =
+        benchProblems(*session, options.scenarioFile, options.batch.shard);
+    compare::ComparisonReport report;
+    {
+        ProgressLine line("bench");
+        report = evaluateBench(*session, problems, options.comparison,
+                               [&line](const std::string& what) { line.update(what); });
+    }
+    if (!options.plotFile.empty()) {
+        writePlot(report, session->mapName, options.plotFile);
+    }
+    if (options.map.options.json) {
+        writeJson(out, report, options.batch.shard, session->mapName);
+    } else if (options.map.options.csv) {
+        compare::printComparisonCsv(out, report, session->mapName);
+    } else {
+        compare::printComparisonTable(out, report, session->mapName);
+    }
+    return 0;
+}
+
+} // namespace wayscout::cli

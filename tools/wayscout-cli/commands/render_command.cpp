@@ -1,0 +1,247 @@
+// `render`: the frame the workbench window shows for a client area of the given size,
+// written as a PNG. The search runs as `run` runs it (or for --steps steps), then one paint
+// composes the chosen view exactly as the window's paint does, texts drawn with Qt on the
+// frame's memory, and the frame is saved as it is. With --animate the same paint is made
+// at many points of the search and the frames become an animation. A build without the Qt
+// layer has no text drawing, so there the subcommand only says so.
+#include <charconv>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tools/wayscout-cli/commands/subcommands.h"
+#include "tools/wayscout-cli/options/option_table.h"
+#include "tools/wayscout-cli/options/shared_options.h"
+#include "tools/wayscout-cli/output/json_output.h"
+#include "tools/wayscout-cli/output/output_file.h"
+#include "tools/wayscout-cli/output/standard_output.h"
+#include "tools/wayscout-cli/pictures/pictures.h"
+#include "tools/wayscout-cli/runner/session.h"
+
+namespace wayscout::cli {
+namespace {
+
+constexpr OptionSet kRenderOptions{.steps = true, .allAlgorithms = false};
+constexpr int kMaxSide = 8192;
+
+const char* const kRenderUsage =
+    "Usage: wayscout-cli render --out FILE.png [options]\n"
+    "       wayscout-cli render --animate FILE.webp|FILE.gif [options]\n"
+    "Runs one search as 'run' does (to its end, or for --steps steps), then writes the\n"
+    "frame the workbench window shows for a client area of --size as a PNG: the\n"
+    "algorithm's own view, the presearch view or the routing view, optionally with the\n"
+    "first panel zoomed x2. A client area under 780 x 528 shows the too-small screen.\n"
+    "With --animate it writes the search as an animation instead: the frames the window\n"
+    "shows at evenly spaced iteration counts from the start to the end, whatever the\n"
+    "budget, the last frame the end and held for 2 seconds more; it loops forever.\n";
+
+struct RenderOptions {
+    std::string outFile;
+    PictureOptions picture;
+    std::optional<AnimationOptions> animation;
+    std::optional<int> frames;
+    std::optional<std::int64_t> every;
+    std::optional<int> framesPerSecond;
+};
+
+int sideOf(std::string_view text) {
+    int side = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9' || side > kMaxSide) {
+            return 0;
+        }
+        side = side * 10 + (c - '0');
+    }
+    return text.empty() || side > kMaxSide ? 0 : side;
+}
+
+void parseSize(std::string_view text, PictureOptions& picture) {
+    const std::size_t x = text.find('x');
+    const int width = x == std::string_view::npos ? 0 : sideOf(text.substr(0, x));
+    const int height = x == std::string_view::npos ? 0 : sideOf(text.substr(x + 1));
+    if (width == 0 || height == 0) {
+        throw UsageError("--size needs WxH with each side 1..8192, not '" + std::string(text) +
+                         "'");
+    }
+    picture.width = width;
+    picture.height = height;
+}
+
+// The animation's options go with --animate; alone they have nothing to shape.
+void settleAnimation(RenderOptions& options) {
+    if (!options.animation) {
+        if (options.frames || options.every || options.framesPerSecond) {
+            throw UsageError(std::string(options.frames  ? "--frames"
+                                         : options.every ? "--every"
+                                                         : "--fps") +
+                             " needs --animate FILE");
+        }
+        return;
+    }
+    if (!options.outFile.empty()) {
+        throw UsageError("give one of --out and --animate");
+    }
+    if (options.frames && options.every) {
+        throw UsageError("give one of --frames and --every");
+    }
+    AnimationOptions& animation = *options.animation;
+    animation.timeSlots = options.frames.value_or(kDefaultAnimationSlots);
+    animation.every = options.every;
+    animation.framesPerSecond = options.framesPerSecond.value_or(kDefaultFramesPerSecond);
+}
+
+// The picture and animation options, then the shared ones.
+void declareRenderOptions(OptionTable& table, RenderOptions& options) {
+    table.text(kRenderUsage).text("Picture:\n");
+    table.fileName("--out",
+                   "  --out FILE           the PNG file to write; '-' or /dev/stdout writes it to\n"
+                   "                       standard output and the report to standard error\n",
+                   [&options](const std::string& file) { options.outFile = file; });
+    table.value("--size",
+                "  --size WxH           client area in pixels, 1..8192 each (default 1000x600)\n",
+                [&options](const std::string& text) { parseSize(text, options.picture); });
+    table.value(
+        "--view",
+        "  --view algorithm|presearch|routing\n"
+        "                       the view to show (default algorithm)\n",
+        [&options](const std::string& text) {
+            options.picture.view = text == "presearch" ? RenderView::Presearch
+                                   : text == "routing" ? RenderView::Routing
+                                                       : RenderView::Algorithm;
+        },
+        refusing(CLI::IsMember({"algorithm", "presearch", "routing"}), "--view",
+                 "algorithm, presearch or routing"));
+    table.flag("--zoom",
+               "  --zoom               enlarge the first panel x2 (not in the routing view)\n",
+               [&options] { options.picture.zoom = true; });
+    table.text("Animation:\n");
+    table.fileName(
+        "--animate",
+        "  --animate FILE       the animation to write: lossless WebP, every colour kept, "
+        "or GIF\n"
+        "                       where the name ends in .gif: a frame that changes in "
+        "more than\n"
+        "                       256 colours is cut to 256 by median cut, no dithering\n",
+        [&options](const std::string& file) { options.animation.emplace().file = file; });
+    table.number("--frames",
+                 "  --frames N           N time slots from start to end, 1..10000 (default 100); "
+                 "slots\n"
+                 "                       that fall on the same iteration count make one longer "
+                 "frame\n",
+                 1, kMaxAnimationFrames,
+                 [&options](std::int64_t frames) { options.frames = static_cast<int>(frames); });
+    table.number("--every",
+                 "  --every K            instead, a frame every K iterations, and the end\n", 1,
+                 std::numeric_limits<std::int32_t>::max(),
+                 [&options](std::int64_t every) { options.every = every; });
+    table.number("--fps", "  --fps F              time slots a second, 1..50 (default 10)\n", 1,
+                 kMaxFramesPerSecond, [&options](std::int64_t framesPerSecond) {
+                     options.framesPerSecond = static_cast<int>(framesPerSecond);
+                 });
+}
+
+// The picture goes to standard output or, through the safe writer, to its file.
+void writePng(Session& session, const RenderOptions& options, bool toStandardOutput,
+              std::ostream& out) {
+    const std::vector<std::uint8_t> png = framePng(session, options.picture);
+    if (toStandardOutput) {
+        // Out before the report, so a picture that did not get there is the one failure told.
+        if (!out.write(reinterpret_cast<const char*>(png.data()),
+                       static_cast<std::streamsize>(png.size()))
+                 .flush()) {
+            throw UsageError("cannot write to standard output: " + standardOutputFailure());
+        }
+        return;
+    }
+    writeOutputFileOrFail(options.outFile, png);
+}
+
+Json pictureJson(const std::string& file, const PictureOptions& picture) {
+    return {{"file", file},
+            {"width", picture.width},
+            {"height", picture.height},
+            {"view", viewName(picture.view)},
+            {"zoom", picture.zoom}};
+}
+
+std::string pictureText(const std::string& file, const PictureOptions& picture) {
+    return "wrote " + file + ": " + std::to_string(picture.width) + " x " +
+           std::to_string(picture.height) + ", " + viewName(picture.view) + " view" +
+           (picture.zoom ? " zoomed x2" : "");
+}
+
+int renderAnimation(const RenderOptions& render, const SearchOptions& options, std::ostream& out) {
+    const AnimationOptions& animation = *render.animation;
+    const AnimationResult result = recordAnimation(options, render.picture, animation);
+    writeOutputFileOrFail(animation.file, result.bytes);
+    if (options.json) {
+        Json json = pictureJson(animation.file, render.picture);
+        json["state"] = result.state;
+        json["steps"] = result.steps;
+        json["iterations"] = result.iterations;
+        json["frames"] = result.frames;
+        json["slots"] = result.timeSlots;
+        json["framesPerSecond"] = animation.framesPerSecond;
+        json["milliseconds"] = result.durationMs;
+        json["colours"] = result.colours;
+        json["quantisedFrames"] = result.quantisedFrames;
+        printJson(out, json);
+    } else {
+        out << pictureText(animation.file, render.picture) << ", " << result.frames
+            << " frames over " << result.timeSlots << " slots at " << animation.framesPerSecond
+            << " a second (" << result.colours;
+        if (result.quantisedFrames > 0) {
+            out << ", " << result.quantisedFrames << " frames quantised";
+        }
+        out << "), search " << result.state << " after " << result.steps << " steps\n";
+    }
+    return 0;
+}
+
+} // namespace
+
+int renderCommand(std::span<const std::string_view> args, std::ostream& out) {
+    requirePictures("render");
+    RenderOptions render;
+    SharedOptions shared(kRenderOptions);
+    OptionTable table;
+    declareRenderOptions(table, render);
+    parseWithSharedOptions(table, shared, args);
+    settleAnimation(render);
+    const SearchOptions& options = shared.options;
+    if (options.help) {
+        out << table.help();
+        return 0;
+    }
+    if (render.animation) {
+        return renderAnimation(render, options, out);
+    }
+    if (render.outFile.empty()) {
+        throw UsageError("render needs --out FILE.png");
+    }
+    const auto session = openSession(options);
+    requireAlgorithm(*session->host, options.algorithm);
+    selectAlgorithm(*session, options, options.algorithm);
+    const std::int64_t steps = stepSearch(*session, options);
+    // With the picture on standard output, the report goes to the error stream.
+    const bool toStandardOutput = namesStandardOutput(render.outFile);
+    writePng(*session, render, toStandardOutput, out);
+
+    std::ostream& report = toStandardOutput ? std::cerr : out;
+    const char* state = searchState(*session->host);
+    if (options.json) {
+        Json json = pictureJson(render.outFile, render.picture);
+        json["state"] = state;
+        json["steps"] = steps;
+        printJson(report, json);
+    } else {
+        report << pictureText(render.outFile, render.picture) << ", search " << state << " after "
+               << steps << " steps\n";
+    }
+    return 0;
+}
+
+} // namespace wayscout::cli

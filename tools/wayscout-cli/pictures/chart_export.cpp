@@ -1,0 +1,83 @@
+#include "tools/wayscout-cli/pictures/chart_export.h"
+
+#include <QBuffer>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QLegend>
+#include <QPainter>
+#include <QSvgGenerator>
+
+#include "tools/wayscout-cli/output/output_file.h"
+#include "tools/wayscout-cli/pictures/machine_description.h"
+
+namespace wayscout::cli {
+namespace {
+
+void draw(QGraphicsScene& scene, QPaintDevice& device, QSize size) {
+    QPainter painter(&device);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRectF area(QPointF(0, 0), size);
+    painter.fillRect(area, Qt::white);
+    scene.render(&painter, area, area);
+}
+
+} // namespace
+
+std::optional<PlotFormat> plotFormatOf(std::string_view fileName) {
+    if (hasExtension(fileName, ".png")) {
+        return PlotFormat::Png;
+    }
+    if (hasExtension(fileName, ".svg")) {
+        return PlotFormat::Svg;
+    }
+    return std::nullopt;
+}
+
+QString plotTitle(const QString& heading, const QString& details) {
+    return QStringLiteral("<b>%1</b><br>%2<br>machine: %3")
+        .arg(heading.toHtmlEscaped(), details.toHtmlEscaped(),
+             QString::fromStdString(machineDescription()).toHtmlEscaped());
+}
+
+void applyPlotFonts(QChart* chart) {
+    QFont title = chart->titleFont();
+    title.setPixelSize(16);
+    chart->setTitleFont(title);
+    QFont text = chart->legend()->font();
+    text.setPixelSize(13);
+    for (QAbstractAxis* axis : chart->axes()) {
+        axis->setLabelsFont(text);
+        axis->setTitleFont(text);
+    }
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    chart->legend()->setFont(text);
+}
+
+std::vector<std::uint8_t> exportChart(QChart* chart, QSize size, PlotFormat format,
+                                      const QString& plainTitle) {
+    QGraphicsScene scene;
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(QPointF(0, 0), size));
+    chart->setAnimationOptions(QChart::NoAnimation);
+
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (format == PlotFormat::Svg) {
+        QSvgGenerator svg;
+        svg.setOutputDevice(&buffer);
+        svg.setSize(size);
+        svg.setViewBox(QRect(QPoint(0, 0), size));
+        svg.setResolution(96);
+        svg.setTitle(plainTitle.toHtmlEscaped()); // the generator writes it as it is
+        draw(scene, svg, size);
+    } else {
+        QImage image(size, QImage::Format_ARGB32_Premultiplied);
+        draw(scene, image, size);
+        image.save(&buffer, "PNG");
+    }
+    const QByteArray& bytes = buffer.data();
+    return {bytes.begin(), bytes.end()};
+}
+
+} // namespace wayscout::cli

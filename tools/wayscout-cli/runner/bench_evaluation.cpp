@@ -1,0 +1,42 @@
+#include "tools/wayscout-cli/runner/bench_evaluation.h"
+
+#include "tools/wayscout-cli/runner/algorithm_names.h"
+#include "tools/wayscout-cli/runner/scenario_problems.h"
+
+namespace wayscout::cli {
+
+std::vector<compare::GridProblem>
+benchProblems(const Session& session, const std::string& scenarioFile, const Shard& shard) {
+    std::vector<compare::GridProblem> all;
+    if (scenarioFile.empty()) {
+        for (int agent = 0; agent < kAgentCount; ++agent) {
+            const AiAgent& record = session.host->agents()[static_cast<std::size_t>(agent)];
+            all.push_back({record.start, record.goal});
+        }
+    } else {
+        for (const ScenarioProblem& p : loadScenarioProblems(scenarioFile, session)) {
+            all.push_back({p.start, p.goal});
+        }
+    }
+    std::vector<compare::GridProblem> problems;
+    for (const int index : shard.problems(static_cast<int>(all.size()))) {
+        problems.push_back(all[static_cast<std::size_t>(index)]);
+    }
+    return problems;
+}
+
+compare::ComparisonReport evaluateBench(Session& session,
+                                        const std::vector<compare::GridProblem>& problems,
+                                        const compare::ComparisonOptions& options,
+                                        const Progress& progress) {
+    compare::ComparisonReport report =
+        compare::runComparison(session.world, problems, options, progress);
+    for (compare::SolverRow& row : report.rows) {
+        if (row.kind == compare::SolverKind::Workbench) {
+            row.name = std::string(algorithmName(static_cast<AlgorithmId>(row.algorithmId)));
+        }
+    }
+    return report;
+}
+
+} // namespace wayscout::cli

@@ -1,0 +1,16 @@
+// What ends a run early: bad arguments, an unreadable map or scenario, output that cannot be
+// written. The runner reports it as one line on stderr and exit status 2.
+#pragma once
+
+#include <stdexcept>
+
+namespace wayscout::cli {
+
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+constexpr int kUsageExitStatus = 2;
+
+} // namespace wayscout::cli
