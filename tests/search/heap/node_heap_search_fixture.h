@@ -16,11 +16,9 @@
 
 namespace wayscout::heap_search_test {
 
-using test_kit::carvedWorld;
-
 // A horizontal one-cell corridor from (x0, y) to (x1, y), walls elsewhere.
 inline std::unique_ptr<World> corridorWorld(int x0, int x1, int y) {
-    auto world = carvedWorld(cellIndex(x0, y), cellIndex(x1, y), {});
+    auto world = test_kit::carvedWorld(cellIndex(x0, y), cellIndex(x1, y), {});
     for (int x = x0; x <= x1; ++x) {
         world->cells[cellIndex(x, y)].terrain = 0;
     }

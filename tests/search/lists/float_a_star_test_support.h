@@ -15,13 +15,10 @@
 
 namespace wayscout::lists_test {
 
-using test_kit::kWholeSearch;
-using test_kit::openWorld;
-
 // (10, 10) to (13, 13) on an open map, 8 directions, Manhattan, diagonal factor 1.4.
 inline std::unique_ptr<World> diagonalWorld() {
-    auto world =
-        openWorld(cellIndex(10, 10), cellIndex(13, 13), {.iterationsPerStep = kWholeSearch});
+    auto world = test_kit::openWorld(cellIndex(10, 10), cellIndex(13, 13),
+                                     {.iterationsPerStep = test_kit::kWholeSearch});
     world->diagonalCost = kDiagonalCost14;
     return world;
 }
@@ -36,7 +33,7 @@ inline CellIndex startChild(int direction) {
 inline std::unique_ptr<World> moveCostWorld(std::uint8_t costByTerrain, float uniformCost,
                                             float medianTerrainCost, int direction,
                                             std::uint8_t childTerrain) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 10));
+    auto world = test_kit::openWorld(cellIndex(10, 10), cellIndex(20, 10));
     world->diagonalCost = kDiagonalCost14;
     world->costByTerrain = costByTerrain;
     world->uniformCost = uniformCost;

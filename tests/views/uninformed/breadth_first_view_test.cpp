@@ -13,6 +13,7 @@ namespace wayscout {
 namespace {
 
 using namespace test_kit;
+using namespace uninformed_view_test;
 
 // An H-shaped tree of corridors whose 1024 leaves, 5 x 5 rooms, all lie at the same distance
 // from the centre: the queue then holds the rooms' cells all at once, more than the ring holds.

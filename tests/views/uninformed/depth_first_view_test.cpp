@@ -13,6 +13,7 @@ namespace wayscout {
 namespace {
 
 using namespace test_kit;
+using namespace uninformed_view_test;
 
 TEST(DepthFirstSearch, ReportAndStateViewBeforeTheFirstStep) {
     auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20),

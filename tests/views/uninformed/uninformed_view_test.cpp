@@ -16,6 +16,7 @@ namespace wayscout {
 namespace {
 
 using namespace test_kit;
+using namespace uninformed_view_test;
 
 template <class Search> class UninformedSearchContract : public ::testing::Test {};
 
