@@ -39,8 +39,7 @@ public:
 
     static constexpr int kHeapSlots = 4096;
 
-    // Virtual: the variants are held through this class where only the shared search matters.
-    virtual ~NoClosedHeapSearch();
+    ~NoClosedHeapSearch();
 
     NoClosedHeapSearch(const NoClosedHeapSearch&) = delete;
     NoClosedHeapSearch& operator=(const NoClosedHeapSearch&) = delete;
