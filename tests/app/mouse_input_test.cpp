@@ -77,15 +77,17 @@ protected:
     }
 };
 
+// The defaults are what a click that changes nothing leaves: brush 15, the small brush, no
+// stroke and the last cell where the test put it.
 struct DrawModeClickCase {
     const char* name;
     int x;
     int y;
-    bool bigBrushBefore;
-    std::int32_t brushValue;
-    bool bigBrush;
-    bool strokeActive;
-    std::pair<int, int> lastCell;
+    bool bigBrushBefore = false;
+    std::int32_t brushValue = 15;
+    bool bigBrush = false;
+    bool strokeActive = false;
+    std::pair<int, int> lastCell = {7, 9};
     int repaints;
 };
 
@@ -115,34 +117,64 @@ INSTANTIATE_TEST_SUITE_P(
     Regions, DrawModeClickTest,
     ::testing::Values(
         // The palette: the band under the click, and below the last band y / 20 all the same.
-        DrawModeClickCase{"PaletteFirstBand", 530, 0, false, 0, false, false, {7, 9}, 1},
-        DrawModeClickCase{"PaletteLastBand", 530, 319, false, 15, false, false, {7, 9}, 1},
-        DrawModeClickCase{"BelowThePalette", 530, 400, false, 20, false, false, {7, 9}, 1},
-        DrawModeClickCase{"PaletteJustInsideLeft", 513, 45, false, 2, false, false, {7, 9}, 1},
-        DrawModeClickCase{"PaletteJustInsideRight", 551, 45, false, 2, false, false, {7, 9}, 1},
-        DrawModeClickCase{"PaletteFarBelow", 530, 65535, false, 3276, false, false, {7, 9}, 1},
+        DrawModeClickCase{
+            .name = "PaletteFirstBand", .x = 530, .y = 0, .brushValue = 0, .repaints = 1},
+        DrawModeClickCase{.name = "PaletteLastBand", .x = 530, .y = 319, .repaints = 1},
+        DrawModeClickCase{
+            .name = "BelowThePalette", .x = 530, .y = 400, .brushValue = 20, .repaints = 1},
+        DrawModeClickCase{
+            .name = "PaletteJustInsideLeft", .x = 513, .y = 45, .brushValue = 2, .repaints = 1},
+        DrawModeClickCase{
+            .name = "PaletteJustInsideRight", .x = 551, .y = 45, .brushValue = 2, .repaints = 1},
+        DrawModeClickCase{
+            .name = "PaletteFarBelow", .x = 530, .y = 65535, .brushValue = 3276, .repaints = 1},
         // The edges x 512, 552, 572 and 632 belong to no region.
-        DrawModeClickCase{"PaletteLeftEdge", 512, 45, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{"PaletteRightEdge", 552, 45, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{"BrushBoxesLeftEdge", 572, 25, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{"BrushBoxesRightEdge", 632, 25, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{.name = "PaletteLeftEdge", .x = 512, .y = 45, .repaints = 0},
+        DrawModeClickCase{.name = "PaletteRightEdge", .x = 552, .y = 45, .repaints = 0},
+        DrawModeClickCase{.name = "BrushBoxesLeftEdge", .x = 572, .y = 25, .repaints = 0},
+        DrawModeClickCase{.name = "BrushBoxesRightEdge", .x = 632, .y = 25, .repaints = 0},
         // The brush boxes.
-        DrawModeClickCase{"SmallBoxTopLeft", 573, 0, true, 15, false, false, {7, 9}, 1},
-        DrawModeClickCase{"SmallBoxBottom", 600, 19, true, 15, false, false, {7, 9}, 1},
-        DrawModeClickCase{"BigBoxTopRight", 631, 20, false, 15, true, false, {7, 9}, 1},
-        DrawModeClickCase{"BigBoxBottom", 600, 39, false, 15, true, false, {7, 9}, 1},
-        DrawModeClickCase{"BelowTheBigBox", 600, 40, true, 15, true, false, {7, 9}, 0},
-        DrawModeClickCase{"OnTheSwatch", 600, 300, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{
+            .name = "SmallBoxTopLeft", .x = 573, .y = 0, .bigBrushBefore = true, .repaints = 1},
+        DrawModeClickCase{
+            .name = "SmallBoxBottom", .x = 600, .y = 19, .bigBrushBefore = true, .repaints = 1},
+        DrawModeClickCase{
+            .name = "BigBoxTopRight", .x = 631, .y = 20, .bigBrush = true, .repaints = 1},
+        DrawModeClickCase{
+            .name = "BigBoxBottom", .x = 600, .y = 39, .bigBrush = true, .repaints = 1},
+        DrawModeClickCase{.name = "BelowTheBigBox",
+                          .x = 600,
+                          .y = 40,
+                          .bigBrushBefore = true,
+                          .bigBrush = true,
+                          .repaints = 0},
+        DrawModeClickCase{.name = "OnTheSwatch", .x = 600, .y = 300, .repaints = 0},
         // The map starts a stroke at the cell under the click without painting or repainting.
-        DrawModeClickCase{"MapFirstCell", 1, 1, false, 15, false, true, {0, 0}, 0},
-        DrawModeClickCase{"MapLastCell", 511, 511, false, 15, false, true, {255, 255}, 0},
-        DrawModeClickCase{"MapInside", 101, 60, false, 15, false, true, {50, 30}, 0},
-        DrawModeClickCase{"MapLeftEdge", 0, 100, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{"MapTopEdge", 100, 0, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{"BelowTheMap", 100, 512, false, 15, false, false, {7, 9}, 0},
+        DrawModeClickCase{.name = "MapFirstCell",
+                          .x = 1,
+                          .y = 1,
+                          .strokeActive = true,
+                          .lastCell = {0, 0},
+                          .repaints = 0},
+        DrawModeClickCase{.name = "MapLastCell",
+                          .x = 511,
+                          .y = 511,
+                          .strokeActive = true,
+                          .lastCell = {255, 255},
+                          .repaints = 0},
+        DrawModeClickCase{.name = "MapInside",
+                          .x = 101,
+                          .y = 60,
+                          .strokeActive = true,
+                          .lastCell = {50, 30},
+                          .repaints = 0},
+        DrawModeClickCase{.name = "MapLeftEdge", .x = 0, .y = 100, .repaints = 0},
+        DrawModeClickCase{.name = "MapTopEdge", .x = 100, .y = 0, .repaints = 0},
+        DrawModeClickCase{.name = "BelowTheMap", .x = 100, .y = 512, .repaints = 0},
         // Left of or above the client area wraps to far right or below.
-        DrawModeClickCase{"LeftOfTheClientArea", -1, 100, false, 15, false, false, {7, 9}, 0},
-        DrawModeClickCase{"AboveTheClientArea", 530, -1, false, 3276, false, false, {7, 9}, 1}),
+        DrawModeClickCase{.name = "LeftOfTheClientArea", .x = -1, .y = 100, .repaints = 0},
+        DrawModeClickCase{
+            .name = "AboveTheClientArea", .x = 530, .y = -1, .brushValue = 3276, .repaints = 1}),
     CaseName{});
 
 TEST_F(MouseInputTest, ABrushBelowThePaletteIsShownAndPaintedAsItsLowFourBits) {

@@ -100,13 +100,17 @@ TEST_P(TitleEndingTest, EndsWithThePauseAndDoneMarks) {
     EXPECT_EQ(title.substr(title.size() - expected.size()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(States, TitleEndingTest,
-                         ::testing::Values(TitleCase{"Running", true, false, "  "},
-                                           TitleCase{"Paused", false, false, "  [PAUSED]  "},
-                                           TitleCase{"Done", true, true, "   [DONE] "},
-                                           TitleCase{"PausedAndDone", false, true,
-                                                     "  [PAUSED]   [DONE] "}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    States, TitleEndingTest,
+    ::testing::Values(
+        TitleCase{.name = "Running", .running = true, .finished = false, .ending = "  "},
+        TitleCase{.name = "Paused", .running = false, .finished = false, .ending = "  [PAUSED]  "},
+        TitleCase{.name = "Done", .running = true, .finished = true, .ending = "   [DONE] "},
+        TitleCase{.name = "PausedAndDone",
+                  .running = false,
+                  .finished = true,
+                  .ending = "  [PAUSED]   [DONE] "}),
+    CaseName{});
 
 TEST(StatusTitle, ShowsTheIterationsAndBothTimesInMilliseconds) {
     World world;
@@ -515,7 +519,7 @@ struct OptionCase {
     std::uint8_t terrainCostApplies;
     std::uint8_t distanceMethodApplies;
     std::uint8_t directionsApply;
-    std::uint8_t directionCount;
+    std::uint8_t directionCount = 8;
     bool uniformEnabled;
     bool terrainEnabled;
     bool diagonalEnabled;
@@ -559,13 +563,58 @@ INSTANTIATE_TEST_SUITE_P(
     OptionFlags, OptionEnableTest,
     ::testing::Values(
         // The flags Depth-First declares, in force right after start-up.
-        OptionCase{"DepthFirstAtStartUp", 0, 0, 0, 1, 8, false, false, false, false, true},
-        OptionCase{"EveryOptionApplies", 1, 1, 1, 1, 8, true, true, true, true, true},
+        OptionCase{.name = "DepthFirstAtStartUp",
+                   .uniformCostApplies = 0,
+                   .terrainCostApplies = 0,
+                   .distanceMethodApplies = 0,
+                   .directionsApply = 1,
+                   .uniformEnabled = false,
+                   .terrainEnabled = false,
+                   .diagonalEnabled = false,
+                   .distanceEnabled = false,
+                   .directionsEnabled = true},
+        OptionCase{.name = "EveryOptionApplies",
+                   .uniformCostApplies = 1,
+                   .terrainCostApplies = 1,
+                   .distanceMethodApplies = 1,
+                   .directionsApply = 1,
+                   .uniformEnabled = true,
+                   .terrainEnabled = true,
+                   .diagonalEnabled = true,
+                   .distanceEnabled = true,
+                   .directionsEnabled = true},
         // With 4 directions the diagonal cost is grayed whatever the algorithm.
-        OptionCase{"FourDirectionsGrayTheDiagonalCost", 1, 1, 1, 1, 4, true, true, false, true,
-                   true},
-        OptionCase{"OnlyTerrainCostApplies", 0, 1, 0, 0, 8, false, true, true, false, false},
-        OptionCase{"UniformCostAndDistanceApply", 1, 0, 1, 0, 8, true, false, true, true, false}),
+        OptionCase{.name = "FourDirectionsGrayTheDiagonalCost",
+                   .uniformCostApplies = 1,
+                   .terrainCostApplies = 1,
+                   .distanceMethodApplies = 1,
+                   .directionsApply = 1,
+                   .directionCount = 4,
+                   .uniformEnabled = true,
+                   .terrainEnabled = true,
+                   .diagonalEnabled = false,
+                   .distanceEnabled = true,
+                   .directionsEnabled = true},
+        OptionCase{.name = "OnlyTerrainCostApplies",
+                   .uniformCostApplies = 0,
+                   .terrainCostApplies = 1,
+                   .distanceMethodApplies = 0,
+                   .directionsApply = 0,
+                   .uniformEnabled = false,
+                   .terrainEnabled = true,
+                   .diagonalEnabled = true,
+                   .distanceEnabled = false,
+                   .directionsEnabled = false},
+        OptionCase{.name = "UniformCostAndDistanceApply",
+                   .uniformCostApplies = 1,
+                   .terrainCostApplies = 0,
+                   .distanceMethodApplies = 1,
+                   .directionsApply = 0,
+                   .uniformEnabled = true,
+                   .terrainEnabled = false,
+                   .diagonalEnabled = true,
+                   .distanceEnabled = true,
+                   .directionsEnabled = false}),
     CaseName{});
 
 TEST(StatusMenu, StartUpChecksTheIntegerHeapWhileDepthFirstFlagsGrayTheCosts) {

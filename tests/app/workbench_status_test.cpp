@@ -18,7 +18,7 @@ namespace {
 class WorkbenchStatusTest : public WorkbenchFixture {
 protected:
     // Ticks until the host reports the run finished.
-    void runToEnd() {
+    void tickUntilFinished() {
         for (int i = 0; i < 100000 && !bench->host().isFinished(); ++i) {
             bench->timerTick();
         }
@@ -42,7 +42,7 @@ TEST_F(WorkbenchStatusTest, TitleEndsByRunningAndFinishedState) {
     bench->command(CommandId::Pause);
     EXPECT_TRUE(endsWith(title(), ")  [PAUSED]  ")) << title();
     bench->command(CommandId::Pause);
-    runToEnd();
+    tickUntilFinished();
     EXPECT_TRUE(endsWith(title(), ")   [DONE] ")) << title();
     bench->command(CommandId::Pause);
     EXPECT_TRUE(endsWith(title(), ")  [PAUSED]   [DONE] ")) << title();
@@ -50,7 +50,7 @@ TEST_F(WorkbenchStatusTest, TitleEndsByRunningAndFinishedState) {
 
 TEST_F(WorkbenchStatusTest, FinishedSearchNeitherStepsNorRepaints) {
     bench->command(CommandId::PresetF1);
-    runToEnd();
+    tickUntilFinished();
     const int repaints = platform.repaints;
     const std::int32_t iterations = bench->world().iterationsDone;
     bench->timerTick();
@@ -196,7 +196,7 @@ TEST_F(WorkbenchStatusTest, GameModeRunShowsTheAgentAndEnds) {
     EXPECT_GE(bench->host().agentIndex(), 1);
     EXPECT_NE(title().find("  -  AI " + std::to_string(bench->host().agentIndex()) + "  -  "),
               std::string::npos);
-    runToEnd();
+    tickUntilFinished();
     EXPECT_EQ(bench->host().agentIndex(), 500);
     EXPECT_TRUE(endsWith(title(), " [DONE] "));
     EXPECT_NE(title().find("  -  AI 500  -  "), std::string::npos);

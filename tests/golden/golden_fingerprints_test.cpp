@@ -126,7 +126,7 @@ std::unique_ptr<Session> openSession(const GoldenMap& map) {
     return session;
 }
 
-void runToEnd(Session& session, int directions, const CostSetting& cost, AlgorithmId id) {
+void searchToEnd(Session& session, int directions, const CostSetting& cost, AlgorithmId id) {
     World& world = session.world;
     world.directionCount = static_cast<std::uint8_t>(directions);
     world.costByTerrain = cost.byTerrain;
@@ -194,7 +194,7 @@ struct Row {
 
 Row fingerprint(const GoldenMap& map, int directions, const CostSetting& cost, AlgorithmId id) {
     const std::unique_ptr<Session> session = openSession(map);
-    runToEnd(*session, directions, cost, id);
+    searchToEnd(*session, directions, cost, id);
     SearchHost& host = *session->host;
     std::int32_t iterations = 0;
     host.inspect(id, [&iterations](const auto& search) { iterations = search.iterationsDone(); });

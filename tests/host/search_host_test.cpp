@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "host/routing_view.h"
-#include "platform/perf_counter.h"
 #include "platform/recording_device_context.h"
+#include "tests/support/search_kit.h"
 #include "views/search_view.h"
 
 namespace wayscout {
 namespace {
+
+using test_kit::ScriptedPerfCounter;
 
 class SearchHostTest : public ::testing::Test {
 protected:
@@ -174,15 +176,6 @@ OptionFlags optionFlags(const World& world) {
             world.directionsApply};
 }
 
-// A counter that moves on by a fixed stride at every reading, so each timed operation
-// adds exactly one stride to its search's ticks.
-std::int64_t counterNow = 0;
-std::int64_t counterStride = 1;
-std::int64_t scriptedCounter() {
-    counterNow += counterStride;
-    return counterNow;
-}
-
 // An open map with only the border walls, searched at full budget.
 class SearchHostRunTest : public ::testing::Test {
 protected:
@@ -193,9 +186,9 @@ protected:
         world.finishMap();
         world.iterationsPerStep = 65536;
         host = std::make_unique<SearchHost>(world, random);
-        setPerfCounterSource(&scriptedCounter);
+        // From here each timed operation adds exactly one stride to its search's ticks.
+        counter.emplace(1);
     }
-    ~SearchHostRunTest() override { setPerfCounterSource(nullptr); }
 
     std::vector<AlgorithmId> answeredIds() const {
         std::vector<AlgorithmId> ids;
@@ -220,6 +213,7 @@ protected:
     World world;
     RandomSequence random;
     std::unique_ptr<SearchHost> host;
+    std::optional<ScriptedPerfCounter> counter;
 };
 
 // The cells a record's route visits, its start first.
@@ -296,7 +290,7 @@ TEST_F(SearchHostRunTest, EveryInstanceIsSeededAndAnswersItsId) {
 }
 
 TEST_F(SearchHostRunTest, SelectingDijkstraRunsOptionsSettingsTerrainAndStartInOrder) {
-    counterStride = 10;
+    ScriptedPerfCounter::setStride(10);
     world.uniformCostApplies = world.terrainCostApplies = 0;
     world.distanceMethodApplies = 1;
     world.directionsApply = 0;
@@ -318,7 +312,7 @@ TEST_F(SearchHostRunTest, SelectingDijkstraRunsOptionsSettingsTerrainAndStartInO
     for (const CellIndex cell : cells) {
         EXPECT_NE(cell, wall);
     }
-    counterStride = 1;
+    ScriptedPerfCounter::setStride(1);
 }
 
 TEST_F(SearchHostRunTest, BestTimeOutsideGameModeUntilTerrainSync) {
@@ -334,7 +328,7 @@ TEST_F(SearchHostRunTest, BestTimeOutsideGameModeUntilTerrainSync) {
         };
         for (const Search& search : {Search{250, false, 500}, Search{150, false, 300},
                                      Search{200, false, 300}, Search{200, true, 400}}) {
-            counterStride = search.stride;
+            ScriptedPerfCounter::setStride(search.stride);
             if (search.syncFirst) {
                 host->syncTerrain();
                 EXPECT_EQ(host->accumulatedTicks(), 0);
@@ -351,11 +345,11 @@ TEST_F(SearchHostRunTest, BestTimeOutsideGameModeUntilTerrainSync) {
         host->resetAgentIndex(); // outside Game Mode it keeps the best time
         EXPECT_EQ(host->accumulatedTicks(), 400);
     }
-    counterStride = 1;
+    ScriptedPerfCounter::setStride(1);
 }
 
 TEST_F(SearchHostRunTest, GameModeRunsEveryAgentAndSumsTheirTicks) {
-    counterStride = 10;
+    ScriptedPerfCounter::setStride(10);
     const CellIndex worldStart = world.start;
     const CellIndex worldGoal = world.goal;
     host->selectAlgorithm(AlgorithmId::AStarHeapIntegerNoClosed);
@@ -398,11 +392,11 @@ TEST_F(SearchHostRunTest, GameModeRunsEveryAgentAndSumsTheirTicks) {
     host->resetAgentIndex();
     EXPECT_EQ(host->agentIndex(), 0);
     EXPECT_FALSE(host->isFinished());
-    counterStride = 1;
+    ScriptedPerfCounter::setStride(1);
 }
 
 TEST_F(SearchHostRunTest, ResetAgentIndexClearsTheTotalInGameMode) {
-    counterStride = 5;
+    ScriptedPerfCounter::setStride(5);
     host->setGameMode(true);
     host->step();
     host->step();
@@ -410,7 +404,7 @@ TEST_F(SearchHostRunTest, ResetAgentIndexClearsTheTotalInGameMode) {
     host->resetAgentIndex();
     EXPECT_EQ(host->agentIndex(), 0);
     EXPECT_EQ(host->accumulatedTicks(), 0);
-    counterStride = 1;
+    ScriptedPerfCounter::setStride(1);
 }
 
 // Leaving Game Mode keeps the agent index: the next searches write into that agent's record

@@ -73,14 +73,20 @@ TEST_P(RouteWriterWrap, KeepsTheFirstMovesModulo2048) {
     EXPECT_EQ(record.agentFlags & 3, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lengths, RouteWriterWrap,
-                         ::testing::Values(WrapCase{"no moves", 0, 2048, 0},
-                                           WrapCase{"three moves", 3, 2045, 3},
-                                           WrapCase{"five moves", 5, 2043, 5},
-                                           WrapCase{"one short of a full record", 2047, 1, 2047},
-                                           WrapCase{"a full record", 2048, 2048, 0},
-                                           WrapCase{"two past a full record", 2050, 2046, 2}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Lengths, RouteWriterWrap,
+    ::testing::Values(
+        WrapCase{.name = "no moves", .moves = 0, .routeStart = 2048, .routeLength = 0},
+        WrapCase{.name = "three moves", .moves = 3, .routeStart = 2045, .routeLength = 3},
+        WrapCase{.name = "five moves", .moves = 5, .routeStart = 2043, .routeLength = 5},
+        WrapCase{.name = "one short of a full record",
+                 .moves = 2047,
+                 .routeStart = 1,
+                 .routeLength = 2047},
+        WrapCase{.name = "a full record", .moves = 2048, .routeStart = 2048, .routeLength = 0},
+        WrapCase{
+            .name = "two past a full record", .moves = 2050, .routeStart = 2046, .routeLength = 2}),
+    CaseName{});
 
 TEST(RouteWriter, RightRightDownFillsTheLastThreeBytes) {
     StraightPath path{cellIndex(10, 10), {1, 1, 2}};

@@ -6,21 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "tests/support/search_kit.h"
+
 namespace wayscout {
 namespace {
 
-// A counter that advances 100 ticks a reading, so a timed part always measures 100.
-int counterReadings = 0;
-std::int64_t scriptedCounter() {
-    ++counterReadings;
-    return std::int64_t{100} * counterReadings;
-}
+using test_kit::ScriptedPerfCounter;
 
 class SearchRunTest : public ::testing::Test {
 protected:
     SearchRunTest() {
-        setPerfCounterSource(&scriptedCounter);
-        counterReadings = 0;
         world->start = start;
         world->goal = goal;
         world->iterationsPerStep = 3;
@@ -28,7 +23,6 @@ protected:
         world->cells[goal].group = 1;
         run.loadSettings();
     }
-    ~SearchRunTest() override { setPerfCounterSource(nullptr); }
 
     // The goal lies right of the start, so a found route is the one move "right".
     static int arrivalOf(CellIndex) { return 1; }
@@ -38,6 +32,8 @@ protected:
     std::unique_ptr<World> world = std::make_unique<World>();
     AiAgent route{};
     SearchRun run{*world, route};
+    // 100 ticks a reading, so a timed part always measures 100.
+    ScriptedPerfCounter counter{100};
 };
 
 TEST_F(SearchRunTest, BeginStartsTheTicksAtZeroAndTimesTheReset) {
@@ -46,7 +42,7 @@ TEST_F(SearchRunTest, BeginStartsTheTicksAtZeroAndTimesTheReset) {
     run.flagFound();
     route.routeLength = 5;
     int resetAtReading = -1;
-    run.begin(route, [&] { resetAtReading = counterReadings; });
+    run.begin(route, [&] { resetAtReading = ScriptedPerfCounter::readings(); });
     EXPECT_EQ(resetAtReading, 1);
     EXPECT_EQ(run.ticks, 100);
     EXPECT_EQ(run.iterationsDone, 0);
@@ -61,10 +57,10 @@ enum class Ended { No, Found, NoPath };
 
 struct FrameCase {
     const char* name;
-    std::uint8_t presearch;
+    std::uint8_t presearch = 1;
     std::uint8_t goalGroup; // the start's group is 1
     bool goalOnWall;
-    Ended endedBefore;
+    Ended endedBefore = Ended::No;
     Loop loop;
     // Expected:
     bool loopRuns;   // timed, and its iterations and ticks published to the World
@@ -73,15 +69,73 @@ struct FrameCase {
 };
 
 constexpr FrameCase kFrameCases[] = {
-    {"Running", 1, 1, false, Ended::No, Loop::Runs, true, -1, "Not yet..."},
-    {"Finds", 1, 1, false, Ended::No, Loop::Finds, true, 1, "YES!"},
-    {"Exhausts", 1, 1, false, Ended::No, Loop::Exhausts, true, 0, "NO PATH!"},
-    {"DifferentAreas", 1, 2, false, Ended::No, Loop::Finds, false, -1, "NO PATH!"},
-    {"DifferentAreasPresearchOff", 0, 2, false, Ended::No, Loop::Finds, true, 1, "YES!"},
-    {"GoalOnWall", 1, 1, true, Ended::No, Loop::Finds, false, -1, "NO PATH!"},
-    {"GoalOnWallPresearchOff", 0, 2, true, Ended::No, Loop::Finds, false, -1, "NO PATH!"},
-    {"AlreadyFound", 1, 2, true, Ended::Found, Loop::Runs, false, -1, "YES!"},
-    {"AlreadyNoPath", 1, 1, false, Ended::NoPath, Loop::Runs, false, -1, "NO PATH!"},
+    {.name = "Running",
+     .goalGroup = 1,
+     .goalOnWall = false,
+     .loop = Loop::Runs,
+     .loopRuns = true,
+     .routeLength = -1,
+     .verdict = "Not yet..."},
+    {.name = "Finds",
+     .goalGroup = 1,
+     .goalOnWall = false,
+     .loop = Loop::Finds,
+     .loopRuns = true,
+     .routeLength = 1,
+     .verdict = "YES!"},
+    {.name = "Exhausts",
+     .goalGroup = 1,
+     .goalOnWall = false,
+     .loop = Loop::Exhausts,
+     .loopRuns = true,
+     .routeLength = 0,
+     .verdict = "NO PATH!"},
+    {.name = "DifferentAreas",
+     .goalGroup = 2,
+     .goalOnWall = false,
+     .loop = Loop::Finds,
+     .loopRuns = false,
+     .routeLength = -1,
+     .verdict = "NO PATH!"},
+    {.name = "DifferentAreasPresearchOff",
+     .presearch = 0,
+     .goalGroup = 2,
+     .goalOnWall = false,
+     .loop = Loop::Finds,
+     .loopRuns = true,
+     .routeLength = 1,
+     .verdict = "YES!"},
+    {.name = "GoalOnWall",
+     .goalGroup = 1,
+     .goalOnWall = true,
+     .loop = Loop::Finds,
+     .loopRuns = false,
+     .routeLength = -1,
+     .verdict = "NO PATH!"},
+    {.name = "GoalOnWallPresearchOff",
+     .presearch = 0,
+     .goalGroup = 2,
+     .goalOnWall = true,
+     .loop = Loop::Finds,
+     .loopRuns = false,
+     .routeLength = -1,
+     .verdict = "NO PATH!"},
+    {.name = "AlreadyFound",
+     .goalGroup = 2,
+     .goalOnWall = true,
+     .endedBefore = Ended::Found,
+     .loop = Loop::Runs,
+     .loopRuns = false,
+     .routeLength = -1,
+     .verdict = "YES!"},
+    {.name = "AlreadyNoPath",
+     .goalGroup = 1,
+     .goalOnWall = false,
+     .endedBefore = Ended::NoPath,
+     .loop = Loop::Runs,
+     .loopRuns = false,
+     .routeLength = -1,
+     .verdict = "NO PATH!"},
 };
 
 TEST_F(SearchRunTest, StepRunsTimesWritesAndPublishesAsTheRunStands) {
@@ -99,7 +153,7 @@ TEST_F(SearchRunTest, StepRunsTimesWritesAndPublishesAsTheRunStands) {
         }
         route.routeLength = 99;
         route.routeStart = 7;
-        counterReadings = 0;
+        const int readingsBefore = ScriptedPerfCounter::readings();
         run.ticks = 5;
         bool loopRan = false;
         int arrivalReadAtReading = 0;
@@ -115,12 +169,12 @@ TEST_F(SearchRunTest, StepRunsTimesWritesAndPublishesAsTheRunStands) {
                      }
                  },
                  [&](CellIndex cell) {
-                     arrivalReadAtReading = counterReadings;
+                     arrivalReadAtReading = ScriptedPerfCounter::readings() - readingsBefore;
                      return arrivalOf(cell);
                  });
 
         EXPECT_EQ(loopRan, c.loopRuns);
-        EXPECT_EQ(counterReadings, c.loopRuns ? 2 : 0);
+        EXPECT_EQ(ScriptedPerfCounter::readings() - readingsBefore, c.loopRuns ? 2 : 0);
         EXPECT_EQ(run.ticks, c.loopRuns ? 105 : 5);
         EXPECT_EQ(world->iterationsDone, c.loopRuns ? 42 : -1);
         EXPECT_EQ(world->elapsedTicks, c.loopRuns ? 105 : -1);

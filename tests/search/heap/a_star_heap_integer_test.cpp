@@ -10,24 +10,29 @@ namespace wayscout {
 namespace {
 
 using namespace heap_search_test;
+using namespace test_kit;
 
 struct CostCase {
     float uniformCost;
-    float diagonalCost;
-    std::uint8_t costByTerrain;
-    float medianTerrainCost;
+    float diagonalCost = kDiagonalCost14;
+    std::uint8_t costByTerrain = 0;
+    float medianTerrainCost = 1.0f;
     std::uint16_t straight;
     std::uint16_t diagonal;
 };
 
 TEST(AStarHeapInteger, TruncatesEachMoveCost) {
     const CostCase cases[] = {
-        {1.0f, kDiagonalCost14, 0, 1.0f, 1, 1},
-        {16.0f, kDiagonalCost14, 0, 1.0f, 16, 22},
-        {2.0f, kDiagonalCost14, 1, 8.0f, 8, 11},
-        {0.5f, kDiagonalCost14, 0, 1.0f, 0, 0},
-        {0.25f, 1.0f, 0, 1.0f, 0, 0},
-        {0.0f, kDiagonalCost14, 0, 1.0f, 0, 0},
+        {.uniformCost = 1.0f, .straight = 1, .diagonal = 1},
+        {.uniformCost = 16.0f, .straight = 16, .diagonal = 22},
+        {.uniformCost = 2.0f,
+         .costByTerrain = 1,
+         .medianTerrainCost = 8.0f,
+         .straight = 8,
+         .diagonal = 11},
+        {.uniformCost = 0.5f, .straight = 0, .diagonal = 0},
+        {.uniformCost = 0.25f, .diagonalCost = 1.0f, .straight = 0, .diagonal = 0},
+        {.uniformCost = 0.0f, .straight = 0, .diagonal = 0},
     };
     for (const CostCase& c : cases) {
         SCOPED_TRACE(c.uniformCost);
@@ -50,19 +55,48 @@ struct EstimateCase {
     int dx;
     int dy;
     DistanceMethod distanceMethod;
-    float uniformCost;
+    float uniformCost = 1.0f;
     std::uint16_t startF;
 };
 
 TEST(AStarHeapInteger, StartFIsTheIntegerEstimateTimesTheDiagonalCost) {
     const EstimateCase cases[] = {
-        {"Pythagoras", 3, 4, DistanceMethod::kPythagoras, 1.0f, 5},
-        {"Simple Pythagoras", 3, 4, DistanceMethod::kSimplePythagoras, 1.0f, 25},
-        {"Diagonal", 3, 4, DistanceMethod::kDiagonal, 1.0f, 4},
-        {"Manhattan", 3, 4, DistanceMethod::kManhattan, 1.0f, 7},
-        {"Pythagoras truncates", 1, 1, DistanceMethod::kPythagoras, 1.0f, 1},
-        {"no such method", 3, 4, DistanceMethod{7}, 1.0f, 0},
-        {"scaled by 22", -3, -4, DistanceMethod::kManhattan, 16.0f, 154},
+        {.name = "Pythagoras",
+         .dx = 3,
+         .dy = 4,
+         .distanceMethod = DistanceMethod::kPythagoras,
+         .startF = 5},
+        {.name = "Simple Pythagoras",
+         .dx = 3,
+         .dy = 4,
+         .distanceMethod = DistanceMethod::kSimplePythagoras,
+         .startF = 25},
+        {.name = "Diagonal",
+         .dx = 3,
+         .dy = 4,
+         .distanceMethod = DistanceMethod::kDiagonal,
+         .startF = 4},
+        {.name = "Manhattan",
+         .dx = 3,
+         .dy = 4,
+         .distanceMethod = DistanceMethod::kManhattan,
+         .startF = 7},
+        {.name = "Pythagoras truncates",
+         .dx = 1,
+         .dy = 1,
+         .distanceMethod = DistanceMethod::kPythagoras,
+         .startF = 1},
+        {.name = "no such method",
+         .dx = 3,
+         .dy = 4,
+         .distanceMethod = DistanceMethod{7},
+         .startF = 0},
+        {.name = "scaled by 22",
+         .dx = -3,
+         .dy = -4,
+         .distanceMethod = DistanceMethod::kManhattan,
+         .uniformCost = 16.0f,
+         .startF = 154},
     };
     for (const EstimateCase& c : cases) {
         SCOPED_TRACE(c.name);

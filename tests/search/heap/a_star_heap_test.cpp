@@ -10,33 +10,64 @@ namespace wayscout {
 namespace {
 
 using namespace heap_search_test;
+using namespace test_kit;
 
 struct StartCase {
     const char* name;
-    int dx;
-    int dy;
+    int dx = 3;
+    int dy = 4;
     DistanceMethod distanceMethod;
     float uniformCost;
-    float diagonalCost;
-    std::uint8_t costByTerrain;
-    float medianTerrainCost;
+    float diagonalCost = kDiagonalCost14;
+    std::uint8_t costByTerrain = 0;
+    float medianTerrainCost = 1.0f;
     float startF;
 };
 
 TEST(AStarHeap, OnlyTheStartNodeGetsTheTruncatedScaledEstimate) {
     const StartCase cases[] = {
-        {"20 x 1.39999997615814 truncates to 27", 10, 10, DistanceMethod::kManhattan, 1.0f,
-         kDiagonalCost14, 0, 1.0f, 27.0f},
-        {"Manhattan 7", 3, 4, DistanceMethod::kManhattan, 1.0f, kDiagonalCost14, 0, 1.0f, 9.0f},
-        {"Pythagoras 5", 3, 4, DistanceMethod::kPythagoras, 1.0f, kDiagonalCost14, 0, 1.0f, 6.0f},
-        {"Diagonal 4", 3, 4, DistanceMethod::kDiagonal, 1.0f, kDiagonalCost14, 0, 1.0f, 5.0f},
-        {"Simple Pythagoras 25", 3, 4, DistanceMethod::kSimplePythagoras, 1.0f, kDiagonalCost14, 0,
-         1.0f, 34.0f},
-        {"no such method", 3, 4, DistanceMethod{9}, 1.0f, kDiagonalCost14, 0, 1.0f, 0.0f},
-        {"uniform 2", 3, 4, DistanceMethod::kManhattan, 2.0f, 1.0f, 0, 1.0f, 14.0f},
-        {"cost by terrain uses the median", 3, 4, DistanceMethod::kManhattan, 2.0f, kDiagonalCost14,
-         1, 8.0f, 78.0f},
-        {"uniform 0.5", 3, 4, DistanceMethod::kManhattan, 0.5f, 1.0f, 0, 1.0f, 3.0f},
+        {.name = "20 x 1.39999997615814 truncates to 27",
+         .dx = 10,
+         .dy = 10,
+         .distanceMethod = DistanceMethod::kManhattan,
+         .uniformCost = 1.0f,
+         .startF = 27.0f},
+        {.name = "Manhattan 7",
+         .distanceMethod = DistanceMethod::kManhattan,
+         .uniformCost = 1.0f,
+         .startF = 9.0f},
+        {.name = "Pythagoras 5",
+         .distanceMethod = DistanceMethod::kPythagoras,
+         .uniformCost = 1.0f,
+         .startF = 6.0f},
+        {.name = "Diagonal 4",
+         .distanceMethod = DistanceMethod::kDiagonal,
+         .uniformCost = 1.0f,
+         .startF = 5.0f},
+        {.name = "Simple Pythagoras 25",
+         .distanceMethod = DistanceMethod::kSimplePythagoras,
+         .uniformCost = 1.0f,
+         .startF = 34.0f},
+        {.name = "no such method",
+         .distanceMethod = DistanceMethod{9},
+         .uniformCost = 1.0f,
+         .startF = 0.0f},
+        {.name = "uniform 2",
+         .distanceMethod = DistanceMethod::kManhattan,
+         .uniformCost = 2.0f,
+         .diagonalCost = 1.0f,
+         .startF = 14.0f},
+        {.name = "cost by terrain uses the median",
+         .distanceMethod = DistanceMethod::kManhattan,
+         .uniformCost = 2.0f,
+         .costByTerrain = 1,
+         .medianTerrainCost = 8.0f,
+         .startF = 78.0f},
+        {.name = "uniform 0.5",
+         .distanceMethod = DistanceMethod::kManhattan,
+         .uniformCost = 0.5f,
+         .diagonalCost = 1.0f,
+         .startF = 3.0f},
     };
     for (const StartCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,9 +128,11 @@ TEST(AStarHeap, SuccessorsGetGPlusTheUnscaledEstimate) {
     AiAgent route;
     auto search = std::make_unique<AStarHeap>(*world, route);
     search->step();
-    const SuccessorCase cases[] = {{0, 1.0f, 22.0f}, {1, 1.0f, 20.0f}, {2, 1.0f, 20.0f},
-                                   {3, 1.0f, 22.0f}, {4, 1.4f, 21.4f}, {5, 1.4f, 19.4f},
-                                   {6, 1.4f, 21.4f}, {7, 1.4f, 23.4f}};
+    const SuccessorCase cases[] = {
+        {.direction = 0, .g = 1.0f, .f = 22.0f}, {.direction = 1, .g = 1.0f, .f = 20.0f},
+        {.direction = 2, .g = 1.0f, .f = 20.0f}, {.direction = 3, .g = 1.0f, .f = 22.0f},
+        {.direction = 4, .g = 1.4f, .f = 21.4f}, {.direction = 5, .g = 1.4f, .f = 19.4f},
+        {.direction = 6, .g = 1.4f, .f = 21.4f}, {.direction = 7, .g = 1.4f, .f = 23.4f}};
     for (const SuccessorCase& c : cases) {
         SCOPED_TRACE(c.direction);
         const HeapNode& node = search->node(2 + c.direction);
@@ -124,8 +157,11 @@ TEST(AStarHeap, CostByTerrainMultipliesTheEnteredCellsTerrain) {
     world->medianTerrainCost = 8.0f;
     world->diagonalCost = kDiagonalCost14;
     world->uniformCost = 5.0f; // not read under cost by terrain
-    const TerrainCase cases[] = {
-        {0, 2, 16.0f}, {1, 3, 24.0f}, {2, 0, 0.0f}, {5, 3, 33.6f}, {6, 14, 156.8f}};
+    const TerrainCase cases[] = {{.direction = 0, .terrain = 2, .g = 16.0f},
+                                 {.direction = 1, .terrain = 3, .g = 24.0f},
+                                 {.direction = 2, .terrain = 0, .g = 0.0f},
+                                 {.direction = 5, .terrain = 3, .g = 33.6f},
+                                 {.direction = 6, .terrain = 14, .g = 156.8f}};
     for (const TerrainCase& c : cases) {
         world->cells[stepCell(world->start, kDirectionOffsets[c.direction])].terrain = c.terrain;
     }

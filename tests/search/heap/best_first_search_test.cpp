@@ -12,6 +12,7 @@ namespace wayscout {
 namespace {
 
 using namespace heap_search_test;
+using namespace test_kit;
 
 // Terrain 0..14 in a pattern, and a wall with a gap between start and goal.
 std::unique_ptr<World> patternedWorld(CellIndex start, CellIndex goal) {

@@ -1,4 +1,5 @@
-// Maps, a counter and helpers the tests of the node-heap searches share.
+// What the node-heap search tests add to the shared kit: a corridor, a goal walled in, keys
+// all equal, and their typed suite.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -6,23 +7,18 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/perf_counter.h"
 #include "search/common/ai_agent.h"
 #include "search/common/direction_table.h"
 #include "search/common/distance_heuristic.h"
 #include "world/world.h"
 
-#include "tests/search/common/search_test_support.h"
+#include "tests/support/search_kit.h"
 
 namespace wayscout::heap_search_test {
 
-using search_test_support::carvedWorld;
-using search_test_support::openWorld;
-using search_test_support::runToEnd;
-
 // A horizontal one-cell corridor from (x0, y) to (x1, y), walls elsewhere.
 inline std::unique_ptr<World> corridorWorld(int x0, int x1, int y) {
-    auto world = carvedWorld(cellIndex(x0, y), cellIndex(x1, y), {});
+    auto world = test_kit::carvedWorld(cellIndex(x0, y), cellIndex(x1, y), {});
     for (int x = x0; x <= x1; ++x) {
         world->cells[cellIndex(x, y)].terrain = 0;
     }
@@ -52,33 +48,6 @@ inline void makeEveryKeyEqual(World& world) {
     world.uniformCost = 0.0f;
     world.distanceMethod = kNoDistanceMethod;
     encloseGoal(world);
-}
-
-// A counter that advances by one at every reading, so each timed bracket adds one tick.
-class CountingPerfCounter {
-public:
-    CountingPerfCounter() {
-        reading() = 1000;
-        setPerfCounterSource([] { return ++reading(); });
-    }
-    ~CountingPerfCounter() { setPerfCounterSource(nullptr); }
-    CountingPerfCounter(const CountingPerfCounter&) = delete;
-    CountingPerfCounter& operator=(const CountingPerfCounter&) = delete;
-
-private:
-    static std::int64_t& reading() {
-        static std::int64_t value = 0;
-        return value;
-    }
-};
-
-// The cell the route's moves lead to from its start.
-inline CellIndex routeEnd(const AiAgent& route) {
-    CellIndex cell = route.start;
-    for (int i = 0; i < route.routeLength; ++i) {
-        cell = stepCell(cell, kDirectionOffsets[route.routeSteps[route.routeStart + i]]);
-    }
-    return cell;
 }
 
 // The typed suite of the three searches: each test makes its search over its own record.

@@ -13,6 +13,7 @@ namespace wayscout {
 namespace {
 
 using namespace heap_search_test;
+using namespace test_kit;
 
 using Searches = ::testing::Types<AStarHeap, AStarHeapInteger, BestFirstSearch>;
 TYPED_TEST_SUITE(NodeHeapSearchTest, Searches);
@@ -64,7 +65,9 @@ struct DirectionCase {
 TYPED_TEST(NodeHeapSearchTest, FourDirectionsTryOnlyStraightMoves) {
     // A count no command sets is taken as 8.
     for (const DirectionCase c :
-         {DirectionCase{4, 20, 3}, DirectionCase{8, 10, 7}, DirectionCase{255, 10, 7}}) {
+         {DirectionCase{.directionCount = 4, .routeLength = 20, .highestDirection = 3},
+          DirectionCase{.directionCount = 8, .routeLength = 10, .highestDirection = 7},
+          DirectionCase{.directionCount = 255, .routeLength = 10, .highestDirection = 7}}) {
         SCOPED_TRACE(static_cast<int>(c.directionCount));
         auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));
         world->directionCount = c.directionCount;
@@ -115,7 +118,7 @@ TYPED_TEST(NodeHeapSearchTest, ShortCutsEndWithNoPathUntimedAndUnpublished) {
             world->presearchEnabled = 0;
             world->cells[c == ShortCut::StartOnWall ? world->start : world->goal].terrain = kWall;
         }
-        CountingPerfCounter counter;
+        ScriptedPerfCounter counter(1);
         auto search = this->make(*world);
         const std::int64_t ticks = search->ticks();
         world->elapsedTicks = 777;

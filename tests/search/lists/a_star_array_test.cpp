@@ -9,12 +9,8 @@
 namespace wayscout {
 namespace {
 
-using testing::diagonalWorld;
-using testing::moveCostWorld;
-using testing::openWorld;
-using testing::routeMoves;
-using testing::runToEnd;
-using testing::startChild;
+using namespace lists_test;
+using namespace test_kit;
 
 TEST(AStarArray, EqualChildrenGoToTheHighestDirection) {
     // 4 directions to a goal 3 right and 3 down: right and down children tie with their
@@ -71,9 +67,9 @@ TEST(AStarArray, OpenArrayShiftsDownWhenANodeLeaves) {
 struct CostCase {
     const char* name;
     std::uint8_t costByTerrain;
-    float uniformCost;
+    float uniformCost = 1.0f;
     float medianTerrainCost;
-    std::uint8_t childTerrain;
+    std::uint8_t childTerrain = 3;
     int direction;
     float g;
     float h;
@@ -99,15 +95,52 @@ TEST_P(AStarArrayCosts, ChildOfTheStartCarriesTheMoveCost) {
     EXPECT_EQ(node.f, c.f) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AStarArrayCosts,
-    ::testing::Values(CostCase{"uniform straight", 0, 1.0f, 1.0f, 3, 1, 1.0f, 9.0f, 10.0f},
-                      CostCase{"uniform diagonal", 0, 1.0f, 1.0f, 3, 5, 1.4f, 10.0f, 11.4f},
-                      CostCase{"uniform zero", 0, 0.0f, 1.0f, 3, 5, 0.0f, 10.0f, 10.0f},
-                      CostCase{"terrain straight", 1, 1.0f, 16.0f, 3, 1, 48.0f, 9.0f, 57.0f},
-                      CostCase{"terrain diagonal", 1, 1.0f, 16.0f, 3, 5, 67.2f, 10.0f, 77.2f},
-                      CostCase{"terrain 0 is free", 1, 1.0f, 16.0f, 0, 1, 0.0f, 9.0f, 9.0f}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, AStarArrayCosts,
+                         ::testing::Values(CostCase{.name = "uniform straight",
+                                                    .costByTerrain = 0,
+                                                    .medianTerrainCost = 1.0f,
+                                                    .direction = 1,
+                                                    .g = 1.0f,
+                                                    .h = 9.0f,
+                                                    .f = 10.0f},
+                                           CostCase{.name = "uniform diagonal",
+                                                    .costByTerrain = 0,
+                                                    .medianTerrainCost = 1.0f,
+                                                    .direction = 5,
+                                                    .g = 1.4f,
+                                                    .h = 10.0f,
+                                                    .f = 11.4f},
+                                           CostCase{.name = "uniform zero",
+                                                    .costByTerrain = 0,
+                                                    .uniformCost = 0.0f,
+                                                    .medianTerrainCost = 1.0f,
+                                                    .direction = 5,
+                                                    .g = 0.0f,
+                                                    .h = 10.0f,
+                                                    .f = 10.0f},
+                                           CostCase{.name = "terrain straight",
+                                                    .costByTerrain = 1,
+                                                    .medianTerrainCost = 16.0f,
+                                                    .direction = 1,
+                                                    .g = 48.0f,
+                                                    .h = 9.0f,
+                                                    .f = 57.0f},
+                                           CostCase{.name = "terrain diagonal",
+                                                    .costByTerrain = 1,
+                                                    .medianTerrainCost = 16.0f,
+                                                    .direction = 5,
+                                                    .g = 67.2f,
+                                                    .h = 10.0f,
+                                                    .f = 77.2f},
+                                           CostCase{.name = "terrain 0 is free",
+                                                    .costByTerrain = 1,
+                                                    .medianTerrainCost = 16.0f,
+                                                    .childTerrain = 0,
+                                                    .direction = 1,
+                                                    .g = 0.0f,
+                                                    .h = 9.0f,
+                                                    .f = 9.0f}),
+                         CaseName{});
 
 TEST(AStarArray, StartSearchClearsEveryRecordOfTheLastSearch) {
     auto world = diagonalWorld();

@@ -11,9 +11,8 @@
 namespace wayscout {
 namespace {
 
-using testing::moveCostWorld;
-using testing::openWorld;
-using testing::startChild;
+using namespace lists_test;
+using namespace test_kit;
 
 TEST(AStarComplete, ACheaperPathToAnOpenCellChangesNothing) {
     // (11, 9) is reached diagonally from the start at g 1.4, f 21.4. With the uniform cost
@@ -41,8 +40,8 @@ TEST(AStarComplete, ACheaperPathToAnOpenCellChangesNothing) {
 struct CostCase {
     const char* name;
     std::uint8_t costByTerrain;
-    float uniformCost;
-    std::uint8_t childTerrain;
+    float uniformCost = 1.0f;
+    std::uint8_t childTerrain = 3;
     int direction;
     float startF;
     float g;
@@ -67,15 +66,46 @@ TEST_P(AStarCompleteCosts, MovesCostTheirStepLengthTimesUniformOrTerrainCost) {
     EXPECT_EQ(search->link(n).f, c.f) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AStarCompleteCosts,
-    ::testing::Values(CostCase{"uniform straight", 0, 1.0f, 3, 1, 10.0f, 1.0f, 10.0f},
-                      CostCase{"uniform diagonal", 0, 1.0f, 3, 5, 10.0f, 1.4f, 11.4f},
-                      CostCase{"half uniform diagonal", 0, 0.5f, 3, 5, 10.0f, 0.7f, 10.7f},
-                      CostCase{"terrain straight", 1, 1.0f, 3, 1, 160.0f, 48.0f, 57.0f},
-                      CostCase{"terrain diagonal", 1, 1.0f, 3, 5, 160.0f, 67.2f, 77.2f},
-                      CostCase{"terrain 0 is free", 1, 1.0f, 0, 1, 160.0f, 0.0f, 9.0f}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, AStarCompleteCosts,
+                         ::testing::Values(CostCase{.name = "uniform straight",
+                                                    .costByTerrain = 0,
+                                                    .direction = 1,
+                                                    .startF = 10.0f,
+                                                    .g = 1.0f,
+                                                    .f = 10.0f},
+                                           CostCase{.name = "uniform diagonal",
+                                                    .costByTerrain = 0,
+                                                    .direction = 5,
+                                                    .startF = 10.0f,
+                                                    .g = 1.4f,
+                                                    .f = 11.4f},
+                                           CostCase{.name = "half uniform diagonal",
+                                                    .costByTerrain = 0,
+                                                    .uniformCost = 0.5f,
+                                                    .direction = 5,
+                                                    .startF = 10.0f,
+                                                    .g = 0.7f,
+                                                    .f = 10.7f},
+                                           CostCase{.name = "terrain straight",
+                                                    .costByTerrain = 1,
+                                                    .direction = 1,
+                                                    .startF = 160.0f,
+                                                    .g = 48.0f,
+                                                    .f = 57.0f},
+                                           CostCase{.name = "terrain diagonal",
+                                                    .costByTerrain = 1,
+                                                    .direction = 5,
+                                                    .startF = 160.0f,
+                                                    .g = 67.2f,
+                                                    .f = 77.2f},
+                                           CostCase{.name = "terrain 0 is free",
+                                                    .costByTerrain = 1,
+                                                    .childTerrain = 0,
+                                                    .direction = 1,
+                                                    .startF = 160.0f,
+                                                    .g = 0.0f,
+                                                    .f = 9.0f}),
+                         CaseName{});
 
 } // namespace
 } // namespace wayscout

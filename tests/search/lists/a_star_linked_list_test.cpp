@@ -9,11 +9,8 @@
 namespace wayscout {
 namespace {
 
-using testing::diagonalWorld;
-using testing::moveCostWorld;
-using testing::openWorld;
-using testing::routeMoves;
-using testing::startChild;
+using namespace lists_test;
+using namespace test_kit;
 
 TEST(AStarLinkedList, EqualFIsExpandedFirstInFirstOut) {
     // 4 directions to a goal 3 right and 3 down: right and down of the start tie at f 6,
@@ -54,7 +51,7 @@ TEST(AStarLinkedList, StrictlySmallerFBecomesTheHead) {
 struct CostCase {
     const char* name;
     std::uint8_t costByTerrain;
-    std::uint8_t childTerrain;
+    std::uint8_t childTerrain = 3;
     int direction;
     float startF;
     float g;
@@ -80,14 +77,39 @@ TEST_P(AStarLinkedListCosts, TerrainAddsItsBareValueAndScalesTheEstimate) {
     EXPECT_EQ(search->link(n).f, c.f) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, AStarLinkedListCosts,
-    ::testing::Values(CostCase{"uniform straight", 0, 3, 1, 14.0f, 1.0f, 10.0f},
-                      CostCase{"uniform diagonal", 0, 3, 5, 14.0f, 1.4f, 11.4f},
-                      CostCase{"terrain straight", 1, 3, 1, 224.0f, 3.0f, 147.0f},
-                      CostCase{"terrain diagonal", 1, 3, 5, 224.0f, 3.0f, 227.0f},
-                      CostCase{"terrain 0 is free", 1, 0, 1, 224.0f, 0.0f, 144.0f}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, AStarLinkedListCosts,
+                         ::testing::Values(CostCase{.name = "uniform straight",
+                                                    .costByTerrain = 0,
+                                                    .direction = 1,
+                                                    .startF = 14.0f,
+                                                    .g = 1.0f,
+                                                    .f = 10.0f},
+                                           CostCase{.name = "uniform diagonal",
+                                                    .costByTerrain = 0,
+                                                    .direction = 5,
+                                                    .startF = 14.0f,
+                                                    .g = 1.4f,
+                                                    .f = 11.4f},
+                                           CostCase{.name = "terrain straight",
+                                                    .costByTerrain = 1,
+                                                    .direction = 1,
+                                                    .startF = 224.0f,
+                                                    .g = 3.0f,
+                                                    .f = 147.0f},
+                                           CostCase{.name = "terrain diagonal",
+                                                    .costByTerrain = 1,
+                                                    .direction = 5,
+                                                    .startF = 224.0f,
+                                                    .g = 3.0f,
+                                                    .f = 227.0f},
+                                           CostCase{.name = "terrain 0 is free",
+                                                    .costByTerrain = 1,
+                                                    .childTerrain = 0,
+                                                    .direction = 1,
+                                                    .startF = 224.0f,
+                                                    .g = 0.0f,
+                                                    .f = 144.0f}),
+                         CaseName{});
 
 TEST(AStarLinkedList, StartSearchKeepsRecordsAndArrivalsButDropsMarks) {
     auto world = diagonalWorld();

@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "float_a_star_test_support.h"
-#include "platform/perf_counter.h"
 #include "search/common/distance_heuristic.h"
 #include "search/lists/a_star_array.h"
 #include "search/lists/a_star_complete.h"
@@ -16,10 +15,8 @@
 namespace wayscout {
 namespace {
 
-using testing::FloatAStar;
-using testing::openWorld;
-using testing::routeMoves;
-using testing::runToEnd;
+using namespace lists_test;
+using namespace test_kit;
 using Searches = ::testing::Types<AStarArray, AStarLinkedList, AStarComplete>;
 TYPED_TEST_SUITE(FloatAStar, Searches);
 
@@ -83,21 +80,22 @@ TEST_P(FloatAStarBlocked, FirstStepEndsWithNoPathUntimed) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FloatAStarBlocked,
-                         ::testing::Values(BlockedCase{"goal in another area", true, 0, true},
-                                           BlockedCase{"start on a wall, presearch off", false,
-                                                       cellIndex(10, 10), false},
-                                           BlockedCase{"goal on a wall", true, cellIndex(30, 10),
-                                                       false}),
+                         ::testing::Values(BlockedCase{.name = "goal in another area",
+                                                       .presearch = true,
+                                                       .wall = 0,
+                                                       .separateGoal = true},
+                                           BlockedCase{.name = "start on a wall, presearch off",
+                                                       .presearch = false,
+                                                       .wall = cellIndex(10, 10),
+                                                       .separateGoal = false},
+                                           BlockedCase{.name = "goal on a wall",
+                                                       .presearch = true,
+                                                       .wall = cellIndex(30, 10),
+                                                       .separateGoal = false}),
                          CaseName{});
 
-std::int64_t scriptedCounter() {
-    static std::int64_t now = 0;
-    now += 5;
-    return now;
-}
-
 TYPED_TEST(FloatAStar, TicksRestartWithTheSearchAndArePublishedByTheStep) {
-    setPerfCounterSource(&scriptedCounter);
+    ScriptedPerfCounter counter(5);
     auto world = openWorld(cellIndex(10, 10), cellIndex(12, 10));
     world->iterationsPerStep = 100;
     AiAgent route;
@@ -112,7 +110,6 @@ TYPED_TEST(FloatAStar, TicksRestartWithTheSearchAndArePublishedByTheStep) {
     EXPECT_EQ(search->ticks(), 15);
     search->startSearch(route);
     EXPECT_EQ(search->ticks(), 5);
-    setPerfCounterSource(nullptr);
 }
 
 TYPED_TEST(FloatAStar, RouteEndsAtTheCellTheSearchWasSeededFrom) {

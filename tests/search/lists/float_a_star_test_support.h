@@ -1,5 +1,5 @@
-// Helpers for the float A* search tests: worlds built in code and running a search to its
-// end.
+// What the float A* search tests add to the shared kit: the maps of their diagonal and
+// move-cost cases, and their typed suite.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,25 +11,15 @@
 #include "search/common/direction_table.h"
 #include "world/world.h"
 
-#include "tests/search/common/search_test_support.h"
+#include "tests/support/search_kit.h"
 
-namespace wayscout::testing {
-
-using search_test_support::openWorld;
-using search_test_support::routeMoves;
-using search_test_support::runToEnd;
-
-// Walls everywhere but the listed cells.
-inline std::unique_ptr<World> corridorWorld(const std::vector<CellIndex>& freeCells,
-                                            CellIndex start, CellIndex goal) {
-    return search_test_support::carvedWorld(start, goal, freeCells);
-}
+namespace wayscout::lists_test {
 
 // (10, 10) to (13, 13) on an open map, 8 directions, Manhattan, diagonal factor 1.4.
 inline std::unique_ptr<World> diagonalWorld() {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(13, 13));
+    auto world = test_kit::openWorld(cellIndex(10, 10), cellIndex(13, 13),
+                                     {.iterationsPerStep = test_kit::kWholeSearch});
     world->diagonalCost = kDiagonalCost14;
-    world->iterationsPerStep = 65536;
     return world;
 }
 
@@ -43,7 +33,7 @@ inline CellIndex startChild(int direction) {
 inline std::unique_ptr<World> moveCostWorld(std::uint8_t costByTerrain, float uniformCost,
                                             float medianTerrainCost, int direction,
                                             std::uint8_t childTerrain) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 10));
+    auto world = test_kit::openWorld(cellIndex(10, 10), cellIndex(20, 10));
     world->diagonalCost = kDiagonalCost14;
     world->costByTerrain = costByTerrain;
     world->uniformCost = uniformCost;
@@ -55,4 +45,4 @@ inline std::unique_ptr<World> moveCostWorld(std::uint8_t costByTerrain, float un
 // The typed suite of the three float A* searches.
 template <class Search> class FloatAStar : public ::testing::Test {};
 
-} // namespace wayscout::testing
+} // namespace wayscout::lists_test

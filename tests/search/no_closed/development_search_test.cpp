@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,46 +13,8 @@
 namespace wayscout {
 namespace {
 
-using testing_support::findOverfullIteration;
-using testing_support::heapCells;
-using testing_support::holds;
-using testing_support::isReached;
-using testing_support::openWorld;
-using testing_support::routeMoves;
-
-using Factory = std::function<std::unique_ptr<NoClosedHeapSearch>(World&, AiAgent&)>;
-
-const Factory kDevelopment = [](World& world, AiAgent& record) {
-    return std::make_unique<DevelopmentSearch>(world, record);
-};
-const Factory kHeapIntegerNoClosed = [](World& world, AiAgent& record) {
-    return std::make_unique<AStarHeapIntegerNoClosed>(world, record);
-};
-
-struct OptionCase {
-    const char* name;
-    Factory make;
-    std::uint8_t distanceMethodApplies;
-};
-
-class DeclaredOptions : public ::testing::TestWithParam<OptionCase> {};
-
-TEST_P(DeclaredOptions, EnableTheClassesMenuGroups) {
-    const OptionCase& c = GetParam();
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));
-    AiAgent record;
-    auto search = c.make(*world, record);
-    EXPECT_EQ(world->uniformCostApplies, 1);
-    EXPECT_EQ(world->terrainCostApplies, 1);
-    EXPECT_EQ(world->distanceMethodApplies, c.distanceMethodApplies);
-    EXPECT_EQ(world->directionsApply, 1);
-}
-
-INSTANTIATE_TEST_SUITE_P(Classes, DeclaredOptions,
-                         ::testing::Values(OptionCase{"Development", kDevelopment, 1},
-                                           OptionCase{"HeapIntegerNoClosed", kHeapIntegerNoClosed,
-                                                      0}),
-                         CaseName{});
+using namespace no_closed_test;
+using namespace test_kit;
 
 TEST(DevelopmentSearch, LoadsDiagonalCostsOnlyWithEightDirections) {
     struct Setting {
@@ -63,9 +24,23 @@ TEST(DevelopmentSearch, LoadsDiagonalCostsOnlyWithEightDirections) {
         int developmentDiagonal;
         int heapIntegerDiagonal;
     };
-    const std::vector<Setting> settings{
-        {8, 16.0f, 16, 22, 22}, {4, 2.0f, 2, 22, 2}, {8, 2.0f, 2, 2, 2}};
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));
+    const std::vector<Setting> settings{{.directionCount = 8,
+                                         .uniform = 16.0f,
+                                         .straight = 16,
+                                         .developmentDiagonal = 22,
+                                         .heapIntegerDiagonal = 22},
+                                        {.directionCount = 4,
+                                         .uniform = 2.0f,
+                                         .straight = 2,
+                                         .developmentDiagonal = 22,
+                                         .heapIntegerDiagonal = 2},
+                                        {.directionCount = 8,
+                                         .uniform = 2.0f,
+                                         .straight = 2,
+                                         .developmentDiagonal = 2,
+                                         .heapIntegerDiagonal = 2}};
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(20, 20), {.iterationsPerStep = kWholeSearch});
     world->diagonalCost = kDiagonalCost14;
     AiAgent record;
     DevelopmentSearch development(*world, record);
@@ -87,7 +62,8 @@ TEST(DevelopmentSearch, LoadsDiagonalCostsOnlyWithEightDirections) {
 }
 
 TEST(DevelopmentSearch, DiagonalCostsStartAtZeroWhenCreatedWithFourDirections) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(20, 20), {.iterationsPerStep = kWholeSearch});
     world->directionCount = 4;
     world->uniformCost = 16.0f;
     AiAgent record;
@@ -100,7 +76,7 @@ TEST(DevelopmentSearch, DiagonalCostsStartAtZeroWhenCreatedWithFourDirections) {
 }
 
 TEST(DevelopmentSearch, FullHeapDropsNewcomers) {
-    auto world = testing_support::checkerboardWorld(cellIndex(128, 128), cellIndex(250, 249), 14);
+    auto world = checkerboardWorld(cellIndex(128, 128), cellIndex(250, 249), 14);
     AiAgent record;
     DevelopmentSearch search(*world, record);
     const auto iteration = findOverfullIteration(search);
@@ -123,7 +99,8 @@ TEST(DevelopmentSearch, FullHeapDropsNewcomers) {
 }
 
 TEST(DevelopmentSearch, SearchesLikeTheHeapIntegerSearchWhateverTheDistanceMethod) {
-    auto world = openWorld(cellIndex(20, 40), cellIndex(60, 30));
+    auto world =
+        openWorld(cellIndex(20, 40), cellIndex(60, 30), {.iterationsPerStep = kWholeSearch});
     world->fillRect(40, 10, 42, 60, kWall);
     world->finishMap();
     world->diagonalCost = kDiagonalCost14;

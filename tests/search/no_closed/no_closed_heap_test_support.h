@@ -1,4 +1,5 @@
-// Hand-built maps and observations shared by the tests of the two integer heap searches.
+// Hand-built maps, observations and the differences the tests of the two integer heap
+// searches without closed state share.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,28 +9,21 @@
 #include <memory>
 #include <vector>
 
-#include "platform/perf_counter.h"
 #include "search/no_closed/a_star_heap_integer_no_closed.h"
+#include "search/no_closed/development_search.h"
 #include "search/no_closed/no_closed_heap_search.h"
 #include "world/world.h"
 
-#include "tests/search/common/search_test_support.h"
+#include "tests/support/search_kit.h"
 
-namespace wayscout::testing_support {
-
-// An open map: terrain 0 inside the border walls, presearch labels up to date.
-inline std::unique_ptr<World> openWorld(CellIndex start, CellIndex goal) {
-    auto world = search_test_support::openWorld(start, goal);
-    world->iterationsPerStep = 65536;
-    return world;
-}
+namespace wayscout::no_closed_test {
 
 // Terrain 0 on the cells with x + y even and `other` on the rest: the zero-cost cells are
 // joined diagonally, and under cost by terrain every other cell they reach stays open long,
 // so the open set far outgrows the heap.
 inline std::unique_ptr<World> checkerboardWorld(CellIndex start, CellIndex goal,
                                                 std::uint8_t other) {
-    auto world = openWorld(start, goal);
+    auto world = test_kit::openWorld(start, goal);
     for (int y = 0; y < kGridSize; ++y) {
         for (int x = 0; x < kGridSize; ++x) {
             world->cells[cellIndex(x, y)].terrain = ((x + y) % 2 == 0) ? 0 : other;
@@ -41,8 +35,6 @@ inline std::unique_ptr<World> checkerboardWorld(CellIndex start, CellIndex goal,
     world->iterationsPerStep = 1;
     return world;
 }
-
-using search_test_support::routeMoves;
 
 inline std::vector<CellIndex> heapCells(const NoClosedHeapSearch& search) {
     std::vector<CellIndex> cells;
@@ -115,36 +107,30 @@ inline OverfullIteration findOverfullIteration(NoClosedHeapSearch& search) {
     return result;
 }
 
-// A performance counter that advances by a fixed amount per reading, for exact tick totals.
-class ScriptedCounter {
-public:
-    static constexpr std::int64_t kStep = 7;
-
-    ScriptedCounter() {
-        now_ = 1000;
-        setPerfCounterSource(&read);
-    }
-    ~ScriptedCounter() { setPerfCounterSource(nullptr); }
-
-private:
-    static std::int64_t read() { return now_ += kStep; }
-    static inline std::int64_t now_ = 0;
-};
-
-// A v4 search over its own world and record.
-struct Search {
+// A search over its own world and record.
+template <class Algorithm> struct RunningSearch {
     std::unique_ptr<World> world;
     AiAgent record;
-    std::unique_ptr<AStarHeapIntegerNoClosed> search;
+    std::unique_ptr<Algorithm> search;
 
-    explicit Search(std::unique_ptr<World> w) : world(std::move(w)) {
-        search = std::make_unique<AStarHeapIntegerNoClosed>(*world, record);
+    explicit RunningSearch(std::unique_ptr<World> w) : world(std::move(w)) {
+        search = std::make_unique<Algorithm>(*world, record);
     }
-    void runToEnd() {
-        for (int guard = 0; guard < 100000 && !search->isFound() && !search->isNoPath(); ++guard) {
-            search->step();
-        }
-    }
+    void runToEnd() { test_kit::runToEnd(*search); }
 };
 
-} // namespace wayscout::testing_support
+using Search = RunningSearch<AStarHeapIntegerNoClosed>;
+
+// What the two searches do differently where their tests are shared, and the name a shared
+// case's failure is traced with.
+template <class Algorithm> struct Differences;
+template <> struct Differences<AStarHeapIntegerNoClosed> {
+    static constexpr const char* kName = "AStarHeapIntegerNoClosed";
+    static constexpr std::uint8_t kDistanceMethodApplies = 0;
+};
+template <> struct Differences<DevelopmentSearch> {
+    static constexpr const char* kName = "Development";
+    static constexpr std::uint8_t kDistanceMethodApplies = 1;
+};
+
+} // namespace wayscout::no_closed_test

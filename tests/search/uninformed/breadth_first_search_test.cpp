@@ -6,15 +6,16 @@
 #include <vector>
 
 #include "tests/case_name.h"
-#include "uninformed_search_fixture.h"
+#include "tests/support/search_kit.h"
 
 namespace wayscout {
 namespace {
 
-using namespace wayscout::testing; // the fixture's helpers
+using namespace test_kit;
 
 TEST(BreadthFirstSearch, StartOnTheGoalKeepsItAtTheHeadOfTheQueue) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 4);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
     search->step();
@@ -34,8 +35,7 @@ class BreadthFirstNeighbourOrder : public ::testing::TestWithParam<OrderCase> {}
 
 TEST_P(BreadthFirstNeighbourOrder, QueuesTheNeighboursInDirectionOrder) {
     const OrderCase& c = GetParam();
-    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), c.directions);
-    world->iterationsPerStep = 1;
+    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), {.directions = c.directions});
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
     search->step();
@@ -56,26 +56,28 @@ TEST_P(BreadthFirstNeighbourOrder, QueuesTheNeighboursInDirectionOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Directions, BreadthFirstNeighbourOrder,
-    ::testing::Values(
-        OrderCase{"four directions",
-                  4,
-                  {cellIndex(20, 19), cellIndex(21, 20), cellIndex(20, 21), cellIndex(19, 20)}},
-        OrderCase{"eight directions",
-                  8,
-                  {cellIndex(20, 19), cellIndex(21, 20), cellIndex(20, 21), cellIndex(19, 20),
-                   cellIndex(21, 19), cellIndex(21, 21), cellIndex(19, 21), cellIndex(19, 19)}},
-        // A count no command sets is taken as 8.
-        OrderCase{"a count taken as eight",
-                  200,
-                  {cellIndex(20, 19), cellIndex(21, 20), cellIndex(20, 21), cellIndex(19, 20),
-                   cellIndex(21, 19), cellIndex(21, 21), cellIndex(19, 21), cellIndex(19, 19)}}),
+    ::testing::Values(OrderCase{.name = "four directions",
+                                .directions = 4,
+                                .queued = {cellIndex(20, 19), cellIndex(21, 20), cellIndex(20, 21),
+                                           cellIndex(19, 20)}},
+                      OrderCase{.name = "eight directions",
+                                .directions = 8,
+                                .queued = {cellIndex(20, 19), cellIndex(21, 20), cellIndex(20, 21),
+                                           cellIndex(19, 20), cellIndex(21, 19), cellIndex(21, 21),
+                                           cellIndex(19, 21), cellIndex(19, 19)}},
+                      // A count no command sets is taken as 8.
+                      OrderCase{.name = "a count taken as eight",
+                                .directions = 200,
+                                .queued = {cellIndex(20, 19), cellIndex(21, 20), cellIndex(20, 21),
+                                           cellIndex(19, 20), cellIndex(21, 19), cellIndex(21, 21),
+                                           cellIndex(19, 21), cellIndex(19, 19)}}),
     CaseName{});
 
 struct PathCase {
     const char* name;
     int directions;
     std::uint8_t terrain;
-    CellIndex goal;
+    CellIndex goal = cellIndex(12, 11);
     std::vector<int> moves;
 };
 
@@ -83,7 +85,9 @@ class BreadthFirstPath : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(BreadthFirstPath, FindsTheFewestMovesInDirectionOrderWhateverTheTerrain) {
     const PathCase& c = GetParam();
-    auto world = openWorld(cellIndex(10, 10), c.goal, c.directions, c.terrain);
+    auto world = openWorld(
+        cellIndex(10, 10), c.goal,
+        {.terrain = c.terrain, .directions = c.directions, .iterationsPerStep = kWholeSearch});
     world->costByTerrain = 1;
     world->diagonalCost = kDiagonalCost14;
     AiAgent agent;
@@ -97,13 +101,22 @@ TEST_P(BreadthFirstPath, FindsTheFewestMovesInDirectionOrderWhateverTheTerrain) 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BreadthFirstPath,
     ::testing::Values(
-        PathCase{"four directions open", 4, 0, cellIndex(12, 11), {1, 1, 2}},
-        PathCase{"four directions terrain 9", 4, 9, cellIndex(12, 11), {1, 1, 2}},
-        PathCase{"four directions terrain 14", 4, 14, cellIndex(12, 11), {1, 1, 2}},
-        PathCase{"eight directions open", 8, 0, cellIndex(12, 11), {1, 5}},
-        PathCase{"eight directions terrain 7", 8, 7, cellIndex(12, 11), {1, 5}},
+        PathCase{.name = "four directions open", .directions = 4, .terrain = 0, .moves = {1, 1, 2}},
+        PathCase{
+            .name = "four directions terrain 9", .directions = 4, .terrain = 9, .moves = {1, 1, 2}},
+        PathCase{.name = "four directions terrain 14",
+                 .directions = 4,
+                 .terrain = 14,
+                 .moves = {1, 1, 2}},
+        PathCase{.name = "eight directions open", .directions = 8, .terrain = 0, .moves = {1, 5}},
+        PathCase{
+            .name = "eight directions terrain 7", .directions = 8, .terrain = 7, .moves = {1, 5}},
         // A diagonal move counts as one move.
-        PathCase{"a diagonal counts as one move", 8, 3, cellIndex(15, 15), {5, 5, 5, 5, 5}}),
+        PathCase{.name = "a diagonal counts as one move",
+                 .directions = 8,
+                 .terrain = 3,
+                 .goal = cellIndex(15, 15),
+                 .moves = {5, 5, 5, 5, 5}}),
     CaseName{});
 
 } // namespace

@@ -7,15 +7,16 @@
 #include <vector>
 
 #include "tests/case_name.h"
-#include "uninformed_search_fixture.h"
+#include "tests/support/search_kit.h"
 
 namespace wayscout {
 namespace {
 
-using namespace wayscout::testing; // the fixture's helpers
+using namespace test_kit;
 
 TEST(DepthFirstSearch, StartOnTheGoalStillPushesItsNeighbours) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 8);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20),
+                           {.directions = 8, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<DepthFirstSearch>(*world, agent);
     search->step();
@@ -40,10 +41,10 @@ class DepthFirstCorridor : public ::testing::TestWithParam<CorridorCase> {};
 
 TEST_P(DepthFirstCorridor, WalksAlongOneCellPerIterationWithOneOpenEntry) {
     const CorridorCase c = GetParam();
-    auto world = openWorld(cellIndex(10, 50), cellIndex(60, 50), c.directions, kWall);
+    auto world = openWorld(cellIndex(10, 50), cellIndex(60, 50),
+                           {.terrain = kWall, .directions = c.directions});
     world->fillRect(10, 50, 61, 51, c.terrain);
     world->finishMap();
-    world->iterationsPerStep = 1;
     AiAgent agent;
     auto search = std::make_unique<DepthFirstSearch>(*world, agent);
     for (int k = 1; k <= 50; ++k) {
@@ -59,11 +60,13 @@ TEST_P(DepthFirstCorridor, WalksAlongOneCellPerIterationWithOneOpenEntry) {
     EXPECT_EQ(routeMoves(agent), std::vector<int>(50, 1));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DepthFirstCorridor,
-                         ::testing::Values(CorridorCase{"four directions", 4, 0},
-                                           CorridorCase{"eight directions", 8, 0},
-                                           CorridorCase{"eight directions terrain 12", 8, 12}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DepthFirstCorridor,
+    ::testing::Values(CorridorCase{.name = "four directions", .directions = 4, .terrain = 0},
+                      CorridorCase{.name = "eight directions", .directions = 8, .terrain = 0},
+                      CorridorCase{
+                          .name = "eight directions terrain 12", .directions = 8, .terrain = 12}),
+    CaseName{});
 
 struct LeftRunCase {
     const char* name;
@@ -76,10 +79,10 @@ class DepthFirstLeftRun : public ::testing::TestWithParam<LeftRunCase> {};
 
 TEST_P(DepthFirstLeftRun, ExpandsTheLastPushedNeighbourLeftUntilTheWall) {
     const LeftRunCase c = GetParam();
-    auto world = openWorld(cellIndex(100, 50), cellIndex(200, 200), 4, c.terrain);
+    auto world =
+        openWorld(cellIndex(100, 50), cellIndex(200, 200), {.terrain = c.terrain, .directions = 4});
     world->uniformCost = c.uniformCost;
     world->costByTerrain = c.costByTerrain;
-    world->iterationsPerStep = 1;
     AiAgent agent;
     auto search = std::make_unique<DepthFirstSearch>(*world, agent);
     for (int k = 1; k <= 99; ++k) {
@@ -96,9 +99,18 @@ TEST_P(DepthFirstLeftRun, ExpandsTheLastPushedNeighbourLeftUntilTheWall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DepthFirstLeftRun,
-                         ::testing::Values(LeftRunCase{"open uniform 1", 0, 1.0f, 0},
-                                           LeftRunCase{"terrain 13 uniform 16", 13, 16.0f, 0},
-                                           LeftRunCase{"terrain 6 cost by terrain", 6, 0.0f, 1}),
+                         ::testing::Values(LeftRunCase{.name = "open uniform 1",
+                                                       .terrain = 0,
+                                                       .uniformCost = 1.0f,
+                                                       .costByTerrain = 0},
+                                           LeftRunCase{.name = "terrain 13 uniform 16",
+                                                       .terrain = 13,
+                                                       .uniformCost = 16.0f,
+                                                       .costByTerrain = 0},
+                                           LeftRunCase{.name = "terrain 6 cost by terrain",
+                                                       .terrain = 6,
+                                                       .uniformCost = 0.0f,
+                                                       .costByTerrain = 1}),
                          CaseName{});
 
 } // namespace

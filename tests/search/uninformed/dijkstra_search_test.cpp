@@ -8,12 +8,12 @@
 
 #include "search/uninformed/breadth_first_search.h"
 #include "tests/case_name.h"
-#include "uninformed_search_fixture.h"
+#include "tests/support/search_kit.h"
 
 namespace wayscout {
 namespace {
 
-using namespace wayscout::testing; // the fixture's helpers
+using namespace test_kit;
 
 struct Listed {
     CellIndex cell;
@@ -34,10 +34,10 @@ std::vector<Listed> listFromHead(const DijkstraSearch& search) {
 }
 
 TEST(DijkstraSearch, AlongACorridorEachRecordIsTheOneBelowTheHead) {
-    auto world = openWorld(cellIndex(10, 50), cellIndex(60, 50), 4, kWall);
+    auto world =
+        openWorld(cellIndex(10, 50), cellIndex(60, 50), {.terrain = kWall, .directions = 4});
     world->fillRect(10, 50, 61, 51, 0);
     world->finishMap();
-    world->iterationsPerStep = 1;
     AiAgent agent;
     auto search = std::make_unique<DijkstraSearch>(*world, agent);
     for (int k = 1; k <= 50; ++k) {
@@ -66,7 +66,8 @@ class DijkstraListOrder : public ::testing::TestWithParam<OrderCase> {};
 
 TEST_P(DijkstraListOrder, KeepsAscendingCostAndFirstInFirstOutAmongEquals) {
     const OrderCase& c = GetParam();
-    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), c.directions);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200),
+                           {.directions = c.directions, .iterationsPerStep = kWholeSearch});
     // Neighbour terrain: up 5, right 2, down 2, left 1, up-right 1, down-right 0, down-left 3,
     // up-left 1.
     const std::vector<std::pair<CellIndex, std::uint8_t>> terrain{
@@ -96,65 +97,66 @@ const float kDiagonal = kDiagonalCost14;
 // 1.4 x 3 in double, rounded once to float.
 const float kDiagonalTimesThree = static_cast<float>(double{kDiagonalCost14} * 3.0);
 
-INSTANTIATE_TEST_SUITE_P(Cases, DijkstraListOrder,
-                         ::testing::Values(OrderCase{"UniformStraightFirst",
-                                                     8,
-                                                     0,
-                                                     1.0f,
-                                                     kDiagonal,
-                                                     {{cellIndex(20, 19), 1.0f},
-                                                      {cellIndex(21, 20), 1.0f},
-                                                      {cellIndex(20, 21), 1.0f},
-                                                      {cellIndex(19, 20), 1.0f},
-                                                      {cellIndex(21, 19), kDiagonal},
-                                                      {cellIndex(21, 21), kDiagonal},
-                                                      {cellIndex(19, 21), kDiagonal},
-                                                      {cellIndex(19, 19), kDiagonal}}},
-                                           OrderCase{"UniformCostTwo",
-                                                     4,
-                                                     0,
-                                                     2.0f,
-                                                     kDiagonal,
-                                                     {{cellIndex(20, 19), 2.0f},
-                                                      {cellIndex(21, 20), 2.0f},
-                                                      {cellIndex(20, 21), 2.0f},
-                                                      {cellIndex(19, 20), 2.0f}}},
-                                           OrderCase{"FreeMovesStayInDirectionOrder",
-                                                     8,
-                                                     0,
-                                                     0.0f,
-                                                     kDiagonal,
-                                                     {{cellIndex(20, 19), 0.0f},
-                                                      {cellIndex(21, 20), 0.0f},
-                                                      {cellIndex(20, 21), 0.0f},
-                                                      {cellIndex(19, 20), 0.0f},
-                                                      {cellIndex(21, 19), 0.0f},
-                                                      {cellIndex(21, 21), 0.0f},
-                                                      {cellIndex(19, 21), 0.0f},
-                                                      {cellIndex(19, 19), 0.0f}}},
-                                           OrderCase{"TerrainFourDirections",
-                                                     4,
-                                                     1,
-                                                     1.0f,
-                                                     kDiagonal,
-                                                     {{cellIndex(19, 20), 1.0f},
-                                                      {cellIndex(21, 20), 2.0f},
-                                                      {cellIndex(20, 21), 2.0f},
-                                                      {cellIndex(20, 19), 5.0f}}},
-                                           OrderCase{"TerrainEightDirectionsUniformCostIgnored",
-                                                     8,
-                                                     1,
-                                                     4.0f,
-                                                     kDiagonal,
-                                                     {{cellIndex(21, 21), 0.0f},
-                                                      {cellIndex(19, 20), 1.0f},
-                                                      {cellIndex(21, 19), kDiagonal},
-                                                      {cellIndex(19, 19), kDiagonal},
-                                                      {cellIndex(21, 20), 2.0f},
-                                                      {cellIndex(20, 21), 2.0f},
-                                                      {cellIndex(19, 21), kDiagonalTimesThree},
-                                                      {cellIndex(20, 19), 5.0f}}}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DijkstraListOrder,
+    ::testing::Values(OrderCase{.name = "UniformStraightFirst",
+                                .directions = 8,
+                                .costByTerrain = 0,
+                                .uniformCost = 1.0f,
+                                .diagonalCost = kDiagonal,
+                                .expected = {{cellIndex(20, 19), 1.0f},
+                                             {cellIndex(21, 20), 1.0f},
+                                             {cellIndex(20, 21), 1.0f},
+                                             {cellIndex(19, 20), 1.0f},
+                                             {cellIndex(21, 19), kDiagonal},
+                                             {cellIndex(21, 21), kDiagonal},
+                                             {cellIndex(19, 21), kDiagonal},
+                                             {cellIndex(19, 19), kDiagonal}}},
+                      OrderCase{.name = "UniformCostTwo",
+                                .directions = 4,
+                                .costByTerrain = 0,
+                                .uniformCost = 2.0f,
+                                .diagonalCost = kDiagonal,
+                                .expected = {{cellIndex(20, 19), 2.0f},
+                                             {cellIndex(21, 20), 2.0f},
+                                             {cellIndex(20, 21), 2.0f},
+                                             {cellIndex(19, 20), 2.0f}}},
+                      OrderCase{.name = "FreeMovesStayInDirectionOrder",
+                                .directions = 8,
+                                .costByTerrain = 0,
+                                .uniformCost = 0.0f,
+                                .diagonalCost = kDiagonal,
+                                .expected = {{cellIndex(20, 19), 0.0f},
+                                             {cellIndex(21, 20), 0.0f},
+                                             {cellIndex(20, 21), 0.0f},
+                                             {cellIndex(19, 20), 0.0f},
+                                             {cellIndex(21, 19), 0.0f},
+                                             {cellIndex(21, 21), 0.0f},
+                                             {cellIndex(19, 21), 0.0f},
+                                             {cellIndex(19, 19), 0.0f}}},
+                      OrderCase{.name = "TerrainFourDirections",
+                                .directions = 4,
+                                .costByTerrain = 1,
+                                .uniformCost = 1.0f,
+                                .diagonalCost = kDiagonal,
+                                .expected = {{cellIndex(19, 20), 1.0f},
+                                             {cellIndex(21, 20), 2.0f},
+                                             {cellIndex(20, 21), 2.0f},
+                                             {cellIndex(20, 19), 5.0f}}},
+                      OrderCase{.name = "TerrainEightDirectionsUniformCostIgnored",
+                                .directions = 8,
+                                .costByTerrain = 1,
+                                .uniformCost = 4.0f,
+                                .diagonalCost = kDiagonal,
+                                .expected = {{cellIndex(21, 21), 0.0f},
+                                             {cellIndex(19, 20), 1.0f},
+                                             {cellIndex(21, 19), kDiagonal},
+                                             {cellIndex(19, 19), kDiagonal},
+                                             {cellIndex(21, 20), 2.0f},
+                                             {cellIndex(20, 21), 2.0f},
+                                             {cellIndex(19, 21), kDiagonalTimesThree},
+                                             {cellIndex(20, 19), 5.0f}}}),
+    CaseName{});
 
 struct CostModeCase {
     const char* name;
@@ -169,7 +171,8 @@ class DijkstraCostMode : public ::testing::TestWithParam<CostModeCase> {};
 
 TEST_P(DijkstraCostMode, TerrainCostTakesTheCheapDetour) {
     const CostModeCase& c = GetParam();
-    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10), 4, 1);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10),
+                           {.terrain = 1, .directions = 4, .iterationsPerStep = kWholeSearch});
     world->fillRect(11, 10, 14, 11, 9); // an expensive stretch on the straight way
     world->costByTerrain = c.costByTerrain;
     world->uniformCost = c.uniformCost;
@@ -182,15 +185,33 @@ TEST_P(DijkstraCostMode, TerrainCostTakesTheCheapDetour) {
     EXPECT_EQ(search->finalCost(cellIndex(14, 10)), c.goalCost);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, DijkstraCostMode,
-    ::testing::Values(CostModeCase{"Uniform", 0, 1.0f, 1.0f, {1, 1, 1, 1}, 4.0f},
-                      CostModeCase{"UniformHalf", 0, 0.5f, 8.0f, {1, 1, 1, 1}, 2.0f},
-                      // Above the stretch first: up was listed before down.
-                      CostModeCase{"Terrain", 1, 1.0f, 1.0f, {0, 1, 1, 1, 1, 2}, 6.0f},
-                      CostModeCase{
-                          "TerrainMedianIgnored", 1, 16.0f, 16.0f, {0, 1, 1, 1, 1, 2}, 6.0f}),
-    CaseName{});
+INSTANTIATE_TEST_SUITE_P(Cases, DijkstraCostMode,
+                         ::testing::Values(CostModeCase{.name = "Uniform",
+                                                        .costByTerrain = 0,
+                                                        .uniformCost = 1.0f,
+                                                        .medianTerrainCost = 1.0f,
+                                                        .moves = {1, 1, 1, 1},
+                                                        .goalCost = 4.0f},
+                                           CostModeCase{.name = "UniformHalf",
+                                                        .costByTerrain = 0,
+                                                        .uniformCost = 0.5f,
+                                                        .medianTerrainCost = 8.0f,
+                                                        .moves = {1, 1, 1, 1},
+                                                        .goalCost = 2.0f},
+                                           // Above the stretch first: up was listed before down.
+                                           CostModeCase{.name = "Terrain",
+                                                        .costByTerrain = 1,
+                                                        .uniformCost = 1.0f,
+                                                        .medianTerrainCost = 1.0f,
+                                                        .moves = {0, 1, 1, 1, 1, 2},
+                                                        .goalCost = 6.0f},
+                                           CostModeCase{.name = "TerrainMedianIgnored",
+                                                        .costByTerrain = 1,
+                                                        .uniformCost = 16.0f,
+                                                        .medianTerrainCost = 16.0f,
+                                                        .moves = {0, 1, 1, 1, 1, 2},
+                                                        .goalCost = 6.0f}),
+                         CaseName{});
 
 struct FreeMovesCase {
     const char* name;
@@ -203,7 +224,9 @@ class DijkstraFreeMoves : public ::testing::TestWithParam<FreeMovesCase> {};
 
 TEST_P(DijkstraFreeMoves, WithEveryMoveFreeTheListIsTheBreadthFirstQueue) {
     const FreeMovesCase& c = GetParam();
-    auto world = openWorld(cellIndex(5, 5), cellIndex(240, 230), 8, c.terrain);
+    auto world =
+        openWorld(cellIndex(5, 5), cellIndex(240, 230),
+                  {.terrain = c.terrain, .directions = 8, .iterationsPerStep = kWholeSearch});
     // A fixed scatter of walls.
     std::uint32_t state = 12345;
     for (int i = 0; i < 20000; ++i) {
@@ -229,14 +252,16 @@ TEST_P(DijkstraFreeMoves, WithEveryMoveFreeTheListIsTheBreadthFirstQueue) {
     EXPECT_EQ(dijkstra->openCount(), breadthFirst->openCount());
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DijkstraFreeMoves,
-                         ::testing::Values(FreeMovesCase{"UniformZero", 0, 0.0f, 6},
-                                           FreeMovesCase{"TerrainZero", 1, 3.0f, 0}),
-                         CaseName{});
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DijkstraFreeMoves,
+    ::testing::Values(
+        FreeMovesCase{.name = "UniformZero", .costByTerrain = 0, .uniformCost = 0.0f, .terrain = 6},
+        FreeMovesCase{
+            .name = "TerrainZero", .costByTerrain = 1, .uniformCost = 3.0f, .terrain = 0}),
+    CaseName{});
 
 TEST(DijkstraSearch, CountsNoLengthBeforeTheGoalIsClosed) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), 4);
-    world->iterationsPerStep = 1;
+    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), {.directions = 4});
     AiAgent agent;
     auto search = std::make_unique<DijkstraSearch>(*world, agent);
     for (int i = 0; i < 100 && search->listState(cellIndex(12, 11)) == 0; ++i) {
@@ -255,9 +280,9 @@ TEST(DijkstraSearch, CountsNoLengthBeforeTheGoalIsClosed) {
 // factor below 0, which no command sets, makes new costs fall below the head's.
 struct PlacementCase {
     const char* name;
-    int directions;
-    std::uint8_t costByTerrain;
-    float uniformCost;
+    int directions = 8;
+    std::uint8_t costByTerrain = 0;
+    float uniformCost = 1.0f;
     float diagonalCost;
 };
 
@@ -265,7 +290,8 @@ class DijkstraPlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(DijkstraPlacement, EveryRecordGoesBeforeTheFirstThatCostsMore) {
     const PlacementCase& c = GetParam();
-    auto world = openWorld(cellIndex(40, 40), cellIndex(250, 250), c.directions);
+    auto world = openWorld(cellIndex(40, 40), cellIndex(250, 250),
+                           {.directions = c.directions, .iterationsPerStep = kWholeSearch});
     std::uint32_t draw = 7;
     for (int y = 20; y < 60; ++y) {
         for (int x = 20; x < 60; ++x) {
@@ -313,13 +339,15 @@ TEST_P(DijkstraPlacement, EveryRecordGoesBeforeTheFirstThatCostsMore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Costs, DijkstraPlacement,
-                         ::testing::Values(PlacementCase{"Straight", 4, 0, 1.0f, 1.0f},
-                                           PlacementCase{"Diagonal", 8, 0, 1.0f, kDiagonalCost14},
-                                           PlacementCase{"Terrain", 8, 1, 1.0f, kDiagonalCost14},
-                                           PlacementCase{"AllFree", 8, 0, 0.0f, kDiagonalCost14},
-                                           PlacementCase{"BelowTheHead", 8, 0, 1.0f, -1.0f}),
-                         [](const auto& testCase) { return std::string(testCase.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Costs, DijkstraPlacement,
+    ::testing::Values(
+        PlacementCase{.name = "Straight", .directions = 4, .diagonalCost = 1.0f},
+        PlacementCase{.name = "Diagonal", .diagonalCost = kDiagonalCost14},
+        PlacementCase{.name = "Terrain", .costByTerrain = 1, .diagonalCost = kDiagonalCost14},
+        PlacementCase{.name = "AllFree", .uniformCost = 0.0f, .diagonalCost = kDiagonalCost14},
+        PlacementCase{.name = "BelowTheHead", .diagonalCost = -1.0f}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 } // namespace
 } // namespace wayscout

@@ -40,15 +40,15 @@ TEST(FreeRecordMap, FindsWhatTheDownwardScanFinds) {
         std::uint16_t found;
     };
     const Case cases[] = {
-        {{}, 1, 0},          // nothing free
-        {{5}, 5, 0},         // the head itself is never handed out
-        {{4, 3}, 5, 4},      // the nearest below
-        {{65535}, 1, 65535}, // past 1 on to the top
-        {{6, 100}, 5, 100},  // wrapping round, from the top down
-        {{63, 64}, 65, 64},  // across a word boundary
-        {{64}, 128, 64},     // a whole empty word between
-        {{65534, 65535}, 65535, 65534},
-        {{1}, 0, 1}, // from 0 the scan starts at the top
+        {.free = {}, .from = 1, .found = 0},          // nothing free
+        {.free = {5}, .from = 5, .found = 0},         // the head itself is never handed out
+        {.free = {4, 3}, .from = 5, .found = 4},      // the nearest below
+        {.free = {65535}, .from = 1, .found = 65535}, // past 1 on to the top
+        {.free = {6, 100}, .from = 5, .found = 100},  // wrapping round, from the top down
+        {.free = {63, 64}, .from = 65, .found = 64},  // across a word boundary
+        {.free = {64}, .from = 128, .found = 64},     // a whole empty word between
+        {.free = {65534, 65535}, .from = 65535, .found = 65534},
+        {.free = {1}, .from = 0, .found = 1}, // from 0 the scan starts at the top
     };
     for (const Case& c : cases) {
         std::vector<bool> free(65536, false);

@@ -4,17 +4,16 @@
 #include <memory>
 #include <type_traits>
 
-#include "platform/perf_counter.h"
 #include "search/uninformed/breadth_first_search.h"
 #include "search/uninformed/depth_first_search.h"
 #include "search/uninformed/dijkstra_search.h"
 #include "tests/case_name.h"
-#include "uninformed_search_fixture.h"
+#include "tests/support/search_kit.h"
 
 namespace wayscout {
 namespace {
 
-using namespace wayscout::testing; // the fixture's helpers
+using namespace test_kit;
 
 template <class Search> class UninformedSearchContract : public ::testing::Test {};
 
@@ -22,7 +21,8 @@ using Searches = ::testing::Types<BreadthFirstSearch, DepthFirstSearch, Dijkstra
 TYPED_TEST_SUITE(UninformedSearchContract, Searches);
 
 TYPED_TEST(UninformedSearchContract, StartOnTheGoalIsFoundAtTheFirstIteration) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 8);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20),
+                           {.directions = 8, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     agent.routeStart = 7;
     auto search = std::make_unique<TypeParam>(*world, agent);
@@ -41,7 +41,8 @@ TYPED_TEST(UninformedSearchContract, StartOnTheGoalIsFoundAtTheFirstIteration) {
 }
 
 TYPED_TEST(UninformedSearchContract, AFinishedSearchIgnoresFurtherSteps) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(25, 20), 4);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(25, 20),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<TypeParam>(*world, agent);
     runToEnd(*search);
@@ -62,15 +63,16 @@ TYPED_TEST(UninformedSearchContract, AFinishedSearchIgnoresFurtherSteps) {
 struct ShortCutCase {
     const char* name;
     bool presearch;
-    bool wallBetween; // start and goal in different areas
+    bool wallBetween = false; // start and goal in different areas
     bool startOnWall;
-    bool goalOnWall;
+    bool goalOnWall = false;
 };
 
 class UninformedShortCut : public ::testing::TestWithParam<ShortCutCase> {};
 
 template <class Search> void expectShortCut(const ShortCutCase& c) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(60, 20), 8);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(60, 20),
+                           {.directions = 8, .iterationsPerStep = kWholeSearch});
     if (c.wallBetween) {
         world->fillRect(40, 0, 41, 256, kWall);
         world->finishMap();
@@ -104,15 +106,22 @@ TEST_P(UninformedShortCut, EndsWithNoPathUntimed) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, UninformedShortCut,
-    ::testing::Values(ShortCutCase{"DifferentAreas", true, true, false, false},
-                      ShortCutCase{"StartOnWallWithPresearch", true, false, true, false},
-                      ShortCutCase{"StartOnWallWithoutPresearch", false, false, true, false},
-                      ShortCutCase{"GoalOnWallWithoutPresearch", false, false, false, true}),
+    ::testing::Values(
+        ShortCutCase{
+            .name = "DifferentAreas", .presearch = true, .wallBetween = true, .startOnWall = false},
+        ShortCutCase{.name = "StartOnWallWithPresearch", .presearch = true, .startOnWall = true},
+        ShortCutCase{
+            .name = "StartOnWallWithoutPresearch", .presearch = false, .startOnWall = true},
+        ShortCutCase{.name = "GoalOnWallWithoutPresearch",
+                     .presearch = false,
+                     .startOnWall = false,
+                     .goalOnWall = true}),
     CaseName{});
 
 TYPED_TEST(UninformedSearchContract, AWalledInGoalExhaustsTheOpenSetAndKeepsTheOldRoute) {
     // A corridor of four cells.
-    auto world = openWorld(cellIndex(20, 20), cellIndex(23, 20), 4, kWall);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(23, 20),
+                           {.terrain = kWall, .directions = 4, .iterationsPerStep = kWholeSearch});
     world->fillRect(20, 20, 24, 21, 0);
     world->finishMap();
     AiAgent agent;
@@ -141,10 +150,10 @@ TYPED_TEST(UninformedSearchContract, AWalledInGoalExhaustsTheOpenSetAndKeepsTheO
 
 TYPED_TEST(UninformedSearchContract, TheRouteLeadsFromTheSeedAfterTheStartMoved) {
     // A walled room keeps even the depth-first path short.
-    auto world = openWorld(cellIndex(20, 20), cellIndex(40, 30), 8, kWall);
+    auto world =
+        openWorld(cellIndex(20, 20), cellIndex(40, 30), {.terrain = kWall, .directions = 8});
     world->fillRect(20, 20, 41, 31, 0);
     world->finishMap();
-    world->iterationsPerStep = 1;
     AiAgent agent;
     auto search = std::make_unique<TypeParam>(*world, agent);
     search->step();
@@ -155,13 +164,13 @@ TYPED_TEST(UninformedSearchContract, TheRouteLeadsFromTheSeedAfterTheStartMoved)
     ASSERT_TRUE(search->isFound());
     EXPECT_EQ(agent.start, cellIndex(20, 20));
     EXPECT_GT(agent.routeLength, 0);
-    EXPECT_EQ(testing::followRoute(cellIndex(20, 20), routeMoves(agent)), cellIndex(40, 30));
+    EXPECT_EQ(routeEnd(agent), cellIndex(40, 30));
 }
 
 TYPED_TEST(UninformedSearchContract, IterationBudgetRunsAtLeastOneIteration) {
     for (const int budget : {3, 0, -4}) {
-        auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), 8);
-        world->iterationsPerStep = budget;
+        auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200),
+                               {.directions = 8, .iterationsPerStep = budget});
         AiAgent agent;
         auto search = std::make_unique<TypeParam>(*world, agent);
         search->step();
@@ -172,17 +181,11 @@ TYPED_TEST(UninformedSearchContract, IterationBudgetRunsAtLeastOneIteration) {
     }
 }
 
-std::int64_t scriptedCounter() {
-    static std::int64_t now = 0;
-    now += 7;
-    return now;
-}
-
 TYPED_TEST(UninformedSearchContract, TicksCountTheStartAndTheStepsOnly) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), 8);
-    world->iterationsPerStep = 5;
+    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200),
+                           {.directions = 8, .iterationsPerStep = 5});
     AiAgent agent;
-    setPerfCounterSource(scriptedCounter);
+    ScriptedPerfCounter counter(7);
     // The constructor's terrain copy is discarded by the start that follows it.
     auto search = std::make_unique<TypeParam>(*world, agent);
     EXPECT_EQ(search->ticks(), 7);
@@ -191,11 +194,11 @@ TYPED_TEST(UninformedSearchContract, TicksCountTheStartAndTheStepsOnly) {
     EXPECT_EQ(world->elapsedTicks, 14);
     search->syncTerrain();
     EXPECT_EQ(search->ticks(), 21);
-    setPerfCounterSource(nullptr);
 }
 
 TYPED_TEST(UninformedSearchContract, DeclaresTheDirectionsOption) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), 8);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200),
+                           {.directions = 8, .iterationsPerStep = kWholeSearch});
     world->distanceMethodApplies = 1;
     AiAgent agent;
     auto search = std::make_unique<TypeParam>(*world, agent);

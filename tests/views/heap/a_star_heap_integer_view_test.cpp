@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "search/heap/a_star_heap_integer.h"
-#include "tests/views/heap/node_heap_view_support.h"
+#include "tests/search/heap/node_heap_search_fixture.h"
+#include "tests/support/view_kit.h"
 
 namespace wayscout {
 namespace {
 
 using namespace heap_search_test;
+using namespace test_kit;
 
 TEST(AStarHeapInteger, ReportBeforeTheFirstStep) {
     auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));

@@ -6,12 +6,14 @@
 #include <vector>
 
 #include "search/heap/best_first_search.h"
-#include "tests/views/heap/node_heap_view_support.h"
+#include "tests/search/heap/node_heap_search_fixture.h"
+#include "tests/support/view_kit.h"
 
 namespace wayscout {
 namespace {
 
 using namespace heap_search_test;
+using namespace test_kit;
 
 TEST(BestFirstSearch, ReportBeforeTheFirstStep) {
     auto world = openWorld(cellIndex(10, 10), cellIndex(20, 20));

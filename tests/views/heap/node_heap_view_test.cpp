@@ -7,13 +7,15 @@
 #include "search/heap/a_star_heap.h"
 #include "search/heap/a_star_heap_integer.h"
 #include "search/heap/best_first_search.h"
-#include "tests/views/heap/node_heap_view_support.h"
+#include "tests/search/heap/node_heap_search_fixture.h"
+#include "tests/support/view_kit.h"
 #include "views/search_view.h"
 
 namespace wayscout {
 namespace {
 
 using namespace heap_search_test;
+using namespace test_kit;
 
 using Searches = ::testing::Types<AStarHeap, AStarHeapInteger, BestFirstSearch>;
 TYPED_TEST_SUITE(NodeHeapSearchTest, Searches);
@@ -41,7 +43,7 @@ TYPED_TEST(NodeHeapSearchTest, AGoalThatEmptiesTheHeapIsFound) {
 
 TYPED_TEST(NodeHeapSearchTest, TimedOperationsAddTheirTicks) {
     auto world = openWorld(cellIndex(10, 10), cellIndex(200, 200));
-    CountingPerfCounter counter;
+    ScriptedPerfCounter counter(1);
     auto search = this->make(*world);
     // The constructor's syncTerrain is discarded by its startSearch.
     EXPECT_EQ(search->ticks(), 1);

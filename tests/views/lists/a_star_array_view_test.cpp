@@ -3,15 +3,14 @@
 
 #include "search/lists/a_star_array.h"
 #include "tests/case_name.h"
-#include "tests/views/lists/float_a_star_view_support.h"
+#include "tests/search/lists/float_a_star_test_support.h"
+#include "tests/support/view_kit.h"
 
 namespace wayscout {
 namespace {
 
-using testing::diagonalWorld;
-using testing::openWorld;
-using testing::paintOf;
-using testing::routeMoves;
+using namespace lists_test;
+using namespace test_kit;
 
 TEST(AStarArray, ReportBeforeTheFirstStepShowsTheScaledStartNode) {
     auto world = diagonalWorld();
@@ -54,13 +53,7 @@ TEST(AStarArray, PanelsShowPathValuesAndSuccessors) {
     EXPECT_EQ(painted->captions(),
               (std::vector<std::string>{"shortest path", "f (red closed/blue open)",
                                         "open nodes 20", "closed nodes 4", "successors"}));
-    struct PixelCase {
-        int left;
-        int top;
-        CellIndex cell;
-        std::uint32_t rgb;
-    };
-    const PixelCase cases[] = {
+    const PanelPixel pixels[] = {
         {0, 0, cellIndex(12, 12), 0xFF0000},                   // path, over the goal mark
         {0, 0, cellIndex(14, 14), 0x00FF00},                   // goal mark
         {0, 0, cellIndex(30, 30), 0xFFFFFF},                   // terrain 0
@@ -75,10 +68,7 @@ TEST(AStarArray, PanelsShowPathValuesAndSuccessors) {
         {520, 272, cellIndex(30, 30), 0xFFFFFF},               // no node
         {520, 0, cellIndex(10, 10), 0xFFFFFF},                 // no panel there
     };
-    for (const PixelCase& c : cases) {
-        EXPECT_EQ(painted->pixel(c.left, c.top, c.cell), c.rgb)
-            << c.left << "," << c.top << " cell " << cellX(c.cell) << "," << cellY(c.cell);
-    }
+    expectPixels(*painted, pixels);
 }
 
 struct EndCase {
@@ -119,8 +109,14 @@ TEST_P(AStarArrayNoPath, EndsWithoutACurrentNodeAndStillPaints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AStarArrayNoPath,
-                         ::testing::Values(EndCase{"open array exhausted", true, 1.0f, 49},
-                                           EndCase{"every f above 2^20", false, 2.0e6f, 2}),
+                         ::testing::Values(EndCase{.name = "open array exhausted",
+                                                   .enclosed = true,
+                                                   .uniformCost = 1.0f,
+                                                   .iterations = 49},
+                                           EndCase{.name = "every f above 2^20",
+                                                   .enclosed = false,
+                                                   .uniformCost = 2.0e6f,
+                                                   .iterations = 2}),
                          CaseName{});
 
 TEST(AStarArray, SentinelKeepsOpenNodesAbove2To20FromTheScan) {

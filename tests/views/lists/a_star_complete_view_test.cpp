@@ -5,14 +5,14 @@
 #include <string>
 
 #include "search/lists/a_star_complete.h"
-#include "tests/views/lists/float_a_star_view_support.h"
+#include "tests/search/lists/float_a_star_test_support.h"
+#include "tests/support/view_kit.h"
 
 namespace wayscout {
 namespace {
 
-using testing::openWorld;
-using testing::paintOf;
-using testing::routeMoves;
+using namespace lists_test;
+using namespace test_kit;
 
 // A wall across x 25 from row 2 to row 30 between (10, 10) and (40, 10): going round it
 // with Manhattan estimates and 8 directions closes cells along dearer paths first.
@@ -196,14 +196,8 @@ TEST(AStarComplete, PanelsShowSuccessorCountsOnly) {
               (std::vector<std::string>{"shortest path", "f (red closed/blue open)",
                                         "open nodes 20", "closed 4 (reopened 0) nodes",
                                         "state (g=open b=closed r=impass)", "successors"}));
-    struct PixelCase {
-        int left;
-        int top;
-        CellIndex cell;
-        std::uint32_t rgb;
-    };
     // The start's f is a bare 6 here, and the largest f is 9.4 at (9, 9).
-    const PixelCase cases[] = {
+    const PanelPixel pixels[] = {
         {0, 0, cellIndex(11, 11), 0xFF0000},
         {260, 0, cellIndex(9, 9), 0x0000FE},                   // 9.4 x (1 / 9.4) x 255
         {260, 0, cellIndex(10, 10), rgbPixel(162, 0, 0)},      // 6 x (1 / 9.4) x 255
@@ -214,10 +208,7 @@ TEST(AStarComplete, PanelsShowSuccessorCountsOnly) {
         {520, 272, cellIndex(9, 9), 0x000000},
         {520, 272, cellIndex(30, 30), 0xFFFFFF}, // no node, no arrival colour
     };
-    for (const PixelCase& c : cases) {
-        EXPECT_EQ(painted->pixel(c.left, c.top, c.cell), c.rgb)
-            << c.left << "," << c.top << " cell " << cellX(c.cell) << "," << cellY(c.cell);
-    }
+    expectPixels(*painted, pixels);
 }
 
 } // namespace

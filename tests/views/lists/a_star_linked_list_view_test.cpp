@@ -2,14 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "search/lists/a_star_linked_list.h"
-#include "tests/views/lists/float_a_star_view_support.h"
+#include "tests/search/lists/float_a_star_test_support.h"
+#include "tests/support/view_kit.h"
 
 namespace wayscout {
 namespace {
 
-using testing::diagonalWorld;
-using testing::paintOf;
-using testing::routeMoves;
+using namespace lists_test;
+using namespace test_kit;
 
 TEST(AStarLinkedList, ReportBeforeTheFirstStep) {
     auto world = diagonalWorld();
@@ -55,13 +55,7 @@ TEST(AStarLinkedList, PanelsShowValuesStatesAndArrivals) {
               (std::vector<std::string>{
                   "shortest path", "f (red closed/blue open)", "open nodes 20", "closed nodes 4",
                   "state (g=open b=closed r=impass)", "successors and routes"}));
-    struct PixelCase {
-        int left;
-        int top;
-        CellIndex cell;
-        std::uint32_t rgb;
-    };
-    const PixelCase cases[] = {
+    const PanelPixel pixels[] = {
         {0, 0, cellIndex(12, 12), 0xFF0000},   // path
         {0, 0, cellIndex(30, 30), 0xFFFFFF},   // terrain 0
         {260, 0, cellIndex(10, 10), 0xE30000}, // closed: 255 x 8.4 / 9.4
@@ -81,10 +75,7 @@ TEST(AStarLinkedList, PanelsShowValuesStatesAndArrivals) {
         {520, 272, cellIndex(10, 10), rgbPixel(248, 255, 255)}, // the start keeps the background
         {520, 272, cellIndex(30, 30), rgbPixel(0, 0, 255)},     // never reached: direction 0
     };
-    for (const PixelCase& c : cases) {
-        EXPECT_EQ(painted->pixel(c.left, c.top, c.cell), c.rgb)
-            << c.left << "," << c.top << " cell " << cellX(c.cell) << "," << cellY(c.cell);
-    }
+    expectPixels(*painted, pixels);
 }
 
 } // namespace

@@ -10,24 +10,22 @@
 #include "search/lists/a_star_array.h"
 #include "search/lists/a_star_complete.h"
 #include "search/lists/a_star_linked_list.h"
-#include "tests/views/lists/float_a_star_view_support.h"
+#include "tests/search/lists/float_a_star_test_support.h"
+#include "tests/support/view_kit.h"
 #include "views/search_view.h"
 
 namespace wayscout {
 namespace {
 
-using testing::corridorWorld;
-using testing::FloatAStar;
-using testing::openWorld;
-using testing::routeMoves;
-using testing::runToEnd;
+using namespace lists_test;
+using namespace test_kit;
 using Searches = ::testing::Types<AStarArray, AStarLinkedList, AStarComplete>;
 TYPED_TEST_SUITE(FloatAStar, Searches);
 
 TYPED_TEST(FloatAStar, DeadEndGoalThatIsTheLastOpenNodeEndsFound) {
     auto world =
-        corridorWorld({cellIndex(10, 10), cellIndex(11, 10), cellIndex(12, 10), cellIndex(13, 10)},
-                      cellIndex(10, 10), cellIndex(13, 10));
+        carvedWorld(cellIndex(10, 10), cellIndex(13, 10),
+                    {cellIndex(10, 10), cellIndex(11, 10), cellIndex(12, 10), cellIndex(13, 10)});
     world->iterationsPerStep = 65536;
     AiAgent route;
     auto search = std::make_unique<TypeParam>(*world, route);
@@ -37,7 +35,7 @@ TYPED_TEST(FloatAStar, DeadEndGoalThatIsTheLastOpenNodeEndsFound) {
     EXPECT_EQ(search->openCount(), 0);
     EXPECT_EQ(search->iterationsDone(), 4);
     EXPECT_EQ(routeMoves(route), (std::vector<int>{1, 1, 1}));
-    EXPECT_NE(testing::paintOf(*search)->report().find("path found? YES!\n"), std::string::npos);
+    EXPECT_NE(paintOf(*search)->report().find("path found? YES!\n"), std::string::npos);
 }
 
 // Without border walls all 65536 cells are reachable, one more than the node numbers hold.
@@ -59,7 +57,7 @@ TYPED_TEST(FloatAStar, NodeNumbersStopAt65535AndTheLastNeighbourIsLeftUnmarked) 
         unmarked += search->visitState(static_cast<CellIndex>(cell)) == 0 ? 1 : 0;
     }
     EXPECT_EQ(unmarked, 1);
-    EXPECT_FALSE(testing::paintOf(*search)->report().empty());
+    EXPECT_FALSE(paintOf(*search)->report().empty());
 }
 
 TYPED_TEST(FloatAStar, PaintWithoutAFrameDrawsNothing) {

@@ -8,19 +8,18 @@
 
 #include "platform/recording_device_context.h"
 #include "tests/search/no_closed/no_closed_heap_test_support.h"
+#include "tests/support/view_kit.h"
 #include "views/search_view.h"
 
 namespace wayscout {
 namespace {
 
-using testing_support::openWorld;
-using testing_support::routeMoves;
-using testing_support::Search;
+using namespace no_closed_test;
+using namespace test_kit;
 
 TEST(AStarHeapIntegerNoClosed, RouteLeadsBackToTheSeedAfterTheStartMoves) {
     const CellIndex seed = cellIndex(10, 10);
     auto world = openWorld(seed, cellIndex(14, 10));
-    world->iterationsPerStep = 1;
     Search s(std::move(world));
     s.search->step();
     // A left click moves the start without restarting the search.
@@ -33,23 +32,17 @@ TEST(AStarHeapIntegerNoClosed, RouteLeadsBackToTheSeedAfterTheStartMoves) {
 
     // The report's walk ends at the seed too, so it reads as if the start had not moved.
     auto unmoved = openWorld(seed, cellIndex(14, 10));
-    unmoved->iterationsPerStep = 1;
     Search reference(std::move(unmoved));
     reference.runToEnd();
-    auto reportOf = [](auto& search) {
-        PixelFrame frame(800, 600);
-        RecordingDeviceContext dc(&frame);
-        paintSearch(search, &frame, dc);
-        return dc.texts().at(0).text;
-    };
-    EXPECT_EQ(reportOf(*s.search), reportOf(*reference.search));
-    EXPECT_EQ(reportOf(*s.search).find("\nlength= 65537\n"), std::string::npos);
+    const std::string report = paintOf(*s.search)->report();
+    EXPECT_EQ(report, paintOf(*reference.search)->report());
+    EXPECT_EQ(report.find("\nlength= 65537\n"), std::string::npos);
 }
 
 // ---- views ----
 
 TEST(AStarHeapIntegerNoClosed, ReportBeforeTheFirstStep) {
-    auto world = openWorld(cellIndex(5, 2), cellIndex(9, 5));
+    auto world = openWorld(cellIndex(5, 2), cellIndex(9, 5), {.iterationsPerStep = kWholeSearch});
     world->uniformCost = 16.0f;
     world->diagonalCost = kDiagonalCost14;
     Search s(std::move(world));
@@ -71,7 +64,8 @@ TEST(AStarHeapIntegerNoClosed, ReportBeforeTheFirstStep) {
 
 // A 4-direction search from (5, 2) to (8, 2) that ends with eight open entries.
 struct FinishedSearch : Search {
-    FinishedSearch() : Search(openWorld(cellIndex(5, 2), cellIndex(8, 2))) {
+    FinishedSearch()
+        : Search(openWorld(cellIndex(5, 2), cellIndex(8, 2), {.iterationsPerStep = kWholeSearch})) {
         world->directionCount = 4;
         search->loadSettings();
         search->startSearch(record);
@@ -112,7 +106,8 @@ TEST(AStarHeapIntegerNoClosed, ReportAndCaptionsAfterASearch) {
 }
 
 TEST(AStarHeapIntegerNoClosed, ReportsNoPathAndAnEmptyHeap) {
-    auto world = openWorld(cellIndex(11, 11), cellIndex(20, 20));
+    auto world =
+        openWorld(cellIndex(11, 11), cellIndex(20, 20), {.iterationsPerStep = kWholeSearch});
     world->fillTerrain(kWall);
     world->fillRect(10, 10, 13, 13, 0);
     world->fillRect(20, 20, 21, 21, 0);

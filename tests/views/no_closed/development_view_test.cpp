@@ -14,10 +14,11 @@
 namespace wayscout {
 namespace {
 
-using testing_support::openWorld;
+using namespace no_closed_test;
+using namespace test_kit;
 
 TEST(DevelopmentSearch, ReportBeforeTheFirstStep) {
-    auto world = openWorld(cellIndex(5, 2), cellIndex(9, 5));
+    auto world = openWorld(cellIndex(5, 2), cellIndex(9, 5), {.iterationsPerStep = kWholeSearch});
     world->uniformCost = 16.0f;
     world->diagonalCost = kDiagonalCost14;
     AiAgent record;

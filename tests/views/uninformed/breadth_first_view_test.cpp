@@ -12,7 +12,8 @@
 namespace wayscout {
 namespace {
 
-using namespace wayscout::testing; // the fixture's helpers
+using namespace test_kit;
+using namespace uninformed_view_test;
 
 // An H-shaped tree of corridors whose 1024 leaves, 5 x 5 rooms, all lie at the same distance
 // from the centre: the queue then holds the rooms' cells all at once, more than the ring holds.
@@ -30,7 +31,8 @@ void carveTree(World& world, int x, int y, int level, bool horizontal, int halfL
 }
 
 TEST(BreadthFirstSearch, ReportsTheQueueBeforeTheFirstStepAndAfterTheSearch) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), 4);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
     PixelFrame frame(kFrameWidth, kFrameHeight);
@@ -45,8 +47,8 @@ TEST(BreadthFirstSearch, ReportsTheQueueBeforeTheFirstStepAndAfterTheSearch) {
 }
 
 TEST(BreadthFirstSearch, CountsTheLengthAsSoonAsTheGoalIsQueued) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), 4);
-    world->iterationsPerStep = 8;
+    auto world =
+        openWorld(cellIndex(10, 10), cellIndex(12, 11), {.directions = 4, .iterationsPerStep = 8});
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
     PixelFrame frame(kFrameWidth, kFrameHeight);
@@ -60,7 +62,8 @@ TEST(BreadthFirstSearch, CountsTheLengthAsSoonAsTheGoalIsQueued) {
 }
 
 TEST(BreadthFirstSearch, ReportsNoPath) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(30, 30), 4);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(30, 30),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     world->outlineRect(8, 8, 12, 12, kWall); // the start alone inside
     world->presearchEnabled = 0;
     AiAgent agent;
@@ -75,8 +78,7 @@ TEST(BreadthFirstSearch, ReportsNoPath) {
 }
 
 TEST(BreadthFirstSearch, TheRingContinuesAtPositionOneAndTheSpanTurnsNegative) {
-    auto world = openWorld(cellIndex(128, 128), cellIndex(250, 250), 8);
-    world->iterationsPerStep = 1;
+    auto world = openWorld(cellIndex(128, 128), cellIndex(250, 250), {.directions = 8});
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
     int steps = 0;
@@ -102,7 +104,8 @@ TEST(BreadthFirstSearch, TheRingContinuesAtPositionOneAndTheSpanTurnsNegative) {
 }
 
 TEST(BreadthFirstSearch, PastTheRingCapacityAPushOverwritesAPendingEntryForGood) {
-    auto world = openWorld(cellIndex(128, 128), cellIndex(4, 4), 8, kWall);
+    auto world = openWorld(cellIndex(128, 128), cellIndex(4, 4),
+                           {.terrain = kWall, .directions = 8, .iterationsPerStep = kWholeSearch});
     carveTree(*world, 128, 128, 10, true, 64);
     world->finishMap();
     world->iterationsPerStep = 1;
@@ -145,7 +148,8 @@ TEST(BreadthFirstSearch, PastTheRingCapacityAPushOverwritesAPendingEntryForGood)
 }
 
 TEST(BreadthFirstSearch, PanelsShowThePathTheQueueTheClosedCellsAndTheWayBack) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11), 4);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(12, 11),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<BreadthFirstSearch>(*world, agent);
     PixelFrame frame(kFrameWidth, kFrameHeight);

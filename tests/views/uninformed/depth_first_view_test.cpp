@@ -12,10 +12,12 @@
 namespace wayscout {
 namespace {
 
-using namespace wayscout::testing; // the fixture's helpers
+using namespace test_kit;
+using namespace uninformed_view_test;
 
 TEST(DepthFirstSearch, ReportAndStateViewBeforeTheFirstStep) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 8);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20),
+                           {.directions = 8, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<DepthFirstSearch>(*world, agent);
     PixelFrame frame(kFrameWidth, kFrameHeight);
@@ -32,7 +34,8 @@ TEST(DepthFirstSearch, ReportAndStateViewBeforeTheFirstStep) {
 }
 
 TEST(DepthFirstSearch, PanelsAfterTheSearch) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 8);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20),
+                           {.directions = 8, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<DepthFirstSearch>(*world, agent);
     search->step();
@@ -64,7 +67,8 @@ TEST(DepthFirstSearch, PanelsAfterTheSearch) {
 }
 
 TEST(DepthFirstSearch, APopFromPositionOneWrapsToTheTopOfTheRing) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(30, 30), 8);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(30, 30),
+                           {.directions = 8, .iterationsPerStep = kWholeSearch});
     world->outlineRect(8, 8, 12, 12, kWall); // the start alone inside
     world->presearchEnabled = 0;
     AiAgent agent;
@@ -79,7 +83,8 @@ TEST(DepthFirstSearch, APopFromPositionOneWrapsToTheTopOfTheRing) {
 }
 
 TEST(DepthFirstSearch, ThePathViewAndLengthFollowTheWayBack) {
-    auto world = openWorld(cellIndex(10, 50), cellIndex(60, 50), 4, kWall);
+    auto world = openWorld(cellIndex(10, 50), cellIndex(60, 50),
+                           {.terrain = kWall, .directions = 4, .iterationsPerStep = kWholeSearch});
     world->fillRect(10, 50, 61, 51, 0);
     world->finishMap();
     AiAgent agent;
@@ -95,8 +100,7 @@ TEST(DepthFirstSearch, ThePathViewAndLengthFollowTheWayBack) {
 }
 
 TEST(DepthFirstSearch, PastTheRingCapacityAPushOverwritesAnOpenEntryForGood) {
-    auto world = openWorld(cellIndex(128, 128), cellIndex(250, 250), 8);
-    world->iterationsPerStep = 1;
+    auto world = openWorld(cellIndex(128, 128), cellIndex(250, 250), {.directions = 8});
     AiAgent agent;
     auto search = std::make_unique<DepthFirstSearch>(*world, agent);
     std::vector<CellIndex> before(DepthFirstSearch::kStackPositions);

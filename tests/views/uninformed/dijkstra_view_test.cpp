@@ -14,10 +14,12 @@
 namespace wayscout {
 namespace {
 
-using namespace wayscout::testing; // the fixture's helpers
+using namespace test_kit;
+using namespace uninformed_view_test;
 
 TEST(DijkstraSearch, StartOnTheGoalLeavesItsRecordAtTheHead) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20), 8);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(20, 20),
+                           {.directions = 8, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<DijkstraSearch>(*world, agent);
     PixelFrame frame(kFrameWidth, kFrameHeight);
@@ -44,7 +46,8 @@ class DijkstraGoalPlaced : public ::testing::TestWithParam<std::uint8_t> {};
 
 TEST_P(DijkstraGoalPlaced, DecidesWhetherTheFoundPathIsDrawnAndCounted) {
     const std::uint8_t goalPlaced = GetParam();
-    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10), 4);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     world->goalPlaced = goalPlaced;
     AiAgent agent;
     auto search = std::make_unique<DijkstraSearch>(*world, agent);
@@ -73,7 +76,8 @@ INSTANTIATE_TEST_SUITE_P(OnOff, DijkstraGoalPlaced, ::testing::Values(1, 0),
                          });
 
 TEST(DijkstraSearch, NoPathLeavesTheLastRecordLinkedToItself) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(100, 100), 8, kWall);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(100, 100),
+                           {.terrain = kWall, .directions = 8, .iterationsPerStep = kWholeSearch});
     world->fillRect(20, 20, 22, 21, 0); // a pocket of two cells
     world->cells[cellIndex(100, 100)].terrain = 0;
     world->finishMap();
@@ -101,7 +105,8 @@ TEST(DijkstraSearch, NoPathLeavesTheLastRecordLinkedToItself) {
 }
 
 TEST(DijkstraSearch, CostAndStatePanels) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10), 4);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<DijkstraSearch>(*world, agent);
     runToEnd(*search);
@@ -139,7 +144,8 @@ TEST(DijkstraSearch, CostAndStatePanels) {
 }
 
 TEST(DijkstraSearch, BeforeAnyCellClosesTheCostPanelIsBlack) {
-    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10), 4);
+    auto world = openWorld(cellIndex(10, 10), cellIndex(14, 10),
+                           {.directions = 4, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<DijkstraSearch>(*world, agent);
     PixelFrame frame(kFrameWidth, kFrameHeight);

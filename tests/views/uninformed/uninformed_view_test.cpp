@@ -15,7 +15,8 @@
 namespace wayscout {
 namespace {
 
-using namespace wayscout::testing; // the fixture's helpers
+using namespace test_kit;
+using namespace uninformed_view_test;
 
 template <class Search> class UninformedSearchContract : public ::testing::Test {};
 
@@ -23,7 +24,8 @@ using Searches = ::testing::Types<BreadthFirstSearch, DepthFirstSearch, Dijkstra
 TYPED_TEST_SUITE(UninformedSearchContract, Searches);
 
 TYPED_TEST(UninformedSearchContract, PaintsNothingWithoutPixels) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), 8);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200),
+                           {.directions = 8, .iterationsPerStep = kWholeSearch});
     AiAgent agent;
     auto search = std::make_unique<TypeParam>(*world, agent);
     RecordingDeviceContext dc;
@@ -34,11 +36,12 @@ TYPED_TEST(UninformedSearchContract, PaintsNothingWithoutPixels) {
 }
 
 TYPED_TEST(UninformedSearchContract, PaintStartsWithTheSchemeBackground) {
-    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200), 8);
+    auto world = openWorld(cellIndex(20, 20), cellIndex(200, 200),
+                           {.directions = 8, .iterationsPerStep = kWholeSearch});
     world->colourScheme = 3; // paper
     AiAgent agent;
     auto search = std::make_unique<TypeParam>(*world, agent);
-    PixelFrame frame(testing::kFrameWidth, testing::kFrameHeight);
+    PixelFrame frame(kFrameWidth, kFrameHeight);
     RecordingDeviceContext dc(&frame);
     paintSearch(*search, &frame, dc);
     ASSERT_GE(dc.entries().size(), 4u);
@@ -49,7 +52,7 @@ TYPED_TEST(UninformedSearchContract, PaintStartsWithTheSchemeBackground) {
     const auto texts = dc.texts();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0].align, TextAlign::Right);
-    EXPECT_EQ(texts[0].rect, (Rect{0, 0, testing::kFrameWidth, testing::kFrameHeight}));
+    EXPECT_EQ(texts[0].rect, (Rect{0, 0, kFrameWidth, kFrameHeight}));
     // Outside every panel the background stays: paper is red 255, green 255, blue 192.
     EXPECT_EQ(frame.pixel(779, 100) & 0xFFFFFFu, 0xFFFFC0u);
 }
