@@ -415,6 +415,63 @@ FilePairWriteResult writePairWithStream(const FileToWrite& first, const FileToWr
     return FilePairWriteResult{true, {}, {}};
 }
 
+using PairFiles = std::array<const FileToWrite*, 2>;
+using PairTargets = std::array<fs::path, 2>;
+
+// The files the pair's names lead to, or why the pair is refused: a name that leads nowhere,
+// or both names leading to one file.
+std::optional<FilePairWriteResult> resolvePairTargets(const PairFiles& files,
+                                                      PairTargets& targets) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        int error = 0;
+        std::optional<fs::path> target = resolveTarget(files[i]->path, error);
+        if (!target) {
+            return pairFailure(*files[i], error);
+        }
+        targets[i] = std::move(*target);
+    }
+    if (sameFile(targets[0], targets[1])) {
+        return sameFileRefused(*files[1]);
+    }
+    return std::nullopt;
+}
+
+// One file's new bytes written and synced in a temporary file beside its target, with the
+// mode the target is to have; or why not. The caller removes the temporary file on failure.
+std::optional<FilePairWriteResult> prepareTemporary(const FileToWrite& file, const fs::path& target,
+                                                    TemporaryFile& temporary, mode_t& mode,
+                                                    WriteSignalScope& signals) {
+    ExistingTarget existing;
+    if (std::optional<FileWriteResult> refused = examineTarget(target, existing)) {
+        return pairFailure(file, refused->failure);
+    }
+    createTemporaryBeside(target, temporary, signals);
+    if (!temporary.file.valid()) {
+        return pairFailure(file, temporary.error);
+    }
+    if ((existing.exists && !keepOwner(temporary.file.get(), existing.status)) ||
+        !writeAndSync(temporary, file.bytes)) {
+        return pairFailure(file, errno);
+    }
+    mode = finalMode(existing);
+    return std::nullopt;
+}
+
+// Both temporary files take their targets' names, or the first that cannot says why. Run with
+// the ending signals held.
+std::optional<FilePairWriteResult> renamePair(const PairFiles& files, const PairTargets& targets,
+                                              std::array<TemporaryFile, 2>& temporaries,
+                                              const std::array<mode_t, 2>& modes) {
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (!renameOver(temporaries[i], targets[i], modes[i])) {
+            return pairFailure(*files[i], errno);
+        }
+        // Renamed: its name is the target's now, not one to remove.
+        temporaries[i].path.clear();
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 FileWriteResult writeFileSafely(const std::string& path, std::span<const std::uint8_t> bytes) {
@@ -475,18 +532,10 @@ FilePairWriteResult writeFilePairSafely(const FileToWrite& first, const FileToWr
     if (firstStream || secondStream) {
         return writePairWithStream(first, second, firstStream, secondStream);
     }
-    const std::array<const FileToWrite*, 2> files = {&first, &second};
-    std::array<fs::path, 2> targets;
-    for (int i = 0; i < 2; ++i) {
-        int error = 0;
-        std::optional<fs::path> target = resolveTarget(files[i]->path, error);
-        if (!target) {
-            return pairFailure(*files[i], error);
-        }
-        targets[i] = std::move(*target);
-    }
-    if (sameFile(targets[0], targets[1])) {
-        return sameFileRefused(second);
+    const PairFiles files = {&first, &second};
+    PairTargets targets;
+    if (std::optional<FilePairWriteResult> refused = resolvePairTargets(files, targets)) {
+        return *refused;
     }
     FolderLocks locks;
     if (const int failed = locks.lock(targets); failed >= 0) {
@@ -501,29 +550,17 @@ FilePairWriteResult writeFilePairSafely(const FileToWrite& first, const FileToWr
         signals.forget();
         return result;
     };
-    for (int i = 0; i < 2; ++i) {
-        ExistingTarget existing;
-        if (std::optional<FileWriteResult> refused = examineTarget(targets[i], existing)) {
-            return fail(pairFailure(*files[i], refused->failure));
+    for (std::size_t i = 0; i < 2; ++i) {
+        if (std::optional<FilePairWriteResult> failed =
+                prepareTemporary(*files[i], targets[i], temporaries[i], modes[i], signals)) {
+            return fail(std::move(*failed));
         }
-        createTemporaryBeside(targets[i], temporaries[i], signals);
-        if (!temporaries[i].file.valid()) {
-            return fail(pairFailure(*files[i], temporaries[i].error));
-        }
-        if ((existing.exists && !keepOwner(temporaries[i].file.get(), existing.status)) ||
-            !writeAndSync(temporaries[i], files[i]->bytes)) {
-            return fail(pairFailure(*files[i], errno));
-        }
-        modes[i] = finalMode(existing);
     }
     {
         const EndingSignalsHeld held;
-        for (int i = 0; i < 2; ++i) {
-            if (!renameOver(temporaries[i], targets[i], modes[i])) {
-                return fail(pairFailure(*files[i], errno));
-            }
-            // Renamed: its name is the target's now, not one to remove.
-            temporaries[i].path.clear();
+        if (std::optional<FilePairWriteResult> failed =
+                renamePair(files, targets, temporaries, modes)) {
+            return fail(std::move(*failed));
         }
         signals.forget();
     }

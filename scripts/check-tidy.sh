@@ -35,9 +35,10 @@ printf '%s\n' "${fuzzers[@]}" |
 
 # "path:line:col: warning: message [check]" relative to the root, once each (a header is
 # seen from every source that includes it), test helpers left out. A layer's headers are
-# included through the build's include roots, which mirror the source tree.
+# included through the build's include roots, which mirror the source tree. No findings at
+# all is the aim, so grep finding nothing is no failure.
 sed -e "s|^$build/include_roots/[^/]*/||" -e "s|^$root/||" "$out"/database.txt "$out"/fuzz.txt |
-  grep -v -e '^tests/' -e '^/' -e '^build' |
+  { grep -v -e '^tests/' -e '^/' -e '^build' || true; } |
   sort -u >"$out/findings.txt"
 
 grep -v -e '^#' -e '^$' "$known" 2>/dev/null | sort -u >"$out/known.txt" || true

@@ -51,11 +51,9 @@ void writePlot(const compare::ComparisonReport& report, const std::string& mapNa
     writeOutputFileOrFail(file, comparisonPlot(report, mapName, file));
 }
 
-// The map and cost options are the shared ones, shown in the comparison's own words.
-void declareBenchOptions(OptionTable& table, BenchOptions& options) {
+void declareMapAndProblemOptions(OptionTable& table, BenchOptions& options) {
     SharedOptions& map = options.map;
-    compare::ComparisonOptions& comparison = options.comparison;
-    table.text(kBenchUsage).text("Map (one of):\n");
+    table.text("Map (one of):\n");
     map.declare(table, SearchOption::Map,
                 "  --map FILE           a map file, TGA or .map (default labyrinth.tga)\n");
     map.declare(table, SearchOption::Generate,
@@ -71,6 +69,9 @@ void declareBenchOptions(OptionTable& table, BenchOptions& options) {
                 "                       play no part: every answer is judged by the exact "
                 "reference)\n",
                 [&options](const std::string& file) { options.scenarioFile = file; });
+}
+
+void declareSettingOptions(OptionTable& table, SharedOptions& map) {
     table.text("Setting:\n");
     map.declare(table, SearchOption::Directions,
                 "  --directions 4|8     4: every move costs 1, Manhattan (default); 8: diagonals "
@@ -88,6 +89,9 @@ void declareBenchOptions(OptionTable& table, BenchOptions& options) {
                 "the\n"
                 "                       peers always use 1 and the table's costs are counted at "
                 "1\n");
+}
+
+void declareRunOptions(OptionTable& table, compare::ComparisonOptions& comparison) {
     table.text("Run:\n");
     table.number("--repeat",
                  "  --repeat N           time every solver N times and show the medians (default "
@@ -113,7 +117,10 @@ void declareBenchOptions(OptionTable& table, BenchOptions& options) {
         "the\n"
         "                       one bench/run.sh installs into the build tree)\n",
         [&comparison](const std::string& folder) { comparison.pathfinding.modulesPath = folder; });
-    declareBatchOptions(table, options.batch, "problems");
+}
+
+void declareOutputOptions(OptionTable& table, BenchOptions& options) {
+    SharedOptions& map = options.map;
     table.text("Output:\n");
     table.flag("--json", "  --json | --csv       one JSON object, or CSV with a line per solver\n",
                [&map] { map.options.json = true; });
@@ -130,6 +137,16 @@ void declareBenchOptions(OptionTable& table, BenchOptions& options) {
                 });
     table.flag("--help,-h", "  --help               this text\n",
                [&map] { map.options.help = true; });
+}
+
+// The map and cost options are the shared ones, shown in the comparison's own words.
+void declareBenchOptions(OptionTable& table, BenchOptions& options) {
+    table.text(kBenchUsage);
+    declareMapAndProblemOptions(table, options);
+    declareSettingOptions(table, options.map);
+    declareRunOptions(table, options.comparison);
+    declareBatchOptions(table, options.batch, "problems");
+    declareOutputOptions(table, options);
 }
 
 // The comparison's own defaults where the options leave the setting open: 4 directions, the

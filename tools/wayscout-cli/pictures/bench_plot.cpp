@@ -78,65 +78,68 @@ std::vector<GoalLine> goalLines(const compare::ComparisonReport& report) {
     return lines;
 }
 
-} // namespace
+QString barName(const compare::SolverRow& row, double time) {
+    return QStringLiteral("%1: %2 %3")
+        .arg(QString::fromStdString(row.name))
+        .arg(time, 0, 'f',
+             time < 10.0    ? 2
+             : time < 100.0 ? 1
+                            : 0)
+        .arg(QStringLiteral("\u00b5s"));
+}
 
-std::vector<std::uint8_t> plotComparison(const compare::ComparisonReport& report,
-                                         const std::string& mapName, PlotFormat format) {
-    auto* chart = new QChart;
-    chart->setTitle(title(report, mapName));
+// Bars stack a workbench part and a peer part, one of them empty, so every
+// solver has one bar in its kind's colour. The table's first row is drawn at
+// the top.
+struct SolverBars {
+    QHorizontalStackedBarSeries* series = nullptr;
+    QStringList names;
+    double fastest = 0.0;
+    double slowest = 0.0;
+};
 
-    // Bars stack a workbench part and a peer part, one of them empty, so every solver has
-    // one bar in its kind's colour. The table's first row is drawn at the top.
+SolverBars solverBars(const compare::ComparisonReport& report) {
     auto* workbench = new QBarSet(QStringLiteral("workbench search"));
     auto* peers = new QBarSet(QStringLiteral("peer"));
     workbench->setColor(QColor(kWorkbenchBarRgb));
     peers->setColor(QColor(kPeerBarRgb));
-    QStringList names;
-    double fastest = 0.0;
-    double slowest = 0.0;
+    SolverBars bars;
     for (auto row = report.rows.rbegin(); row != report.rows.rend(); ++row) {
         const double time = microseconds(*row, report);
         const bool isWorkbench = row->kind == compare::SolverKind::Workbench;
         *workbench << (isWorkbench ? time : 0.0);
         *peers << (isWorkbench ? 0.0 : time);
-        names << QStringLiteral("%1: %2 %3")
-                     .arg(QString::fromStdString(row->name))
-                     .arg(time, 0, 'f',
-                          time < 10.0    ? 2
-                          : time < 100.0 ? 1
-                                         : 0)
-                     .arg(QStringLiteral("\u00b5s"));
-        fastest = fastest == 0.0 ? time : std::min(fastest, time);
-        slowest = std::max(slowest, time);
+        bars.names << barName(*row, time);
+        bars.fastest = bars.fastest == 0.0 ? time : std::min(bars.fastest, time);
+        bars.slowest = std::max(bars.slowest, time);
     }
-    auto* bars = new QHorizontalStackedBarSeries;
-    bars->append(workbench);
-    bars->append(peers);
-    bars->setBarWidth(0.7);
-    chart->addSeries(bars);
+    bars.series = new QHorizontalStackedBarSeries;
+    bars.series->append(workbench);
+    bars.series->append(peers);
+    bars.series->setBarWidth(0.7);
+    return bars;
+}
 
-    auto* solvers = new QBarCategoryAxis;
-    solvers->append(names);
-    chart->addAxis(solvers, Qt::AlignLeft);
-    bars->attachAxis(solvers);
-
+QLogValueAxis* timeAxis(double fastest, double slowest) {
     auto* time = new QLogValueAxis;
     time->setBase(10.0);
     time->setLabelFormat(QStringLiteral("%g"));
     time->setMinorTickCount(8);
     time->setTitleText(QStringLiteral("microseconds per search (log scale; only the search "
                                       "is timed)"));
-    // Whole decades, the fastest bar at least a little long, the slowest short of the end.
+    // Whole decades, the fastest bar at least a little long, the slowest short of
+    // the end.
     time->setRange(std::pow(10.0, std::ceil(std::log10(std::max(fastest, 1e-3))) - 1.0),
                    std::pow(10.0, std::floor(std::log10(std::max(slowest, 1e-3))) + 1.0));
-    chart->addAxis(time, Qt::AlignBottom);
-    bars->attachAxis(time);
+    return time;
+}
 
-    // The goal lines run from bottom to top on an axis of their own.
+// The goal lines run from bottom to top on an axis of their own.
+void addGoalLines(QChart& chart, const compare::ComparisonReport& report, QLogValueAxis* time) {
     auto* across = new QValueAxis;
     across->setRange(0.0, 1.0);
     across->setVisible(false);
-    chart->addAxis(across, Qt::AlignRight);
+    chart.addAxis(across, Qt::AlignRight);
     std::size_t colour = 0;
     for (const GoalLine& goal : goalLines(report)) {
         auto* line = new QLineSeries;
@@ -147,11 +150,32 @@ std::vector<std::uint8_t> plotComparison(const compare::ComparisonReport& report
         pen.setWidth(2);
         pen.setStyle(Qt::DashLine);
         line->setPen(pen);
-        chart->addSeries(line);
+        chart.addSeries(line);
         line->attachAxis(time);
         line->attachAxis(across);
     }
+}
 
+} // namespace
+
+std::vector<std::uint8_t> plotComparison(const compare::ComparisonReport& report,
+                                         const std::string& mapName, PlotFormat format) {
+    auto* chart = new QChart;
+    chart->setTitle(title(report, mapName));
+
+    const SolverBars bars = solverBars(report);
+    chart->addSeries(bars.series);
+
+    auto* solvers = new QBarCategoryAxis;
+    solvers->append(bars.names);
+    chart->addAxis(solvers, Qt::AlignLeft);
+    bars.series->attachAxis(solvers);
+
+    QLogValueAxis* time = timeAxis(bars.fastest, bars.slowest);
+    chart->addAxis(time, Qt::AlignBottom);
+    bars.series->attachAxis(time);
+
+    addGoalLines(*chart, report, time);
     applyPlotFonts(chart);
 
     const int height = kFrameHeight + kRowHeight * static_cast<int>(report.rows.size());

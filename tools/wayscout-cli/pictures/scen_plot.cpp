@@ -26,6 +26,52 @@ double roundStep(double rough) {
     return 10.0 * decade;
 }
 
+// The extremes of the points, which the axes' ranges are set from.
+struct PointBounds {
+    double longest = 1.0;
+    double lowest = 1.0;
+    double highest = 1.0;
+
+    void include(double optimal, double ratio) {
+        longest = std::max(longest, optimal);
+        lowest = std::min(lowest, ratio);
+        highest = std::max(highest, ratio);
+    }
+};
+
+// One algorithm's rings, each later one smaller so that rings on the same point stay apart.
+QScatterSeries* ratioPoints(const RatioSeries& series, std::size_t index, PointBounds& bounds) {
+    auto* points = new QScatterSeries;
+    points->setName(QStringLiteral("%1: %2 of %3 valid")
+                        .arg(QString::fromStdString(series.name))
+                        .arg(series.valid)
+                        .arg(series.problems));
+    points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    points->setMarkerSize(std::max(kSmallestMarker, kLargestMarker - static_cast<double>(index)));
+    points->setBrush(Qt::NoBrush);
+    QPen pen{QColor(kRatioColours[index % kRatioColours.size()])};
+    pen.setWidthF(1.5);
+    points->setPen(pen);
+    for (const auto& [optimal, r] : series.points) {
+        points->append(optimal, r);
+        bounds.include(optimal, r);
+    }
+    return points;
+}
+
+// Room around the extremes, so no marker sits on an edge; the ratio's ticks at round steps
+// from 1, the optimum.
+void fitAxes(QValueAxis& length, QValueAxis& ratio, const PointBounds& bounds) {
+    const double span = std::max(bounds.highest - bounds.lowest, 0.05);
+    length.setRange(0.0, bounds.longest * 1.04);
+    length.applyNiceNumbers();
+    ratio.setRange(bounds.lowest - span * 0.05, bounds.highest + span * 0.05);
+    ratio.setTickType(QValueAxis::TicksDynamic);
+    ratio.setTickAnchor(1.0);
+    ratio.setTickInterval(roundStep(span / 6.0));
+    ratio.setLabelFormat(QStringLiteral("%.2f"));
+}
+
 } // namespace
 
 std::vector<std::uint8_t> plotRatios(const RatioPlot& plot, PlotFormat format) {
@@ -46,44 +92,14 @@ std::vector<std::uint8_t> plotRatios(const RatioPlot& plot, PlotFormat format) {
     chart->addAxis(length, Qt::AlignBottom);
     chart->addAxis(ratio, Qt::AlignLeft);
 
-    double longest = 1.0;
-    double lowest = 1.0;
-    double highest = 1.0;
-    std::size_t index = 0;
-    for (const RatioSeries& series : plot.series) {
-        auto* points = new QScatterSeries;
-        points->setName(QStringLiteral("%1: %2 of %3 valid")
-                            .arg(QString::fromStdString(series.name))
-                            .arg(series.valid)
-                            .arg(series.problems));
-        points->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-        points->setMarkerSize(
-            std::max(kSmallestMarker, kLargestMarker - static_cast<double>(index)));
-        points->setBrush(Qt::NoBrush);
-        QPen pen{QColor(kRatioColours[index % kRatioColours.size()])};
-        pen.setWidthF(1.5);
-        points->setPen(pen);
-        for (const auto& [optimal, r] : series.points) {
-            points->append(optimal, r);
-            longest = std::max(longest, optimal);
-            lowest = std::min(lowest, r);
-            highest = std::max(highest, r);
-        }
+    PointBounds bounds;
+    for (std::size_t index = 0; index < plot.series.size(); ++index) {
+        QScatterSeries* points = ratioPoints(plot.series[index], index, bounds);
         chart->addSeries(points);
         points->attachAxis(length);
         points->attachAxis(ratio);
-        ++index;
     }
-    // Room around the extremes, so no marker sits on an edge; the ratio's ticks at round
-    // steps from 1, the optimum.
-    const double span = std::max(highest - lowest, 0.05);
-    length->setRange(0.0, longest * 1.04);
-    length->applyNiceNumbers();
-    ratio->setRange(lowest - span * 0.05, highest + span * 0.05);
-    ratio->setTickType(QValueAxis::TicksDynamic);
-    ratio->setTickAnchor(1.0);
-    ratio->setTickInterval(roundStep(span / 6.0));
-    ratio->setLabelFormat(QStringLiteral("%.2f"));
+    fitAxes(*length, *ratio, bounds);
     applyPlotFonts(chart);
     // A column beside the chart has room for every algorithm's whole name and counts.
     chart->legend()->setAlignment(Qt::AlignRight);

@@ -17,26 +17,40 @@ namespace {
 // shared out too, large enough that taking them costs nothing.
 constexpr std::size_t kAgentsPerUnit = 25;
 
-// progress, when given, hears of each agent as it starts.
-GameResult runGame(const SearchOptions& options, AlgorithmId id, const Progress& progress) {
-    const auto session = openSession(options);
-    selectAlgorithm(*session, options, id);
-    SearchHost& host = *session->host;
-    World& world = session->world;
-    host.setGameMode(true);
-    host.startSearch();
+// The found and no-path counts and the mean route length, once the agents' routes are
+// counted in.
+void settleRouteTotals(GameResult& result, std::int64_t routeMoves) {
+    result.noPath = result.agentsDone - result.found;
+    if (result.found > 0) {
+        result.meanRouteLength = static_cast<double>(routeMoves) / result.found;
+    }
+}
 
-    // One agent's search that never ends stops the run, reported as unfinished.
-    const std::int64_t guard = guardSteps(options);
-    const std::int64_t stepLimit = options.steps.value_or(std::numeric_limits<std::int64_t>::max());
-    GameResult result;
-    result.id = id;
-    // Agent 0 searches between the World's cells, every other agent between its own.
+// Agent 0 searches between the World's cells, every other agent between its own.
+std::vector<AgentOutcome> drawnAgents(const SearchHost& host, const World& world) {
+    std::vector<AgentOutcome> agents;
     for (int agent = 0; agent < kAgentCount; ++agent) {
         const AiAgent& record = host.agents()[static_cast<std::size_t>(agent)];
-        result.agents.push_back({agent, agent == 0 ? world.start : record.start,
-                                 agent == 0 ? world.goal : record.goal});
+        agents.push_back({agent, agent == 0 ? world.start : record.start,
+                          agent == 0 ? world.goal : record.goal});
     }
+    return agents;
+}
+
+struct GameSteps {
+    std::int64_t steps = 0;
+    bool stoppedByGuard = false; // the current agent's search took the guard's steps
+};
+
+// Steps the Game Mode run until it ends, --steps is reached, or one agent's search never
+// ends, recording each agent's figures as its search goes; progress, when given, hears of
+// each agent as it starts.
+GameSteps stepGame(Session& session, const SearchOptions& options, AlgorithmId id,
+                   const Progress& progress, std::vector<AgentOutcome>& agents) {
+    SearchHost& host = *session.host;
+    World& world = session.world;
+    const std::int64_t guard = guardSteps(options);
+    const std::int64_t stepLimit = options.steps.value_or(std::numeric_limits<std::int64_t>::max());
     std::int64_t stepsOnAgent = 0;
     std::int64_t steps = 0;
     while (!host.isFinished() && stepsOnAgent < guard && steps < stepLimit) {
@@ -45,7 +59,7 @@ GameResult runGame(const SearchOptions& options, AlgorithmId id, const Progress&
             progress(std::string(algorithmName(id)) + ", agent " + std::to_string(agent) + " of " +
                      std::to_string(kAgentCount));
         }
-        AgentOutcome& outcome = result.agents[static_cast<std::size_t>(agent)];
+        AgentOutcome& outcome = agents[static_cast<std::size_t>(agent)];
         outcome.state = "running";
         // A search ended by the presearch short-cut publishes no count, so the World would
         // still show the previous agent's.
@@ -60,12 +74,11 @@ GameResult runGame(const SearchOptions& options, AlgorithmId id, const Progress&
         stepsOnAgent = host.agentIndex() == agent ? stepsOnAgent + 1 : 0;
         ++steps;
     }
+    return {steps, stepsOnAgent >= guard};
+}
 
-    result.finished = host.isFinished();
-    result.searchDidNotEnd = !result.finished && stepsOnAgent >= guard;
-    result.steps = steps;
-    result.agentsDone = host.agentIndex();
-    result.accumulatedTicks = host.accumulatedTicks();
+// The routes of the agents that are done, read from their records.
+void countRoutes(const SearchHost& host, GameResult& result) {
     std::int64_t routeMoves = 0;
     for (int agent = 0; agent < result.agentsDone; ++agent) {
         const AiAgent& record = host.agents()[static_cast<std::size_t>(agent)];
@@ -82,10 +95,27 @@ GameResult runGame(const SearchOptions& options, AlgorithmId id, const Progress&
             outcome.state = "no path";
         }
     }
-    result.noPath = result.agentsDone - result.found;
-    if (result.found > 0) {
-        result.meanRouteLength = static_cast<double>(routeMoves) / result.found;
-    }
+    settleRouteTotals(result, routeMoves);
+}
+
+// One agent's search that never ends stops the run, reported as unfinished.
+GameResult runGame(const SearchOptions& options, AlgorithmId id, const Progress& progress) {
+    const auto session = openSession(options);
+    selectAlgorithm(*session, options, id);
+    SearchHost& host = *session->host;
+    host.setGameMode(true);
+    host.startSearch();
+
+    GameResult result;
+    result.id = id;
+    result.agents = drawnAgents(host, session->world);
+    const GameSteps stepped = stepGame(*session, options, id, progress, result.agents);
+    result.finished = host.isFinished();
+    result.searchDidNotEnd = !result.finished && stepped.stoppedByGuard;
+    result.steps = stepped.steps;
+    result.agentsDone = host.agentIndex();
+    result.accumulatedTicks = host.accumulatedTicks();
+    countRoutes(host, result);
     return result;
 }
 
@@ -171,10 +201,7 @@ GameResult addUp(AlgorithmId id, const std::vector<AgentSearch>& searches) {
         result.agents.push_back(outcome);
     }
     result.finished = !result.searchDidNotEnd;
-    result.noPath = result.agentsDone - result.found;
-    if (result.found > 0) {
-        result.meanRouteLength = static_cast<double>(routeMoves) / result.found;
-    }
+    settleRouteTotals(result, routeMoves);
     return result;
 }
 
