@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <optional>
 
@@ -18,27 +17,11 @@ bool isControl(char c) {
     return std::iscntrl(static_cast<unsigned char>(c)) != 0;
 }
 
-// The name as one line: each control character shown as \xNN.
-std::string printableName(const std::string& path) {
-    static constexpr std::array<char, 17> kHex{"0123456789abcdef"};
-    std::string shown;
-    for (const char c : path) {
-        if (isControl(c)) {
-            const auto byte = static_cast<unsigned char>(c);
-            shown += {'\\', 'x', kHex[byte >> 4U], kHex[byte & 15U]};
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
-
 // A newline in a name splits the line a scenario or a report names it on, and the other
 // control characters make a name nobody can type back.
 void refuseControlCharacters(const std::string& path) {
     if (std::any_of(path.begin(), path.end(), isControl)) {
-        throw UsageError("cannot write '" + printableName(path) +
-                         "': the name has a control character");
+        throw UsageError("cannot write '" + path + "': the name has a control character");
     }
 }
 
