@@ -2,6 +2,8 @@
 // then checked for length and characters one by one, and only a complete map is returned.
 #include "world/benchmark_map.h"
 
+#include <algorithm>
+
 namespace wayscout {
 namespace {
 
@@ -22,6 +24,15 @@ std::optional<std::uint8_t> cellTerrain(char c) {
     default:
         return std::nullopt;
     }
+}
+
+// An editor may save the file as UTF-8 with a byte-order mark; the text after it is the map.
+std::string_view withoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) {
+        text.remove_prefix(kByteOrderMark.size());
+    }
+    return text;
 }
 
 class MapParser {
@@ -162,11 +173,13 @@ private:
 } // namespace
 
 bool looksLikeBenchmarkMap(std::string_view text) {
+    text = withoutByteOrderMark(text);
+    text.remove_prefix(std::min(text.find_first_not_of(" \t"), text.size()));
     return text.starts_with("type ") || text.starts_with("type\t");
 }
 
 std::optional<BenchmarkMap> parseBenchmarkMap(std::string_view text, FileRefusal& refusal) {
-    return MapParser(text, refusal).parse();
+    return MapParser(withoutByteOrderMark(text), refusal).parse();
 }
 
 MapOffset benchmarkMapOffset(int width, int height) {

@@ -43,7 +43,9 @@ struct BenchmarkMap {
 // with a carriage return and a line end, and room for blank lines and spaces around them.
 constexpr std::size_t kLargestBenchmarkMapFile = 256 * (256 + 2) + 4096;
 
-// True when text starts as a map of this format does, with its "type" line.
+// True when text starts as a map of this format does, with its "type" line; a UTF-8
+// byte-order mark and spaces or tabs before it are allowed, as the parser reads past them.
+// No TGA image a reader takes starts so: its third byte would be image type 0xBF, 0x20 or 0x09.
 bool looksLikeBenchmarkMap(std::string_view text);
 
 // The map the text holds, or nothing with the refusal in refusal.

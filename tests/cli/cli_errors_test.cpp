@@ -220,9 +220,12 @@ TEST_F(CliMapErrors, FilesThatAreNoMapOrNoScenario) {
     for (const ErrorCase& c : cases) {
         expectUsageError(c);
     }
-    // A zero-length special file, which claims no bytes and yet has them.
+    // A zero-length special file, which claims no bytes and yet has them, for a map or a
+    // scenario.
     if (std::filesystem::is_regular_file("/proc/version")) {
-        expectUsageError({{"run", "--map", "/proc/version"}, "not a map: too short"});
+        expectUsageError({{"run", "--map", "/proc/version"}, "a special file that gives no size"});
+        expectUsageError({{"scen", "--map", arena, "--scen", "/proc/version"},
+                          "a special file that gives no size"});
     }
 }
 

@@ -69,6 +69,19 @@ TEST_F(MapFileLoading, TheContentChoosesTheReaderWhateverTheName) {
     EXPECT_EQ(world->terrainAt(3, 1), 0);
 }
 
+// What an editor may put before the "type" line: a byte-order mark, spaces or tabs.
+TEST_F(MapFileLoading, AMarkOrSpacesBeforeTheTypeLineStillReadAsABenchmarkMap) {
+    auto world = std::make_unique<World>();
+    for (const std::string prefix : {"\xEF\xBB\xBF", " ", "\t ", "\xEF\xBB\xBF  "}) {
+        SCOPED_TRACE(prefix);
+        const MapFileLoad load = loadMapFile(*world, write("prefixed.map", prefix + kSmallMap));
+        EXPECT_TRUE(load.accepted) << load.refusal.text();
+        EXPECT_EQ(load.format, MapFileFormat::Benchmark);
+        EXPECT_EQ(load.width, 3);
+        EXPECT_EQ(world->terrainAt(3, 2), kWall);
+    }
+}
+
 // A refused benchmark map leaves every cell, label and the mean as they were, even labels a
 // Draw Mode edit left stale; a refused TGA file keeps the cells and, as always, finishes the
 // map.
@@ -112,10 +125,14 @@ TEST_F(MapFileLoading, RefusedFilesAreNamedAndKeepTheirReadersRules) {
 }
 
 TEST_F(MapFileLoading, UnreadableFilesSayWhy) {
+    fs::create_symlink("loop-b.map", dir_ / "loop-a.map");
+    fs::create_symlink("loop-a.map", dir_ / "loop-b.map");
     const std::pair<std::string, const char*> cases[] = {
         {(dir_ / "missing.map").string(), "no such file"},
         {dir_.string(), "it is a directory"},
         {"/dev/null", "not a regular file"},
+        {(dir_ / "loop-a.map").string(), "a symbolic link loop"},
+        {"/proc/self/status", "a special file that gives no size, as /proc files do"},
     };
     auto world = std::make_unique<World>();
     for (const auto& [path, message] : cases) {
