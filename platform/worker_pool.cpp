@@ -4,6 +4,7 @@
 #include <atomic>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -21,6 +22,13 @@ void runOnWorkers(int workers, std::size_t unitCount, const UnitWork& work, cons
     std::mutex reporting;
     std::size_t finished = 0;
     std::exception_ptr failure;
+    const auto fail = [&](std::exception_ptr thrown) {
+        const std::lock_guard lock(reporting);
+        if (!failure) {
+            failure = std::move(thrown);
+        }
+        failed.store(true);
+    };
 
     const auto runWorker = [&](int worker) {
         for (;;) {
@@ -30,17 +38,13 @@ void runOnWorkers(int workers, std::size_t unitCount, const UnitWork& work, cons
             }
             try {
                 work(worker, unit);
-            } catch (...) {
-                const std::lock_guard lock(reporting);
-                if (!failure) {
-                    failure = std::current_exception();
+                if (done) {
+                    const std::lock_guard lock(reporting);
+                    done(++finished);
                 }
-                failed.store(true);
+            } catch (...) {
+                fail(std::current_exception());
                 return;
-            }
-            if (done) {
-                const std::lock_guard lock(reporting);
-                done(++finished);
             }
         }
     };
@@ -49,9 +53,18 @@ void runOnWorkers(int workers, std::size_t unitCount, const UnitWork& work, cons
         runWorker(0);
     } else {
         std::vector<std::jthread> pool;
-        pool.reserve(static_cast<std::size_t>(threads));
-        for (int worker = 0; worker < threads; ++worker) {
-            pool.emplace_back(runWorker, worker);
+        // A thread that cannot start stops the batch as a failed unit would: the workers
+        // already running finish their unit and are joined before the failure is thrown.
+        try {
+            pool.reserve(static_cast<std::size_t>(threads));
+            for (int worker = 0; worker < threads; ++worker) {
+                pool.emplace_back(runWorker, worker);
+            }
+        } catch (const std::system_error& error) {
+            fail(std::make_exception_ptr(
+                std::system_error(error.code(), "cannot start a worker thread")));
+        } catch (...) {
+            fail(std::current_exception());
         }
     }
     if (failure) {

@@ -8,6 +8,8 @@
 // can be read by eye; a malformed reply is refused as a whole.
 #pragma once
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -26,6 +28,10 @@ struct PathfindingSetup {
     std::string modulesPath; // the node_modules folder that holds pathfinding
     int repeats = 1;
     int warmupProblems = 0; // searched first, untimed, so the JIT has compiled the finders
+    // A script that has not replied in whole by then, or whose reply grows past the limit
+    // (far above what the finders' paths take), is stopped and its finders left out.
+    std::chrono::milliseconds replyTimeout{30'000};
+    std::size_t replyLimit = std::size_t{256} << 20;
 };
 
 // The setup of a build: the script beside this file and the modules bench/run.sh installs.
@@ -48,7 +54,7 @@ std::optional<std::vector<PathfindingFinderRun>>
 readPathfindingResults(std::istream& in, std::size_t problemCount, int repeats, std::string& error);
 
 // Runs the script on the problems; nothing, with the reason in error, when Node.js, the
-// package or the script fails.
+// package or the script fails, or the reply passes the setup's time or size limit.
 std::optional<std::vector<PathfindingFinderRun>>
 runPathfinding(const PathfindingSetup& setup, const ComparisonGrid& grid, MoveRules rules,
                std::span<const GridProblem> problems, std::string& error);

@@ -38,5 +38,15 @@ TEST(CliBench, ReportsItsShareWorkersAndLoad) {
     EXPECT_DOUBLE_EQ(textbookSpeedup, 1.0);
 }
 
+// Workers past 4 per hardware thread would only hold Worlds and solvers of their own.
+TEST(CliBench, TakesAtMostFourWorkersPerHardwareThread) {
+    const CliResult result =
+        runCli({"bench", "--generate", "Big Box", "--no-pathfinding", "--warmup", "0", "--shard",
+                "0/250", "--jobs", "1024", "--json"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const nlohmann::json bench = nlohmann::json::parse(result.out);
+    EXPECT_EQ(bench.at("jobs"), 4 * bench.at("machine").at("hardwareThreads").get<int>());
+}
+
 } // namespace
 } // namespace wayscout::cli

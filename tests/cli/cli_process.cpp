@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <linux/capability.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -84,16 +85,22 @@ int waitForExit(pid_t pid, int timeoutSeconds) {
 // of what the program gets at exec, even when it runs as root; without the right to drop
 // them the process has neither anyway.
 [[noreturn]] void execInChild(const char* program, char* const* argv, char* const* envp, int in,
-                              int out, int err, FileRights rights) {
+                              int out, int err, const CliSetup& setup) {
     if (dup2(in, STDIN_FILENO) < 0 || dup2(err, STDERR_FILENO) < 0) {
         _exit(127);
     }
     if (out >= 0 ? dup2(out, STDOUT_FILENO) < 0 : close(STDOUT_FILENO) < 0) {
         _exit(127);
     }
-    if (rights == FileRights::ByPermissionBits) {
+    if (setup.rights == FileRights::ByPermissionBits) {
         prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0);
         prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0);
+    }
+    for (const auto& [resource, value] : setup.limits) {
+        const rlimit limit{value, value};
+        if (setrlimit(resource, &limit) != 0) {
+            _exit(127);
+        }
     }
     execve(program, argv, envp);
     _exit(127);
@@ -136,7 +143,7 @@ CliResult runCli(const std::vector<std::string>& args, const CliSetup& setup) {
     if (in >= 0 && err >= 0 && (out >= 0 || setup.output == CliOutput::Closed)) {
         const pid_t pid = fork();
         if (pid == 0) {
-            execInChild(program.c_str(), argv.data(), envp.data(), in, out, err, setup.rights);
+            execInChild(program.c_str(), argv.data(), envp.data(), in, out, err, setup);
         }
         if (pid > 0) {
             result.status = waitForExit(pid, setup.timeoutSeconds);

@@ -2,6 +2,7 @@
 // output streams, so the tests see exactly what a user would.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -31,6 +32,8 @@ struct CliSetup {
     // any file whatever its permission bits say, which root has, so a file whose bits forbid
     // reading is unreadable to the runner whoever runs the tests.
     FileRights rights = FileRights::Inherited;
+    // Resource limits the runner starts with (RLIMIT_AS, RLIMIT_FSIZE, ...), soft and hard.
+    std::vector<std::pair<int, std::uint64_t>> limits{};
 };
 
 CliResult runCli(const std::vector<std::string>& args, const CliSetup& setup = {});

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -114,6 +116,45 @@ TEST(PathfindingExchangeTest, ExplainsAMissingNodeProgram) {
     const std::vector<GridProblem> problems{{cellIndex(2, 3), cellIndex(20, 10)}};
     EXPECT_FALSE(runPathfinding(setup, grid, {4, 1.4}, problems, error));
     EXPECT_NE(error.find("/nonexistent/node"), std::string::npos) << error;
+}
+
+// A peer that keeps its reply back, or never stops replying, is stopped at the setup's
+// limits and left out; its problem file goes with it.
+TEST(PathfindingExchangeTest, StopsAPeerThatPassesItsTimeOrSizeLimit) {
+    const auto world = openWorld();
+    const ComparisonGrid grid(*world);
+    const std::vector<GridProblem> problems{{cellIndex(2, 3), cellIndex(20, 10)}};
+    const auto problemFiles = [] {
+        std::size_t count = 0;
+        for (const auto& entry : std::filesystem::directory_iterator("/tmp")) {
+            count += entry.path().filename().string().starts_with("wayscout-pathfinding-");
+        }
+        return count;
+    };
+    const std::size_t filesBefore = problemFiles();
+    const struct {
+        const char* script;
+        const char* error;
+    } peers[] = {{"exec sleep 60", "no whole reply within 300 ms"},
+                 {"exec yes", "reply passed 100000 bytes"}};
+    for (const auto& peer : peers) {
+        SCOPED_TRACE(peer.script);
+        const std::filesystem::path script =
+            std::filesystem::path(testing::TempDir()) / "wayscout-fake-peer.sh";
+        std::ofstream(script) << peer.script << '\n';
+        PathfindingSetup setup = defaultPathfindingSetup();
+        setup.nodeProgram = "/bin/sh";
+        setup.script = script.string();
+        setup.replyTimeout = std::chrono::milliseconds(300);
+        setup.replyLimit = 100'000;
+        std::string error;
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_FALSE(runPathfinding(setup, grid, {4, 1.4}, problems, error));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+        EXPECT_NE(error.find(peer.error), std::string::npos) << error;
+        std::filesystem::remove(script);
+    }
+    EXPECT_EQ(problemFiles(), filesBefore);
 }
 
 // The real package, where bench/run.sh has installed it into this build tree.

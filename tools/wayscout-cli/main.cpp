@@ -1,10 +1,14 @@
 // wayscout-cli: the workbench without its window. Each subcommand sets up a World and a
 // search host as the workbench would and reports what it shows; the table below lists
 // them, so a new subcommand is one function in its own file and one row here.
+#include <signal.h>
+
 #include <array>
 #include <iostream>
+#include <new>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "tools/wayscout-cli/commands/subcommands.h"
@@ -66,12 +70,23 @@ int dispatch(std::span<const std::string_view> args) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // A file size limit makes a write fail with "File too large", told like any other
+    // failed write, instead of ending the process without a word.
+    signal(SIGXFSZ, SIG_IGN);
     wayscout::cli::takeStandardOutput();
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     int status = 0;
+    // Memory and threads are limits like any other: running out of either ends the run
+    // with one line, as bad arguments do.
     try {
         status = dispatch(args);
     } catch (const UsageError& error) {
+        std::cerr << "wayscout-cli: " << wayscout::cli::oneLine(error.what()) << '\n';
+        status = wayscout::cli::kUsageExitStatus;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "wayscout-cli: out of memory\n";
+        status = wayscout::cli::kUsageExitStatus;
+    } catch (const std::system_error& error) {
         std::cerr << "wayscout-cli: " << wayscout::cli::oneLine(error.what()) << '\n';
         status = wayscout::cli::kUsageExitStatus;
     }

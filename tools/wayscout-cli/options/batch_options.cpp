@@ -1,6 +1,10 @@
 #include "tools/wayscout-cli/options/batch_options.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
+
+#include "platform/worker_pool.h"
 
 #include "tools/wayscout-cli/options/option_table.h"
 #include "tools/wayscout-cli/runner/usage_error.h"
@@ -8,8 +12,10 @@
 namespace wayscout::cli {
 namespace {
 
-// More workers than this only cost memory: each keeps its own World and searches.
 constexpr int kMaxJobs = 1024;
+// More workers than this only cost memory, each keeping its own World and searches, so a
+// larger --jobs is taken as this many; the results do not depend on the number anyway.
+constexpr int kWorkersPerHardwareThread = 4;
 constexpr int kMaxShards = 1'000'000;
 
 Shard parseShard(const std::string& text) {
@@ -34,11 +40,16 @@ void declareBatchOptions(OptionTable& table, BatchOptions& options, std::string_
     table.number("--jobs",
                  "  --jobs N             run the " + what +
                      " on N workers, each with its own World and\n"
-                     "                       searches (default: every hardware thread); the "
-                     "results\n"
-                     "                       and their order do not depend on N\n",
-                 1, kMaxJobs,
-                 [&options](std::int64_t jobs) { options.jobs = static_cast<int>(jobs); });
+                     "                       searches (default: every hardware thread; at "
+                     "most 4 per\n"
+                     "                       hardware thread, and no more than there are " +
+                     what +
+                     ");\n"
+                     "                       the results and their order do not depend on N\n",
+                 1, kMaxJobs, [&options](std::int64_t jobs) {
+                     options.jobs = static_cast<int>(std::min<std::int64_t>(
+                         jobs, std::int64_t{kWorkersPerHardwareThread} * hardwareWorkerCount()));
+                 });
     table.value("--shard",
                 "  --shard I/N          take only every N-th of the " + what +
                     ", starting at the I-th (0-based),\n"
