@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -213,6 +214,25 @@ TEST_F(CliAnimation, ShortRunsHoldFramesForTheirSlots) {
             EXPECT_EQ(compare(decoded.kept.at(-1), still(still_args)).pixels, 0);
         }
     }
+}
+
+// `-` is standard output: the animation goes there alone and whole, no file of that name is
+// made, and the report goes to the error stream.
+TEST_F(CliAnimation, DashWritesTheAnimationToStandardOutput) {
+    const CliResult result =
+        runCli({"render", "--animate", "-", "--generate", "Clear Path", "--frames", "3"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    ASSERT_GT(result.out.size(), 12u);
+    EXPECT_EQ(result.out.substr(0, 4), "RIFF");
+    EXPECT_EQ(result.out.substr(8, 4), "WEBP");
+    std::uint32_t riffSize = 0;
+    for (int i = 7; i >= 4; --i) {
+        riffSize =
+            riffSize << 8 | static_cast<unsigned char>(result.out[static_cast<std::size_t>(i)]);
+    }
+    EXPECT_EQ(result.out.size(), std::size_t{riffSize} + 8);
+    EXPECT_TRUE(result.err.starts_with("wrote -: ")) << result.err;
+    EXPECT_FALSE(std::filesystem::exists("-"));
 }
 
 TEST_F(CliAnimation, RejectsBadArguments) {

@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -168,6 +169,25 @@ TEST_F(CliRender, RejectsBadArgumentsAndUnwritableFiles) {
         EXPECT_EQ(result.out, "");
     }
     EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+// A name with a newline or another control character is refused before anything is written.
+TEST_F(CliRender, OutputNamesWithControlCharactersAreRefused) {
+    const std::string dir = directory_.string();
+    const std::vector<std::vector<std::string>> commands{
+        {"render", "--out", dir + "/frame\n.png"},
+        {"render", "--animate", dir + "/search\t.webp", "--frames", "2"},
+        {"export", "--out", dir + "/out.map", "--scen", dir + "/out\x1b.scen"},
+    };
+    for (std::vector<std::string> args : commands) {
+        SCOPED_TRACE(args[0] + " " + args[1]);
+        args.insert(args.end(), {"--generate", "Clear Path"});
+        const CliResult result = runCli(args);
+        EXPECT_EQ(result.status, 2);
+        EXPECT_NE(result.err.find("control character"), std::string::npos) << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_TRUE(std::filesystem::is_empty(directory_));
+    }
 }
 
 // The last chunk of every PNG stream, with its checksum.

@@ -4,6 +4,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -134,6 +136,93 @@ TEST(CliExport, ExportedMapsAndProblemsReadBackExactly) {
         EXPECT_EQ(summary.at("valid"), summary.at("solved").get<std::int64_t>());
     }
     fs::remove_all(dir);
+}
+
+// A folder of the test's own, gone after it, whatever its modes were left as.
+class CliExportFiles : public ::testing::Test {
+protected:
+    CliExportFiles()
+        : dir_(fs::temp_directory_path() /
+               ("wayscout_cli_export_files_" + std::to_string(getpid()))) {
+        fs::create_directories(dir_);
+    }
+    ~CliExportFiles() override {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(dir_)) {
+            fs::permissions(entry.path(), fs::perms::owner_all, fs::perm_options::add);
+        }
+        fs::remove_all(dir_);
+    }
+
+    void writeText(const fs::path& path, const std::string& text) const {
+        std::ofstream(path, std::ios::binary) << text;
+    }
+
+    fs::path dir_;
+};
+
+// On standard output the map is alone there, after what the stream held: a redirect opened
+// for appending keeps its earlier lines, and the report goes to the error stream.
+TEST_F(CliExportFiles, StandardOutputTakesTheMapAlone) {
+    const std::string mapFile = (dir_ / "clear.map").string();
+    ASSERT_EQ(runCli({"export", "--generate", "Clear Path", "--out", mapFile}).status, 0);
+    const std::string map = readText(mapFile);
+
+    const fs::path log = dir_ / "log.txt";
+    const fs::path err = dir_ / "err.txt";
+    writeText(log, "an earlier line\n");
+    const std::string command = std::string(WAYSCOUT_CLI_PATH) +
+                                " export --generate 'Clear Path' --out /dev/stdout >> '" +
+                                log.string() + "' 2> '" + err.string() + "'";
+    ASSERT_EQ(std::system(command.c_str()), 0) << readText(err);
+    // Compared whole but not printed: a map is 65 KB.
+    EXPECT_TRUE(readText(log) == "an earlier line\n" + map);
+    EXPECT_TRUE(readText(err).starts_with("wrote /dev/stdout: Clear Path")) << readText(err);
+
+    const CliResult dash = runCli({"export", "--generate", "Clear Path", "--out", "-"});
+    ASSERT_EQ(dash.status, 0) << dash.err;
+    EXPECT_TRUE(dash.out == map);
+    EXPECT_TRUE(dash.err.starts_with("wrote -: Clear Path")) << dash.err;
+    EXPECT_FALSE(fs::exists("-"));
+}
+
+// The map and its scenario are replaced together or not at all, and one file is no pair.
+TEST_F(CliExportFiles, APairIsReplacedWholeOrNotAtAll) {
+    const fs::path maps = dir_ / "maps";
+    const fs::path locked = dir_ / "locked";
+    fs::create_directories(maps);
+    fs::create_directories(locked);
+    const fs::path map = maps / "out.map";
+    const fs::path scen = locked / "out.map.scen";
+    writeText(map, "the old map\n");
+    writeText(scen, "the old scenario\n");
+    fs::create_symlink(map, maps / "link.map");
+    fs::permissions(scen, fs::perms::owner_read);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+
+    const struct {
+        fs::path scenario;
+        FileRights rights;
+    } cases[] = {
+        {scen, FileRights::ByPermissionBits}, // the scenario's folder and file refuse writing
+        {map, FileRights::Inherited},
+        {maps / "link.map", FileRights::Inherited},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scenario.string());
+        const CliResult result = runCli({"export", "--generate", "Clear Path", "--out",
+                                         map.string(), "--scen", c.scenario.string()},
+                                        CliSetup{.rights = c.rights});
+        EXPECT_EQ(result.status, 2);
+        EXPECT_TRUE(
+            result.err.starts_with("wayscout-cli: cannot write '" + c.scenario.string() + "': "))
+            << result.err;
+        EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << result.err;
+        EXPECT_EQ(result.out, "");
+        EXPECT_EQ(readText(map), "the old map\n");
+        EXPECT_EQ(readText(scen), "the old scenario\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(maps), fs::directory_iterator()), 2);
+        EXPECT_EQ(std::distance(fs::directory_iterator(locked), fs::directory_iterator()), 1);
+    }
 }
 
 } // namespace

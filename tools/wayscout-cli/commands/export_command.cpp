@@ -4,6 +4,7 @@
 // both back exactly.
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,15 +91,23 @@ int exportCommand(std::span<const std::string_view> args, std::ostream& out) {
     const std::vector<BenchmarkProblem> problems = options.scenarioOut.empty()
                                                        ? std::vector<BenchmarkProblem>{}
                                                        : gameModeProblems(*session, mapFileName);
-    writeOutputFileOrFail(options.mapOut, mapText);
-    if (!options.scenarioOut.empty()) {
-        writeOutputFileOrFail(options.scenarioOut, formatBenchmarkScenario(problems));
+    if (options.scenarioOut.empty()) {
+        writeOutputFileOrFail(options.mapOut, mapText);
+    } else {
+        // A map beside another export's scenario would flag most of its problems.
+        writeOutputFilePairOrFail({options.mapOut, mapText},
+                                  {options.scenarioOut, formatBenchmarkScenario(problems)});
     }
-    out << "wrote " << options.mapOut << ": " << session->mapName << " as 256 x 256 cells\n";
+    // With a file on standard output, the report goes to the error stream.
+    std::ostream& report =
+        writesToStandardOutput(options.mapOut) || writesToStandardOutput(options.scenarioOut)
+            ? std::cerr
+            : out;
+    report << "wrote " << options.mapOut << ": " << session->mapName << " as 256 x 256 cells\n";
     if (!options.scenarioOut.empty()) {
-        out << "wrote " << options.scenarioOut << ": " << problems.size() << " of the "
-            << kAgentCount << " Game Mode problems (" << kAgentCount - problems.size()
-            << " have no path under the benchmarks' rules)\n";
+        report << "wrote " << options.scenarioOut << ": " << problems.size() << " of the "
+               << kAgentCount << " Game Mode problems (" << kAgentCount - problems.size()
+               << " have no path under the benchmarks' rules)\n";
     }
     return 0;
 }

@@ -17,7 +17,6 @@
 #include "tools/wayscout-cli/options/shared_options.h"
 #include "tools/wayscout-cli/output/json_output.h"
 #include "tools/wayscout-cli/output/output_file.h"
-#include "tools/wayscout-cli/output/standard_output.h"
 #include "tools/wayscout-cli/pictures/pictures.h"
 #include "tools/wayscout-cli/runner/session.h"
 
@@ -143,22 +142,6 @@ void declareRenderOptions(OptionTable& table, RenderOptions& options) {
                  });
 }
 
-// The picture goes to standard output or, through the safe writer, to its file.
-void writePng(Session& session, const RenderOptions& options, bool toStandardOutput,
-              std::ostream& out) {
-    const std::vector<std::uint8_t> png = framePng(session, options.picture);
-    if (toStandardOutput) {
-        // Out before the report, so a picture that did not get there is the one failure told.
-        if (!out.write(reinterpret_cast<const char*>(png.data()),
-                       static_cast<std::streamsize>(png.size()))
-                 .flush()) {
-            throw UsageError("cannot write to standard output: " + standardOutputFailure());
-        }
-        return;
-    }
-    writeOutputFileOrFail(options.outFile, png);
-}
-
 Json pictureJson(const std::string& file, const PictureOptions& picture) {
     return {{"file", file},
             {"width", picture.width},
@@ -177,6 +160,8 @@ int renderAnimation(const RenderOptions& render, const SearchOptions& options, s
     const AnimationOptions& animation = *render.animation;
     const AnimationResult result = recordAnimation(options, render.picture, animation);
     writeOutputFileOrFail(animation.file, result.bytes);
+    // With the animation on standard output, the report goes to the error stream.
+    std::ostream& report = writesToStandardOutput(animation.file) ? std::cerr : out;
     if (options.json) {
         Json json = pictureJson(animation.file, render.picture);
         json["state"] = result.state;
@@ -188,15 +173,15 @@ int renderAnimation(const RenderOptions& render, const SearchOptions& options, s
         json["milliseconds"] = result.durationMs;
         json["colours"] = result.colours;
         json["quantisedFrames"] = result.quantisedFrames;
-        printJson(out, json);
+        printJson(report, json);
     } else {
-        out << pictureText(animation.file, render.picture) << ", " << result.frames
-            << " frames over " << result.timeSlots << " slots at " << animation.framesPerSecond
-            << " a second (" << result.colours;
+        report << pictureText(animation.file, render.picture) << ", " << result.frames
+               << " frames over " << result.timeSlots << " slots at " << animation.framesPerSecond
+               << " a second (" << result.colours;
         if (result.quantisedFrames > 0) {
-            out << ", " << result.quantisedFrames << " frames quantised";
+            report << ", " << result.quantisedFrames << " frames quantised";
         }
-        out << "), search " << result.state << " after " << result.steps << " steps\n";
+        report << "), search " << result.state << " after " << result.steps << " steps\n";
     }
     return 0;
 }
@@ -226,11 +211,9 @@ int renderCommand(std::span<const std::string_view> args, std::ostream& out) {
     requireAlgorithm(*session->host, options.algorithm);
     selectAlgorithm(*session, options, options.algorithm);
     const std::int64_t steps = stepSearch(*session, options);
+    writeOutputFileOrFail(render.outFile, framePng(*session, render.picture));
     // With the picture on standard output, the report goes to the error stream.
-    const bool toStandardOutput = namesStandardOutput(render.outFile);
-    writePng(*session, render, toStandardOutput, out);
-
-    std::ostream& report = toStandardOutput ? std::cerr : out;
+    std::ostream& report = writesToStandardOutput(render.outFile) ? std::cerr : out;
     const char* state = searchState(*session->host);
     if (options.json) {
         Json json = pictureJson(render.outFile, render.picture);

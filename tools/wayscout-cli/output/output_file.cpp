@@ -1,23 +1,71 @@
 #include "tools/wayscout-cli/output/output_file.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "platform/safe_file_writer.h"
+#include "platform/standard_stream.h"
 #include "tools/wayscout-cli/runner/usage_error.h"
 
 namespace wayscout::cli {
+namespace {
+
+bool isControl(char c) {
+    return std::iscntrl(static_cast<unsigned char>(c)) != 0;
+}
+
+// A newline in a name splits the line a scenario or a report names it on, and the other
+// control characters make a name nobody can type back.
+void refuseControlCharacters(const std::string& path) {
+    if (std::any_of(path.begin(), path.end(), isControl)) {
+        throw UsageError("cannot write '" + path + "': the name has a control character");
+    }
+}
+
+// What cannot reach a standard stream is said as a write to it, like the runner's results.
+[[noreturn]] void failWriting(const std::string& path, const std::string& failure) {
+    const std::optional<int> stream = standardStreamNamed(path);
+    if (stream) {
+        throw UsageError(std::string("cannot write to ") +
+                         (*stream == STDOUT_FILENO ? "standard output" : "standard error") +
+                         ": write error: " + failure);
+    }
+    throw UsageError("cannot write '" + path + "': " + failure);
+}
+
+std::span<const std::uint8_t> bytesOf(std::string_view text) {
+    return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+} // namespace
 
 void writeOutputFileOrFail(const std::string& path, std::span<const std::uint8_t> bytes) {
+    refuseControlCharacters(path);
     const FileWriteResult written = writeFileSafely(path, bytes);
     if (!written.written) {
-        throw UsageError("cannot write '" + path + "': " + written.failure);
+        failWriting(path, written.failure);
     }
 }
 
 void writeOutputFileOrFail(const std::string& path, std::string_view text) {
-    writeOutputFileOrFail(
-        path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    writeOutputFileOrFail(path, bytesOf(text));
+}
+
+void writeOutputFilePairOrFail(const OutputFile& first, const OutputFile& second) {
+    refuseControlCharacters(first.path);
+    refuseControlCharacters(second.path);
+    const FilePairWriteResult written =
+        writeFilePairSafely({first.path, bytesOf(first.text)}, {second.path, bytesOf(second.text)});
+    if (!written.written) {
+        failWriting(written.failedPath, written.failure);
+    }
+}
+
+bool writesToStandardOutput(const std::string& path) {
+    return standardStreamNamed(path) == STDOUT_FILENO;
 }
 
 bool hasExtension(std::string_view fileName, std::string_view extension) {

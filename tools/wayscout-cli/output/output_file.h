@@ -1,5 +1,6 @@
 // The runner's files, written whole through the shared safe writer, so a failed write leaves
-// whatever file was there; a failure ends the run with one line that names the file.
+// whatever file was there; a failure ends the run with one line that names the file. A name
+// of standard output or error (standard_stream.h) is written to that stream.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +10,24 @@
 
 namespace wayscout::cli {
 
-// A UsageError "cannot write 'path': why" when the file was not written.
+// One file of a pair written together, as text.
+struct OutputFile {
+    std::string path;
+    std::string_view text;
+};
+
+// A UsageError "cannot write 'path': why" when the file was not written. A name with a
+// control character in it (a newline, a tab) is refused before anything is written.
 void writeOutputFileOrFail(const std::string& path, std::span<const std::uint8_t> bytes);
 void writeOutputFileOrFail(const std::string& path, std::string_view text);
+
+// Both files or neither, as writeFilePairSafely writes them; the UsageError names the file
+// that could not be written.
+void writeOutputFilePairOrFail(const OutputFile& first, const OutputFile& second);
+
+// Whether what is written to the name goes to standard output, where a report beside it
+// would spoil the data: the report then goes to the error stream.
+bool writesToStandardOutput(const std::string& path);
 
 // Whether the name ends in the extension (".gif"), in any case.
 bool hasExtension(std::string_view fileName, std::string_view extension);

@@ -3,7 +3,6 @@
 #include "tools/wayscout-cli/output/standard_output.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -61,8 +60,6 @@ private:
 
 CheckedOutputBuffer checkedOutput(STDOUT_FILENO);
 std::streambuf* originalBuffer = nullptr;
-// Whether standard output was open when the runner started; a held one names no file.
-bool outputWasOpen = true;
 
 std::string failureText(int error) {
     return error == 0 ? std::string() : "write error: " + std::generic_category().message(error);
@@ -75,29 +72,11 @@ void takeStandardOutput() {
         if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) {
             continue;
         }
-        if (fd == STDOUT_FILENO) {
-            outputWasOpen = false;
-        }
         // The lowest free number is fd itself. Opened the other way round, every read of
         // standard input and every write of the other two fails as on a closed descriptor.
         ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
     }
     originalBuffer = std::cout.rdbuf(&checkedOutput);
-}
-
-bool namesStandardOutput(const std::string& path) {
-    if (path == "-") {
-        return true;
-    }
-    struct stat named {};
-    struct stat output {};
-    return outputWasOpen && ::stat(path.c_str(), &named) == 0 &&
-           ::fstat(STDOUT_FILENO, &output) == 0 && named.st_dev == output.st_dev &&
-           named.st_ino == output.st_ino;
-}
-
-std::string standardOutputFailure() {
-    return failureText(checkedOutput.error());
 }
 
 std::string finishStandardOutput() {

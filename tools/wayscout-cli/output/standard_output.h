@@ -14,13 +14,6 @@ namespace wayscout::cli {
 // writes straight to the descriptor through a buffer that checks every write.
 void takeStandardOutput();
 
-// Whether an output file name means standard output: "-", or a name of the file standard
-// output is open on (/dev/stdout, /dev/fd/1, or the file it was redirected to).
-bool namesStandardOutput(const std::string& path);
-
-// Why a write to standard output failed so far, or empty while none did.
-std::string standardOutputFailure();
-
 // After the last write: flushes standard output and closes it. Why what was written did not
 // all get there, or empty when it did.
 std::string finishStandardOutput();
