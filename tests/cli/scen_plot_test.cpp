@@ -105,5 +105,23 @@ TEST(ScenPlot, ScenWritesThePlotBesideItsReport) {
     std::filesystem::remove_all(directory);
 }
 
+// A plot whose name leads to standard output has it alone; the results go to the error stream.
+TEST(ScenPlot, APlotOnStandardOutputSendsTheResultsToTheErrorStream) {
+    const std::filesystem::path directory = std::filesystem::temp_directory_path() /
+                                            ("wayscout_scen_plot_out_" + std::to_string(getpid()));
+    std::filesystem::create_directories(directory);
+    const std::filesystem::path link = directory / "out.svg";
+    std::filesystem::create_symlink("/dev/stdout", link);
+    const std::string data = WAYSCOUT_BENCHMARK_DATA_DIR;
+    const CliResult result =
+        runCli({"scen", "--map", data + "/arena.map", "--scen", data + "/arena.map.scen",
+                "--algorithm", "dfs", "--plot", link.string(), "--csv"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_TRUE(result.out.starts_with("<?xml")) << result.out.substr(0, 80);
+    EXPECT_EQ(result.out.find("line,start_x"), std::string::npos);
+    EXPECT_TRUE(result.err.starts_with("line,start_x")) << result.err.substr(0, 80);
+    std::filesystem::remove_all(directory);
+}
+
 } // namespace
 } // namespace wayscout::cli

@@ -2,6 +2,7 @@
 // solver's time, its ratios to the peers and the goals, or as JSON, CSV and a plot.
 #include <algorithm>
 #include <charconv>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -257,12 +258,14 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
     if (!options.plotFile.empty()) {
         writePlot(report, session->mapName, options.plotFile);
     }
+    // A plot sent to standard output keeps it to itself; the results go to the error stream.
+    std::ostream& results = writesToStandardOutput(options.plotFile) ? std::cerr : out;
     if (options.map.options.json) {
-        writeJson(out, report, options.batch.shard, session->mapName);
+        writeJson(results, report, options.batch.shard, session->mapName);
     } else if (options.map.options.csv) {
-        compare::printComparisonCsv(out, report, session->mapName);
+        compare::printComparisonCsv(results, report, session->mapName);
     } else {
-        compare::printComparisonTable(out, report, session->mapName);
+        compare::printComparisonTable(results, report, session->mapName);
     }
     return 0;
 }

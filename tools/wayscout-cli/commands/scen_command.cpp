@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -286,12 +287,14 @@ int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
     if (!plotFile.empty()) {
         writePlot(report, options, plotFile);
     }
+    // A plot sent to standard output keeps it to itself; the results go to the error stream.
+    std::ostream& results = writesToStandardOutput(plotFile) ? std::cerr : out;
     if (options.json) {
-        writeJson(out, report);
+        writeJson(results, report);
     } else if (options.csv) {
-        writeCsv(out, report);
+        writeCsv(results, report);
     } else {
-        writeSummary(out, report, reference);
+        writeSummary(results, report, reference);
     }
     return 0;
 }
