@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/standard_stream.h"
+#include "platform/whole_write.h"
 #include "platform/write_signals.h"
 
 namespace wayscout {
@@ -83,26 +84,6 @@ std::optional<fs::path> followLinks(const fs::path& path) {
         resolved = link.is_absolute() ? link : resolved.parent_path() / link;
     }
     return std::nullopt;
-}
-
-// Writes all of bytes from the start of the file, however many calls it takes.
-bool writeFromStart(int fd, std::span<const std::uint8_t> bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n =
-            ::pwrite(fd, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 // The file's bytes, read up to its length when it was opened; a file that shrank meanwhile
@@ -277,14 +258,14 @@ FileWriteResult writeInPlace(ExistingTarget& existing, std::span<const std::uint
         return failedWith(errno);
     }
     signals.restoreOnSignal(fd, old);
-    if (writeFromStart(fd, bytes) && ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 &&
-        ::fsync(fd) == 0) {
+    if (writeWhole(fd, bytes, WritePlace::FromStart) &&
+        ::ftruncate(fd, static_cast<off_t>(bytes.size())) == 0 && ::fsync(fd) == 0) {
         signals.forget();
         return FileWriteResult{true, false, {}};
     }
     const int error = errno;
     // The old bytes fit where they were: their blocks are still the file's.
-    writeFromStart(fd, old);
+    writeWhole(fd, old, WritePlace::FromStart);
     ::ftruncate(fd, static_cast<off_t>(old.size()));
     ::fsync(fd);
     signals.forget();
@@ -301,7 +282,8 @@ void syncFolder(const fs::path& target) {
 }
 
 bool writeAndSync(TemporaryFile& temporary, std::span<const std::uint8_t> bytes) {
-    return writeFromStart(temporary.file.get(), bytes) && ::fsync(temporary.file.get()) == 0;
+    return writeWhole(temporary.file.get(), bytes, WritePlace::FromStart) &&
+           ::fsync(temporary.file.get()) == 0;
 }
 
 // The last steps before the new file takes the target's name: its final mode, then the

@@ -6,9 +6,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <iostream>
+
+#include "platform/whole_write.h"
 
 namespace wayscout {
 
@@ -38,21 +39,7 @@ bool writeToStandardStream(int stream, std::span<const std::uint8_t> bytes) {
         std::cerr.flush();
         std::fflush(stderr);
     }
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(stream, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            if (n == 0) {
-                errno = EIO;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
+    return writeWhole(stream, bytes, WritePlace::AtOffset);
 }
 
 } // namespace wayscout
