@@ -2,7 +2,6 @@
 // solver's time, its ratios to the peers and the goals, or as JSON, CSV and a plot.
 #include <algorithm>
 #include <charconv>
-#include <iostream>
 #include <string>
 #include <vector>
 
@@ -258,8 +257,7 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
     if (!options.plotFile.empty()) {
         writePlot(report, session->mapName, options.plotFile);
     }
-    // A plot sent to standard output keeps it to itself; the results go to the error stream.
-    std::ostream& results = writesToStandardOutput(options.plotFile) ? std::cerr : out;
+    std::ostream& results = reportStream(out, options.plotFile);
     if (options.map.options.json) {
         writeJson(results, report, options.batch.shard, session->mapName);
     } else if (options.map.options.csv) {

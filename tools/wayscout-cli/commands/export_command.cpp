@@ -4,7 +4,6 @@
 // both back exactly.
 #include <cstdint>
 #include <filesystem>
-#include <iostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -98,11 +97,7 @@ int exportCommand(std::span<const std::string_view> args, std::ostream& out) {
         writeOutputFilePairOrFail({options.mapOut, mapText},
                                   {options.scenarioOut, formatBenchmarkScenario(problems)});
     }
-    // With a file on standard output, the report goes to the error stream.
-    std::ostream& report =
-        writesToStandardOutput(options.mapOut) || writesToStandardOutput(options.scenarioOut)
-            ? std::cerr
-            : out;
+    std::ostream& report = reportStream(out, options.mapOut, options.scenarioOut);
     report << "wrote " << options.mapOut << ": " << session->mapName << " as 256 x 256 cells\n";
     if (!options.scenarioOut.empty()) {
         report << "wrote " << options.scenarioOut << ": " << problems.size() << " of the "

@@ -6,7 +6,6 @@
 // layer has no text drawing, so there the subcommand only says so.
 #include <charconv>
 #include <cstdint>
-#include <iostream>
 #include <optional>
 #include <span>
 #include <string>
@@ -161,7 +160,7 @@ int renderAnimation(const RenderOptions& render, const SearchOptions& options, s
     const AnimationResult result = recordAnimation(options, render.picture, animation);
     writeOutputFileOrFail(animation.file, result.bytes);
     // With the animation on standard output, the report goes to the error stream.
-    std::ostream& report = writesToStandardOutput(animation.file) ? std::cerr : out;
+    std::ostream& report = reportStream(out, animation.file);
     if (options.json) {
         Json json = pictureJson(animation.file, render.picture);
         json["state"] = result.state;
@@ -213,7 +212,7 @@ int renderCommand(std::span<const std::string_view> args, std::ostream& out) {
     const std::int64_t steps = stepSearch(*session, options);
     writeOutputFileOrFail(render.outFile, framePng(*session, render.picture));
     // With the picture on standard output, the report goes to the error stream.
-    std::ostream& report = writesToStandardOutput(render.outFile) ? std::cerr : out;
+    std::ostream& report = reportStream(out, render.outFile);
     const char* state = searchState(*session->host);
     if (options.json) {
         Json json = pictureJson(render.outFile, render.picture);

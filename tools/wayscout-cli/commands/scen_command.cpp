@@ -7,7 +7,6 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <iostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -287,8 +286,7 @@ int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
     if (!plotFile.empty()) {
         writePlot(report, options, plotFile);
     }
-    // A plot sent to standard output keeps it to itself; the results go to the error stream.
-    std::ostream& results = writesToStandardOutput(plotFile) ? std::cerr : out;
+    std::ostream& results = reportStream(out, plotFile);
     if (options.json) {
         writeJson(results, report);
     } else if (options.csv) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iostream>
 #include <optional>
 
 #include "platform/safe_file_writer.h"
@@ -64,8 +65,11 @@ void writeOutputFilePairOrFail(const OutputFile& first, const OutputFile& second
     }
 }
 
-bool writesToStandardOutput(const std::string& path) {
-    return standardStreamNamed(path) == STDOUT_FILENO;
+std::ostream& reportStream(std::ostream& out, const std::string& dataFile,
+                           const std::string& otherDataFile) {
+    const bool dataOnStandardOutput = standardStreamNamed(dataFile) == STDOUT_FILENO ||
+                                      standardStreamNamed(otherDataFile) == STDOUT_FILENO;
+    return dataOnStandardOutput ? std::cerr : out;
 }
 
 bool hasExtension(std::string_view fileName, std::string_view extension) {

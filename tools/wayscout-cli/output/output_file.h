@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -25,9 +26,11 @@ void writeOutputFileOrFail(const std::string& path, std::string_view text);
 // that could not be written.
 void writeOutputFilePairOrFail(const OutputFile& first, const OutputFile& second);
 
-// Whether what is written to the name goes to standard output, where a report beside it
-// would spoil the data: the report then goes to the error stream.
-bool writesToStandardOutput(const std::string& path);
+// Where a command's report goes beside the data files it writes: out, or the error stream
+// when one of them goes to standard output, where a report beside the data would spoil it.
+// An empty name writes nothing.
+std::ostream& reportStream(std::ostream& out, const std::string& dataFile,
+                           const std::string& otherDataFile = {});
 
 // Whether the name ends in the extension (".gif"), in any case.
 bool hasExtension(std::string_view fileName, std::string_view extension);
