@@ -83,8 +83,8 @@ void leastCosts(benchmark::State& state, std::unique_ptr<World> (*map)(),
         }
     }
     state.counters["reachable"] = static_cast<double>(reachable);
-    state.counters["problems/s"] = benchmark::Counter(static_cast<double>(problems.size()),
-                                                      benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["problems/s"] = benchmark::Counter(
+        static_cast<double>(problems.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 constexpr compare::MoveRules kFourDirections{4, 1.0, false};

@@ -113,11 +113,10 @@ std::optional<CellIndex> ExactReference::popBest() {
             ++lowest;
         }
         std::vector<OpenEntry>& sorting = buckets_[lowest];
-        lastKey_ = std::min_element(sorting.begin(), sorting.end(),
-                                    [](const OpenEntry& a, const OpenEntry& b) {
-                                        return a.key < b.key;
-                                    })
-                       ->key;
+        lastKey_ =
+            std::min_element(sorting.begin(), sorting.end(),
+                             [](const OpenEntry& a, const OpenEntry& b) { return a.key < b.key; })
+                ->key;
         // Each entry now differs from the last key in a lower bit than before.
         for (const OpenEntry& entry : sorting) {
             buckets_[bucketOf(entry.key)].push_back(entry);

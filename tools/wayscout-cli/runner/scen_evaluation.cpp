@@ -165,6 +165,59 @@ constexpr float kBenchmarkUniformCost = 5.5f;
 // Problems a worker takes at a time.
 constexpr std::size_t kProblemsPerUnit = 16;
 
+// A run per algorithm with an outcome per problem, and a verdict per problem, to be filled.
+ScenarioEvaluation emptyEvaluation(const std::vector<AlgorithmId>& ids, std::size_t problems) {
+    ScenarioEvaluation evaluation;
+    evaluation.verdicts.resize(problems);
+    evaluation.runs.resize(ids.size());
+    for (std::size_t a = 0; a < ids.size(); ++a) {
+        evaluation.runs[a].id = ids[a];
+        evaluation.runs[a].outcomes.resize(problems);
+    }
+    return evaluation;
+}
+
+// What a worker keeps from one unit to the next, made when it first needs it.
+class WorkerState {
+public:
+    ScenarioReferences& judging(const ScenarioReferences& references) {
+        if (!references_) {
+            references_.emplace(references);
+        }
+        return *references_;
+    }
+
+    // The first worker searches with the session's World and host.
+    Session& searching(int worker, Session& session, const SearchOptions& options) {
+        if (worker == 0) {
+            return session;
+        }
+        if (!session_) {
+            session_ = openSession(options);
+        }
+        return *session_;
+    }
+
+private:
+    std::optional<ScenarioReferences> references_;
+    std::unique_ptr<Session> session_;
+};
+
+// Once every reference is known: each found path's optimality, then the figures.
+void settleRuns(ScenarioEvaluation& evaluation, const std::vector<ScenarioProblem>& problems) {
+    for (AlgorithmRun& run : evaluation.runs) {
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            SearchOutcome& outcome = run.outcomes[i];
+            if (outcome.found()) {
+                const ProblemVerdict& verdict = evaluation.verdicts[i];
+                settleOptimal(outcome.benchmark, *outcome.length, verdict.reference);
+                settleOptimal(outcome.own, *outcome.length, verdict.ownReference);
+            }
+        }
+        summarizeRun(run, problems, evaluation.verdicts);
+    }
+}
+
 } // namespace
 
 void useBenchmarkSettings(SearchOptions& options) {
@@ -198,42 +251,26 @@ ScenarioEvaluation evaluateScenario(Session& session, const SearchOptions& optio
                                     const std::vector<ScenarioProblem>& problems,
                                     const ScenarioReferences& references,
                                     const Progress& progress) {
-    ScenarioEvaluation evaluation;
-    evaluation.verdicts.resize(problems.size());
-    std::vector<AlgorithmRun>& runs = evaluation.runs;
-    runs.resize(ids.size());
-    for (std::size_t a = 0; a < ids.size(); ++a) {
-        runs[a].id = ids[a];
-        runs[a].outcomes.resize(problems.size());
-    }
+    ScenarioEvaluation evaluation = emptyEvaluation(ids, problems.size());
     const std::size_t chunks = (problems.size() + kProblemsPerUnit - 1) / kProblemsPerUnit;
-    const auto workers = static_cast<std::size_t>(batch.jobs);
-    std::vector<std::unique_ptr<Session>> opened(workers);
-    std::vector<std::optional<ScenarioReferences>> judging(workers);
+    std::vector<WorkerState> workers(static_cast<std::size_t>(batch.jobs));
     std::atomic<std::size_t> searched{0};
     // The references' units come first, so that no worker is left with one at the end.
     runOnWorkers(
         batch.jobs, chunks + ids.size() * chunks,
         [&](int worker, std::size_t unit) {
-            const auto w = static_cast<std::size_t>(worker);
-            const std::size_t chunk = unit % chunks;
-            const std::size_t first = chunk * kProblemsPerUnit;
+            WorkerState& mine = workers[static_cast<std::size_t>(worker)];
+            const std::size_t first = (unit % chunks) * kProblemsPerUnit;
             const std::size_t end = std::min(problems.size(), first + kProblemsPerUnit);
             if (unit < chunks) {
-                if (!judging[w]) {
-                    judging[w].emplace(references);
-                }
+                ScenarioReferences& judging = mine.judging(references);
                 for (std::size_t i = first; i < end; ++i) {
-                    evaluation.verdicts[i] = judgeProblem(problems[i], *judging[w]);
+                    evaluation.verdicts[i] = judgeProblem(problems[i], judging);
                 }
                 return;
             }
-            std::unique_ptr<Session>& own = opened[w];
-            if (worker != 0 && !own) {
-                own = openSession(options);
-            }
-            Session& searching = worker == 0 ? session : *own;
-            AlgorithmRun& run = runs[unit / chunks - 1];
+            Session& searching = mine.searching(worker, session, options);
+            AlgorithmRun& run = evaluation.runs[unit / chunks - 1];
             selectAlgorithm(searching, options, run.id);
             std::vector<CellIndex> cells;
             for (std::size_t i = first; i < end; ++i) {
@@ -248,17 +285,7 @@ ScenarioEvaluation evaluateScenario(Session& session, const SearchOptions& optio
                          std::to_string(ids.size() * problems.size()));
             }
         });
-    for (AlgorithmRun& run : runs) {
-        for (std::size_t i = 0; i < problems.size(); ++i) {
-            SearchOutcome& outcome = run.outcomes[i];
-            if (outcome.found()) {
-                const ProblemVerdict& verdict = evaluation.verdicts[i];
-                settleOptimal(outcome.benchmark, *outcome.length, verdict.reference);
-                settleOptimal(outcome.own, *outcome.length, verdict.ownReference);
-            }
-        }
-        summarizeRun(run, problems, evaluation.verdicts);
-    }
+    settleRuns(evaluation, problems);
     return evaluation;
 }
 
