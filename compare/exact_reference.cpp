@@ -97,21 +97,25 @@ std::size_t ExactReference::bucketOf(std::uint64_t key) const {
     return key == lastKey_ ? 0 : static_cast<std::size_t>(64 - std::countl_zero(key ^ lastKey_));
 }
 
+void ExactReference::addEntry(OpenEntry entry) {
+    const std::size_t bucket = bucketOf(entry.key);
+    buckets_[bucket].push_back(entry);
+    if (bucket != 0) {
+        filledBuckets_ |= std::uint64_t{1} << (bucket - 1);
+    }
+}
+
 void ExactReference::push(double f, CellIndex cell) {
-    const std::uint64_t key = std::max(std::bit_cast<std::uint64_t>(f), lastKey_);
-    buckets_[bucketOf(key)].push_back({key, cell});
-    ++openCount_;
+    addEntry({std::max(std::bit_cast<std::uint64_t>(f), lastKey_), cell});
 }
 
 std::optional<CellIndex> ExactReference::popBest() {
-    if (openCount_ == 0) {
-        return std::nullopt;
-    }
     if (buckets_[0].empty()) {
-        std::size_t lowest = 1;
-        while (buckets_[lowest].empty()) {
-            ++lowest;
+        if (filledBuckets_ == 0) {
+            return std::nullopt;
         }
+        const auto lowest = static_cast<std::size_t>(std::countr_zero(filledBuckets_)) + 1;
+        filledBuckets_ &= filledBuckets_ - 1;
         std::vector<OpenEntry>& sorting = buckets_[lowest];
         lastKey_ =
             std::min_element(sorting.begin(), sorting.end(),
@@ -119,13 +123,12 @@ std::optional<CellIndex> ExactReference::popBest() {
                 ->key;
         // Each entry now differs from the last key in a lower bit than before.
         for (const OpenEntry& entry : sorting) {
-            buckets_[bucketOf(entry.key)].push_back(entry);
+            addEntry(entry);
         }
         sorting.clear();
     }
     const CellIndex cell = buckets_[0].back().cell;
     buckets_[0].pop_back();
-    --openCount_;
     return cell;
 }
 
@@ -147,7 +150,7 @@ std::optional<PathLength> ExactReference::leastCost(CellIndex start, CellIndex g
     for (std::vector<OpenEntry>& bucket : buckets_) {
         bucket.clear();
     }
-    openCount_ = 0;
+    filledBuckets_ = 0;
     lastKey_ = 0;
     cells_[start] = {reachedMark_, 0, 0};
     push(estimatedTotal(cells_[start], start, goal), start);

@@ -145,10 +145,11 @@ private:
     std::uint32_t reachedMark_ = 0; // closedMark_ - 1
     std::uint32_t closedMark_ = 0;
     // The open list, a radix heap: bucket 0 holds the entries at lastKey_, bucket i those
-    // whose key first differs from it in bit i - 1.
+    // whose highest bit that differs from it is bit i - 1.
     std::array<std::vector<OpenEntry>, 65> buckets_;
     std::uint64_t lastKey_ = 0;
-    std::size_t openCount_ = 0;
+    std::uint64_t filledBuckets_ = 0; // bit i - 1 set where bucket i holds entries
+    void addEntry(OpenEntry entry);
 };
 
 } // namespace wayscout::compare
