@@ -6,13 +6,13 @@
 //
 // With a consistent estimate the f taken out never falls, so the open list is a radix heap:
 // buckets by the highest bit in which an entry's f differs from the last f taken out (a
-// non-negative double's bits order as its value does), only the lowest non-empty bucket ever
+// non-negative double's bits order as its value does), only the lowest filled bucket ever
 // sorted out, by one pass. Entries at the last f itself come out last in, first out, so of
-// equal f the deepest goes first, which on open ground walks straight to the goal instead of
-// widening a front of ties. A cell's f is the cost of its move counts plus the estimate's, so
-// paths of the same moves get the same f to the bit; where different moves cost the same (a
-// diagonal at 1.4: five of them against seven straight moves) rounding may put an f a unit of
-// the last place below the last taken out, and it is taken as that one.
+// equal f the one reached last goes first, which on open ground follows one path to the goal
+// instead of widening a front of ties. A cell's f is the cost of its move counts plus the
+// estimate's, so paths of the same moves get the same f to the bit; where different moves
+// cost the same (diagonals at 1.4: five of them against seven straight moves) rounding may put
+// an f a few units of the last place below the last taken out, and it is taken as that one.
 //
 // The moves a cell allows are worked out once per map, by the same rule the path check uses:
 // by coordinates, not by index differences, so a step that would wrap from one row's end to
