@@ -134,8 +134,9 @@ private:
     double estimatedTotal(const CellState& reached, CellIndex cell, CellIndex goal) const;
     void startMarks();
     std::size_t bucketOf(std::uint64_t key) const;
-    void push(double f, CellIndex cell);
-    std::optional<CellIndex> popBest(); // nothing when the open list is empty
+    void addEntry(OpenEntry entry);
+    void push(double f, CellIndex cell); // f raised to the last taken out where rounding fell
+    std::optional<CellIndex> popBest();  // nothing when the open list is empty
 
     MoveRules rules_;
     std::vector<std::uint8_t> walls_;
@@ -149,7 +150,6 @@ private:
     std::array<std::vector<OpenEntry>, 65> buckets_;
     std::uint64_t lastKey_ = 0;
     std::uint64_t filledBuckets_ = 0; // bit i - 1 set where bucket i holds entries
-    void addEntry(OpenEntry entry);
 };
 
 } // namespace wayscout::compare
