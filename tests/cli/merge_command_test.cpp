@@ -167,7 +167,7 @@ std::vector<std::string> scenRun(const std::vector<std::string>& more) {
 std::vector<std::string> benchRun(const std::vector<std::string>& more) {
     std::vector<std::string> args{"bench",    "--generate", "Big Box",  "--no-pathfinding",
                                   "--warmup", "0",          "--repeat", "2",
-                                  "--goals",  "--jobs",     "2",        "--json"};
+                                  "--goals",  "--jobs",     "2"};
     args.insert(args.end(), more.begin(), more.end());
     return args;
 }
@@ -251,12 +251,12 @@ TEST_F(CliMerge, ScenCsvShardsMakeTheWholeRunsRows) {
 }
 
 TEST_F(CliMerge, BenchShardsMakeTheWholeRunsRows) {
-    const CliResult whole = runCli(benchRun({}));
+    const CliResult whole = runCli(benchRun({"--json"}));
     ASSERT_EQ(whole.status, 0) << whole.err;
     std::vector<std::string> files;
     for (const char* shard : {"2/3", "1/3", "0/3"}) {
-        files.push_back(
-            saved(std::string("bench") + shard[0] + ".json", benchRun({"--shard", shard})));
+        files.push_back(saved(std::string("bench") + shard[0] + ".json",
+                              benchRun({"--shard", shard, "--json"})));
     }
     const CliResult merged = merge(files);
     ASSERT_EQ(merged.status, 0) << merged.err;
@@ -272,6 +272,43 @@ TEST_F(CliMerge, BenchShardsMakeTheWholeRunsRows) {
     }
 }
 
+TEST_F(CliMerge, BenchCsvShardsMakeTheWholeRunsRows) {
+    const CliResult whole = runCli(benchRun({"--csv"}));
+    ASSERT_EQ(whole.status, 0) << whole.err;
+    std::vector<std::string> files;
+    for (const char* shard : {"1/3", "0/3", "2/3"}) {
+        files.push_back(
+            saved(std::string("bench") + shard[0] + ".csv", benchRun({"--shard", shard, "--csv"})));
+    }
+    const CliResult merged = merge(files);
+    ASSERT_EQ(merged.status, 0) << merged.err;
+    const CsvTable expected(whole.out);
+    const CsvTable joined(merged.out);
+    ASSERT_EQ(joined.header(), expected.header());
+    ASSERT_EQ(joined.size(), expected.size());
+    const std::vector<std::string> timings{"total_ms",
+                                           "us_per_search",
+                                           "ratio_to_fastest_peer",
+                                           "setup_us_per_search",
+                                           "speedup_over_textbook",
+                                           "speedup_over_tuned_boost",
+                                           "ratio_to_reference",
+                                           "fastest_us_per_search",
+                                           "slowest_us_per_search",
+                                           "ns_per_expansion",
+                                           "repeat_ns",
+                                           "setup_repeat_ns"};
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        for (const std::string& column : expected.header()) {
+            if (std::find(timings.begin(), timings.end(), column) == timings.end()) {
+                ASSERT_EQ(joined.at(row, column), expected.at(row, column)) << row << " " << column;
+            }
+        }
+    }
+    EXPECT_EQ(joined.at(0, "problems"), "500");
+    EXPECT_EQ(joined.at(0, "shard"), "0/1");
+}
+
 struct BatchRefusal {
     const char* name;
     std::vector<std::string> files; // of the fixture's outputs, by name
@@ -283,14 +320,14 @@ TEST_F(CliMerge, RefusesScenAndBenchShardsOfOtherBatches) {
         const std::string index(1, shard[0]);
         saved("scen" + index + ".json", scenRun({"--shard", shard, "--json"}));
         saved("scen" + index + ".csv", scenRun({"--shard", shard, "--csv"}));
-        saved("bench" + index + ".json", benchRun({"--shard", shard}));
+        saved("bench" + index + ".json", benchRun({"--shard", shard, "--json"}));
+        saved("bench" + index + ".csv", benchRun({"--shard", shard, "--csv"}));
     }
     saved("scen4.json", scenRun({"--shard", "1/2", "--directions", "4", "--json"}));
     saved("scen4.csv", scenRun({"--shard", "1/2", "--directions", "4", "--csv"}));
-    saved("benchv4.json", benchRun({"--shard", "1/2", "--against", "v4"}));
+    saved("benchv4.json", benchRun({"--shard", "1/2", "--against", "v4", "--json"}));
+    saved("bench8.csv", benchRun({"--shard", "1/2", "--directions", "8", "--csv"}));
     saved("game.json", {"game", "--algorithm", "v4", "--shard", "1/2", "--json"});
-    saved("bench.csv", {"bench", "--generate", "Big Box", "--no-pathfinding", "--warmup", "0",
-                        "--shard", "0/25", "--csv"});
     const BatchRefusal cases[] = {
         {"scen JSON of other rules", {"scen0.json", "scen4.json"}, "comes from another batch"},
         {"scen CSV of other rules", {"scen0.csv", "scen4.csv"}, "comes from another batch"},
@@ -301,7 +338,8 @@ TEST_F(CliMerge, RefusesScenAndBenchShardsOfOtherBatches) {
         {"a scen shard among bench's", {"bench0.json", "scen1.json"}, "comes from another batch"},
         {"a scen CSV shard missing", {"scen1.csv"}, "shard 0/2 is missing"},
         {"a scen CSV shard twice", {"scen0.csv", "scen1.csv", "scen0.csv"}, "given twice"},
-        {"bench's CSV", {"bench.csv"}, "bench's CSV does not merge"},
+        {"bench CSV of 8 directions", {"bench0.csv", "bench8.csv"}, "comes from another batch"},
+        {"a bench CSV shard twice", {"bench1.csv", "bench1.csv"}, "given twice"},
     };
     for (const BatchRefusal& c : cases) {
         SCOPED_TRACE(c.name);

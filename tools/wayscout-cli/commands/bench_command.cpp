@@ -15,6 +15,7 @@
 #include "tools/wayscout-cli/output/bench_json.h"
 #include "tools/wayscout-cli/output/output_file.h"
 #include "tools/wayscout-cli/output/progress_line.h"
+#include "tools/wayscout-cli/output/shard_join.h"
 #include "tools/wayscout-cli/pictures/pictures.h"
 #include "tools/wayscout-cli/runner/algorithm_names.h"
 #include "tools/wayscout-cli/runner/batch_identity.h"
@@ -228,7 +229,8 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
         printJson(results,
                   benchJson(report, session->mapName, benchIdentity(options), options.batch.shard));
     } else if (options.map.options.csv) {
-        compare::printComparisonCsv(results, report, session->mapName);
+        compare::printComparisonCsv(results, report, session->mapName,
+                                    {benchIdentity(options), shardText(options.batch.shard)});
     } else {
         compare::printComparisonTable(results, report, session->mapName);
     }

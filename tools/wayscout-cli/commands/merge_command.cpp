@@ -14,15 +14,15 @@ namespace {
 const char* const kMergeHelp =
     "Usage: wayscout-cli merge FILE...\n"
     "Joins the files the shards of one batch wrote ('game', 'scen' or 'bench' with --shard\n"
-    "I/N, one for every I, each with --json, or with --csv for game and scen) into what one\n"
-    "run of the whole batch would have written, and prints it: the agents' or problems'\n"
-    "records in the whole batch's order, and every count, mean, median and ratio made again\n"
+    "I/N, one for every I, all with --json or all with --csv) into what one run of the whole\n"
+    "batch would have written, and prints it: the agents' or problems' records in the whole\n"
+    "batch's order, and every count, mean, median and ratio made again\n"
     "from all of them as the run makes it (game's counts, iterations and ticks added up;\n"
-    "scen's summary from its problems; bench's rows from their sums, which its JSON holds).\n"
+    "scen's summary from its problems; bench's rows from the sums its outputs carry).\n"
     "Times are the shards' own. The files may come in any order. Shards of different\n"
     "batches or subcommands (told by the batch identity each writes), a shard missing or\n"
     "given twice, and game runs that stopped before their agents were done are refused with\n"
-    "one line and status 2. bench's CSV and scen's --gppc CSV do not merge.\n";
+    "one line and status 2. scen's --gppc CSV does not merge.\n";
 
 // A shard's output is a few megabytes at most; anything far larger is not one.
 constexpr std::size_t kShardFileLimit = std::size_t{1} << 30;

@@ -18,7 +18,9 @@ Json loadJson(const compare::MachineLoad& load) {
 constexpr std::array<const char*, compare::kAgreementKinds> kAgreementNames{
     "exact", "noPathBoth", "longer", "missed", "invalid"};
 
-compare::SolverKind solverKind(const std::string& name) {
+} // namespace
+
+compare::SolverKind solverKindNamed(const std::string& name) {
     for (const compare::SolverKind kind :
          {compare::SolverKind::Workbench, compare::SolverKind::Peer,
           compare::SolverKind::Yardstick}) {
@@ -28,8 +30,6 @@ compare::SolverKind solverKind(const std::string& name) {
     }
     throw UsageError("a solver of kind '" + name + "', which bench does not write");
 }
-
-} // namespace
 
 Json solverJson(const compare::SolverRow& row, const compare::ComparisonReport& report) {
     Json json;
@@ -84,7 +84,7 @@ compare::SolverRow solverRowFromJson(const Json& solver) {
     compare::SolverRow row;
     row.name = solver.at("name").get<std::string>();
     row.key = solver.at("key").get<std::string>();
-    row.kind = solverKind(solver.at("kind").get<std::string>());
+    row.kind = solverKindNamed(solver.at("kind").get<std::string>());
     row.algorithmId = solver.value("id", 0);
     row.found = solver.at("found").get<int>();
     row.noPath = solver.at("noPath").get<int>();

@@ -18,6 +18,9 @@ Json benchJson(const compare::ComparisonReport& report, const std::string& mapNa
 Json solverJson(const compare::SolverRow& row, const compare::ComparisonReport& report);
 Json goalsJson(const compare::ComparisonReport& report);
 
+// The kind compare::solverKindName names; a UsageError for another word.
+compare::SolverKind solverKindNamed(const std::string& name);
+
 // The row's names, answers and sums as solverJson wrote them; its figures still to be
 // settled (compare::settleRow).
 compare::SolverRow solverRowFromJson(const Json& solver);

@@ -105,8 +105,11 @@ std::vector<std::string> algorithmsOf(const ProblemRows& rows, std::size_t colum
 
 std::string joinedLine(const CsvFields& fields) {
     std::string line;
-    for (const std::string& field : fields) {
-        line += (line.empty() ? "" : ",") + field;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0) {
+            line += ',';
+        }
+        line += fields[i];
     }
     return line;
 }

@@ -225,9 +225,9 @@ std::string mergeShardCsv(const std::vector<std::string>& shards) {
         return mergeScenCsv(shards);
     }
     if (has("solver")) {
-        throw UsageError("bench's CSV does not merge: merge the shards' JSON (bench --json)");
+        return mergeBenchCsv(shards);
     }
-    throw UsageError("input 1 is not the CSV of a game or scen shard");
+    throw UsageError("input 1 is not the CSV of a game, scen or bench shard");
 }
 
 } // namespace wayscout::cli

@@ -18,8 +18,7 @@ namespace wayscout::cli {
 // Throws UsageError.
 Json mergeShardJson(const std::vector<Json>& shards);
 
-// The shards' CSV texts, in any order, of the subcommand the first one's header tells. The
-// CSV of game and scen merge; bench's does not (its rows hold no sums to add up).
+// The shards' CSV texts, in any order, of the subcommand the first one's header tells.
 std::string mergeShardCsv(const std::vector<std::string>& shards);
 
 Json mergeGameJson(const std::vector<Json>& shards);
@@ -27,5 +26,6 @@ std::string mergeGameCsv(const std::vector<std::string>& shards);
 Json mergeScenJson(const std::vector<Json>& shards);
 std::string mergeScenCsv(const std::vector<std::string>& shards);
 Json mergeBenchJson(const std::vector<Json>& shards);
+std::string mergeBenchCsv(const std::vector<std::string>& shards);
 
 } // namespace wayscout::cli
