@@ -17,7 +17,6 @@
 #include "tools/wayscout-cli/output/progress_line.h"
 #include "tools/wayscout-cli/output/shard_join.h"
 #include "tools/wayscout-cli/pictures/pictures.h"
-#include "tools/wayscout-cli/runner/algorithm_names.h"
 #include "tools/wayscout-cli/runner/batch_identity.h"
 #include "tools/wayscout-cli/runner/bench_evaluation.h"
 
