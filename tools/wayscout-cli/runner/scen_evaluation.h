@@ -118,6 +118,11 @@ struct ScenarioEvaluation {
     std::vector<AlgorithmRun> runs; // one per chosen algorithm, in their order
 };
 
+// The run's summary and its buckets' from its outcomes, one per problem, and the problems'
+// buckets and references.
+void summarizeRun(AlgorithmRun& run, const std::vector<ScenarioProblem>& problems,
+                  const std::vector<ProblemVerdict>& verdicts);
+
 // The references on every problem and every algorithm on every problem, shared out over the
 // workers in units of a run of problems: for the references, or for one algorithm. Each
 // worker has its own copy of the references and, once it searches, its own World and host
