@@ -3,7 +3,8 @@
 for timing `wayscout-cli scen`: pairs of passable cells drawn from a fixed seed, their optimal
 lengths the runner's own exact reference under the benchmarks' rules (one `scen` run on the
 pairs with a placeholder length, whose JSON gives each problem's reference). Pairs with no
-path are drawn again, so the file has COUNT problems.
+path are drawn again, so the file has COUNT problems (a map where no drawn pair has one is
+refused).
 
 Usage: bench/scen_problems.py WAYSCOUT_CLI MAP.map OUT.scen [COUNT] [SEED]
 """
@@ -61,10 +62,12 @@ def main():
     problems = []
     while len(problems) < count:
         pairs = [(draw.choice(cells), draw.choice(cells)) for _ in range(count - len(problems))]
-        for (start, goal), length in zip(pairs,
-                                         references(cli, map_path, name, width, height, pairs)):
-            if length is not None:
-                problems.append((start, goal, length))
+        found = [(start, goal, length) for (start, goal), length in
+                 zip(pairs, references(cli, map_path, name, width, height, pairs))
+                 if length is not None]
+        if not found:
+            sys.exit(f"{map_path}: none of {len(pairs)} drawn pairs has a path")
+        problems += found
     with open(out, "w", encoding="ascii") as file:
         file.write("version 1\n")
         for start, goal, length in problems:
