@@ -40,11 +40,20 @@ static_assert(kCellCount - 1 <= std::numeric_limits<std::uint16_t>::max(),
 } // namespace
 
 ExactReference::ExactReference(const World& world, MoveRules rules)
-    : rules_(rules), walls_(kCellCount), allowedMoves_(kCellCount), cells_(kCellCount) {
+    : rules_(rules), walls_(kCellCount) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         walls_[static_cast<std::size_t>(cell)] =
             world.cells[static_cast<std::size_t>(cell)].terrain == kWall ? 1 : 0;
     }
+}
+
+// Made at the first search, so a reference that only checks paths never pays for them.
+void ExactReference::prepareSearches() {
+    if (!cells_.empty()) {
+        return;
+    }
+    cells_.resize(kCellCount);
+    allowedMoves_.resize(kCellCount);
     const int moveCount = rules_.directionCount == 8 ? 8 : kStraightMoveCount;
     for (int cell = 0; cell < kCellCount; ++cell) {
         const auto index = static_cast<CellIndex>(cell);
@@ -146,6 +155,7 @@ std::optional<PathLength> ExactReference::leastCost(CellIndex start, CellIndex g
     if (isWall(start) || isWall(goal)) {
         return std::nullopt;
     }
+    prepareSearches();
     startMarks();
     for (std::vector<OpenEntry>& bucket : buckets_) {
         bucket.clear();

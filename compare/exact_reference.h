@@ -132,6 +132,7 @@ private:
     }
     // The cost of the counts reached at cell plus the estimate's counts from there.
     double estimatedTotal(const CellState& reached, CellIndex cell, CellIndex goal) const;
+    void prepareSearches();
     void startMarks();
     std::size_t bucketOf(std::uint64_t key) const;
     void addEntry(OpenEntry entry);
@@ -140,7 +141,8 @@ private:
 
     MoveRules rules_;
     std::vector<std::uint8_t> walls_;
-    // Per cell, bit m set where the move kMoves[m] from it is allowed under the rules.
+    // Per cell, bit m set where the move kMoves[m] from it is allowed under the rules; with
+    // cells_, empty until the first search.
     std::vector<std::uint8_t> allowedMoves_;
     std::vector<CellState> cells_;
     std::uint32_t reachedMark_ = 0; // closedMark_ - 1
