@@ -67,6 +67,22 @@ nlohmann::json withoutTimings(nlohmann::json game) {
     return game;
 }
 
+// The joined CSV has the whole run's header and rows, cell by cell, the timing columns aside.
+void expectSameRows(const std::string& joinedText, const std::string& wholeText,
+                    const std::vector<std::string>& timings) {
+    const CsvTable expected(wholeText);
+    const CsvTable joined(joinedText);
+    ASSERT_EQ(joined.header(), expected.header());
+    ASSERT_EQ(joined.size(), expected.size());
+    for (std::size_t row = 0; row < expected.size(); ++row) {
+        for (const std::string& column : expected.header()) {
+            if (std::find(timings.begin(), timings.end(), column) == timings.end()) {
+                ASSERT_EQ(joined.at(row, column), expected.at(row, column)) << row << " " << column;
+            }
+        }
+    }
+}
+
 TEST_F(CliMerge, ThreeShardsMakeTheWholeRun) {
     const CliResult whole = runCli(
         {"game", "--algorithm", "all", "--generate", "Random Boxes", "--budget", "300", "--json"});
@@ -84,17 +100,7 @@ TEST_F(CliMerge, ThreeCsvShardsMakeTheWholeRunsRows) {
     ASSERT_EQ(whole.status, 0) << whole.err;
     const CliResult merged = merge(shards("--csv"));
     ASSERT_EQ(merged.status, 0) << merged.err;
-    const CsvTable expected(whole.out);
-    const CsvTable joined(merged.out);
-    ASSERT_EQ(joined.header(), expected.header());
-    ASSERT_EQ(joined.size(), expected.size());
-    for (std::size_t row = 0; row < expected.size(); ++row) {
-        for (const std::string& column : expected.header()) {
-            if (column != "ticks") {
-                ASSERT_EQ(joined.at(row, column), expected.at(row, column)) << row << " " << column;
-            }
-        }
-    }
+    expectSameRows(merged.out, whole.out, {"ticks"});
 }
 
 struct MergeRefusal {
@@ -237,17 +243,7 @@ TEST_F(CliMerge, ScenCsvShardsMakeTheWholeRunsRows) {
     }
     const CliResult merged = merge(files);
     ASSERT_EQ(merged.status, 0) << merged.err;
-    const CsvTable expected(whole.out);
-    const CsvTable joined(merged.out);
-    ASSERT_EQ(joined.header(), expected.header());
-    ASSERT_EQ(joined.size(), expected.size());
-    for (std::size_t row = 0; row < expected.size(); ++row) {
-        for (const std::string& column : expected.header()) {
-            if (column != "milliseconds") {
-                ASSERT_EQ(joined.at(row, column), expected.at(row, column)) << row << " " << column;
-            }
-        }
-    }
+    expectSameRows(merged.out, whole.out, {"milliseconds"});
 }
 
 TEST_F(CliMerge, BenchShardsMakeTheWholeRunsRows) {
@@ -282,29 +278,12 @@ TEST_F(CliMerge, BenchCsvShardsMakeTheWholeRunsRows) {
     }
     const CliResult merged = merge(files);
     ASSERT_EQ(merged.status, 0) << merged.err;
-    const CsvTable expected(whole.out);
+    expectSameRows(merged.out, whole.out,
+                   {"total_ms", "us_per_search", "ratio_to_fastest_peer", "setup_us_per_search",
+                    "speedup_over_textbook", "speedup_over_tuned_boost", "ratio_to_reference",
+                    "fastest_us_per_search", "slowest_us_per_search", "ns_per_expansion",
+                    "repeat_ns", "setup_repeat_ns"});
     const CsvTable joined(merged.out);
-    ASSERT_EQ(joined.header(), expected.header());
-    ASSERT_EQ(joined.size(), expected.size());
-    const std::vector<std::string> timings{"total_ms",
-                                           "us_per_search",
-                                           "ratio_to_fastest_peer",
-                                           "setup_us_per_search",
-                                           "speedup_over_textbook",
-                                           "speedup_over_tuned_boost",
-                                           "ratio_to_reference",
-                                           "fastest_us_per_search",
-                                           "slowest_us_per_search",
-                                           "ns_per_expansion",
-                                           "repeat_ns",
-                                           "setup_repeat_ns"};
-    for (std::size_t row = 0; row < expected.size(); ++row) {
-        for (const std::string& column : expected.header()) {
-            if (std::find(timings.begin(), timings.end(), column) == timings.end()) {
-                ASSERT_EQ(joined.at(row, column), expected.at(row, column)) << row << " " << column;
-            }
-        }
-    }
     EXPECT_EQ(joined.at(0, "problems"), "500");
     EXPECT_EQ(joined.at(0, "shard"), "0/1");
 }
