@@ -122,15 +122,15 @@ std::int64_t median(std::vector<std::int64_t> values) {
     return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// A row's answers and sums; its figures are settled by settleRow.
 SolverRow summarise(std::string name, SolverKind kind, int id,
-                    std::span<const ProblemOutcome> outcomes, double reportedDiagonalCost,
-                    double judgedDiagonalCost, const std::vector<std::int64_t>& totals) {
+                    std::span<const ProblemOutcome> outcomes, double judgedDiagonalCost,
+                    std::vector<std::int64_t> totals) {
     SolverRow row;
     row.name = std::move(name);
     row.kind = kind;
     row.algorithmId = id;
     row.judgedDiagonalCost = judgedDiagonalCost;
-    int measured = 0;
     std::int64_t expansions = 0;
     bool counted = !outcomes.empty();
     for (const ProblemOutcome& outcome : outcomes) {
@@ -139,23 +139,14 @@ SolverRow summarise(std::string name, SolverKind kind, int id,
         ++(outcome.found ? row.found : row.noPath);
         ++row.agreement[static_cast<std::size_t>(outcome.agreement)];
         if (outcome.path) {
-            ++measured;
-            row.meanMoves += outcome.path->moves();
-            row.meanCost += outcome.path->cost(reportedDiagonalCost);
+            ++row.validPaths;
+            row.straightMoves += outcome.path->straightMoves;
+            row.diagonalMoves += outcome.path->diagonalMoves;
         }
     }
-    if (measured > 0) {
-        row.meanMoves /= measured;
-        row.meanCost /= measured;
-    }
-    row.totalNanos = median(totals);
+    row.repeatNanos = std::move(totals);
     if (counted) {
         row.expansions = expansions;
-    }
-    if (!totals.empty()) {
-        const auto [fastest, slowest] = std::minmax_element(totals.begin(), totals.end());
-        row.fastestNanos = *fastest;
-        row.slowestNanos = *slowest;
     }
     return row;
 }
@@ -296,10 +287,10 @@ void addPathfindingRows(ComparisonReport& report, const ComparisonOptions& optio
             outcomes.push_back(
                 judgeOutcome(judging, problems[i], !path.empty(), path, judgedLeast[i]));
         }
-        SolverRow row =
-            summarise("pathfinding " + run.finder, SolverKind::Peer, 0, outcomes,
-                      options.rules.diagonalCost, judging.rules().diagonalCost, run.searchNanos);
-        row.setupNanos = median(run.cloneNanos);
+        SolverRow row = summarise("pathfinding " + run.finder, SolverKind::Peer, 0, outcomes,
+                                  judging.rules().diagonalCost, run.searchNanos);
+        row.repeatSetupNanos = run.cloneNanos;
+        settleRow(row, options.rules.diagonalCost);
         row.key = pathfindingKey(run.finder);
         report.rows.push_back(std::move(row));
     }
@@ -319,37 +310,6 @@ double speedup(const SolverRow* peer, const SolverRow& row) {
     return peer != nullptr && row.totalNanos > 0
                ? static_cast<double>(peer->totalNanos) / static_cast<double>(row.totalNanos)
                : 0.0;
-}
-
-void addRatiosAndGoals(ComparisonReport& report) {
-    std::int64_t fastestPeer = 0;
-    for (const SolverRow& row : report.rows) {
-        if (row.kind == SolverKind::Peer && (fastestPeer == 0 || row.totalNanos < fastestPeer)) {
-            fastestPeer = row.totalNanos;
-        }
-    }
-    const SolverRow* textbook = findRow(report, kTextbookPeerName, 0);
-    const SolverRow* tunedBoost = findRow(report, kTunedBoostPeerName, 0);
-    for (SolverRow& row : report.rows) {
-        row.ratioToFastestPeer =
-            fastestPeer > 0 ? static_cast<double>(row.totalNanos) / fastestPeer : 0.0;
-        row.speedupOverTextbook = speedup(textbook, row);
-        row.speedupOverTunedBoost = speedup(tunedBoost, row);
-    }
-    // The integer heap searches (v4, v3i) and the float heap search (v3) against what a
-    // user would write and against the library at its best.
-    for (const int subject : {2, 3, 4}) {
-        for (const auto& [peer, factor] :
-             {std::pair<const char*, double>{kTextbookPeerName, 2.0}, {kTunedBoostPeerName, 3.0}}) {
-            GoalCheck goal{subject, peer, factor, std::nullopt};
-            const SolverRow* mine = findRow(report, "", subject);
-            const SolverRow* theirs = findRow(report, peer, 0);
-            if (mine != nullptr && theirs != nullptr && mine->totalNanos > 0) {
-                goal.achievedFactor = speedup(theirs, *mine);
-            }
-            report.goals.push_back(goal);
-        }
-    }
 }
 
 // Every in-process solver on every problem, repeats times, shared out over the workers:
@@ -413,13 +373,66 @@ std::vector<SolverRow> measureInProcess(const World& world, const ComparisonGrid
     for (std::size_t s = 0; s < named.size(); ++s) {
         rows.push_back(summarise(named[s].name, named[s].kind, named[s].algorithmId,
                                  measured.outcomes[s], options.rules.diagonalCost,
-                                 options.rules.diagonalCost, measured.totals(s, problemCount)));
+                                 measured.totals(s, problemCount)));
+        settleRow(rows.back(), options.rules.diagonalCost);
         rows.back().key = named[s].key;
     }
     return rows;
 }
 
 } // namespace
+
+void settleRow(SolverRow& row, double diagonalCost) {
+    row.meanMoves = 0.0;
+    row.meanCost = 0.0;
+    if (row.validPaths > 0) {
+        const auto straight = static_cast<double>(row.straightMoves);
+        const auto diagonal = static_cast<double>(row.diagonalMoves);
+        row.meanMoves = (straight + diagonal) / row.validPaths;
+        row.meanCost = (straight + diagonal * diagonalCost) / row.validPaths;
+    }
+    row.totalNanos = median(row.repeatNanos);
+    row.fastestNanos = 0;
+    row.slowestNanos = 0;
+    if (!row.repeatNanos.empty()) {
+        const auto [fastest, slowest] =
+            std::minmax_element(row.repeatNanos.begin(), row.repeatNanos.end());
+        row.fastestNanos = *fastest;
+        row.slowestNanos = *slowest;
+    }
+    row.setupNanos = row.repeatSetupNanos.empty() ? -1 : median(row.repeatSetupNanos);
+}
+
+void addRatiosAndGoals(ComparisonReport& report) {
+    std::int64_t fastestPeer = 0;
+    for (const SolverRow& row : report.rows) {
+        if (row.kind == SolverKind::Peer && (fastestPeer == 0 || row.totalNanos < fastestPeer)) {
+            fastestPeer = row.totalNanos;
+        }
+    }
+    const SolverRow* textbook = findRow(report, kTextbookPeerName, 0);
+    const SolverRow* tunedBoost = findRow(report, kTunedBoostPeerName, 0);
+    for (SolverRow& row : report.rows) {
+        row.ratioToFastestPeer =
+            fastestPeer > 0 ? static_cast<double>(row.totalNanos) / fastestPeer : 0.0;
+        row.speedupOverTextbook = speedup(textbook, row);
+        row.speedupOverTunedBoost = speedup(tunedBoost, row);
+    }
+    // The integer heap searches (v4, v3i) and the float heap search (v3) against what a
+    // user would write and against the library at its best.
+    for (const int subject : {2, 3, 4}) {
+        for (const auto& [peer, factor] :
+             {std::pair<const char*, double>{kTextbookPeerName, 2.0}, {kTunedBoostPeerName, 3.0}}) {
+            GoalCheck goal{subject, peer, factor, std::nullopt};
+            const SolverRow* mine = findRow(report, "", subject);
+            const SolverRow* theirs = findRow(report, peer, 0);
+            if (mine != nullptr && theirs != nullptr && mine->totalNanos > 0) {
+                goal.achievedFactor = speedup(theirs, *mine);
+            }
+            report.goals.push_back(goal);
+        }
+    }
+}
 
 bool SolverRow::allOptimal() const {
     return agreement[static_cast<std::size_t>(Agreement::Longer)] == 0 &&

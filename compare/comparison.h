@@ -73,6 +73,13 @@ struct SolverRow {
     double speedupOverTunedBoost = 0.0;
     double judgedDiagonalCost = 0.0;              // the diagonal cost its paths were judged at
     std::array<int, kAgreementKinds> agreement{}; // problems by Agreement
+    // The sums the means and times above are settled from (settleRow), so the rows of
+    // disjoint sets of problems, the shards of one batch, add up to the row of them all.
+    int validPaths = 0;
+    std::int64_t straightMoves = 0; // over the valid paths found
+    std::int64_t diagonalMoves = 0;
+    std::vector<std::int64_t> repeatNanos;      // each repeat's total search time
+    std::vector<std::int64_t> repeatSetupNanos; // each repeat's setup; empty: none
 
     // No answer longer than the optimum, missed or invalid: its time is a like-for-like one.
     bool allOptimal() const;
@@ -129,6 +136,14 @@ using ProgressReport = std::function<void(const std::string&)>;
 ComparisonReport runComparison(World& world, std::span<const GridProblem> problems,
                                const ComparisonOptions& options,
                                const ProgressReport& progress = {});
+
+// The row's means from its move sums (costs with diagonals at diagonalCost) and its times
+// from its repeats' totals: the medians, the fastest and the slowest.
+void settleRow(SolverRow& row, double diagonalCost);
+
+// Every row's ratio to the fastest peer and speed-ups over the textbook A* and the tuned
+// Boost, and the report's goals, from the rows' times.
+void addRatiosAndGoals(ComparisonReport& report);
 
 // Sets every row's ratioToReference and the report's referenceName from the row whose key
 // is referenceKey; with no such row (a peer left out) every ratio stays 0.

@@ -36,6 +36,18 @@ std::string csvField(std::string_view text) {
     return field + "\"";
 }
 
+// "12;34;56".
+std::string joinedNumbers(const std::vector<std::int64_t>& numbers) {
+    std::string text;
+    for (const std::int64_t number : numbers) {
+        if (!text.empty()) {
+            text += ';';
+        }
+        text += std::to_string(number);
+    }
+    return text;
+}
+
 } // namespace
 
 std::string agreementText(const SolverRow& row) {
@@ -202,13 +214,15 @@ void printComparisonTable(std::ostream& out, const ComparisonReport& report,
     printGoals(out, report);
 }
 
-void printComparisonCsv(std::ostream& out, const ComparisonReport& report,
-                        std::string_view mapName) {
+void printComparisonCsv(std::ostream& out, const ComparisonReport& report, std::string_view mapName,
+                        const CsvBatch& batch) {
     out << "map,directions,diagonal_cost,solver,kind,algorithm_id,found,no_path,mean_moves,"
            "mean_cost,total_ms,us_per_search,ratio_to_fastest_peer,setup_us_per_search,exact,"
            "no_path_both,longer,missed,invalid,judged_diagonal_cost,repeats,"
            "speedup_over_textbook,speedup_over_tuned_boost,jobs,key,ratio_to_reference,all_optimal,"
-           "fastest_us_per_search,slowest_us_per_search,expansions,ns_per_expansion\n";
+           "fastest_us_per_search,slowest_us_per_search,expansions,ns_per_expansion,problems,"
+           "reachable,reference,valid_paths,straight_moves,diagonal_moves,repeat_ns,"
+           "setup_repeat_ns,batch,shard\n";
     for (const SolverRow& row : report.rows) {
         out << csvField(mapName) << ',' << report.rules.directionCount << ','
             << report.rules.diagonalCost << ',' << csvField(row.name) << ','
@@ -232,12 +246,18 @@ void printComparisonCsv(std::ostream& out, const ComparisonReport& report,
                          microsecondsPerSearch(row.slowestNanos, report.problemCount))
             << ',';
         // Empty fields for a solver that does not count its expansions.
-        if (const std::optional<double> perExpansion = nanosecondsPerExpansion(row)) {
-            out << row.expansions << ',' << formatted("%.2f", *perExpansion);
-        } else {
-            out << ',';
+        if (row.expansions >= 0) {
+            out << row.expansions;
         }
-        out << '\n';
+        out << ',';
+        if (const std::optional<double> perExpansion = nanosecondsPerExpansion(row)) {
+            out << formatted("%.2f", *perExpansion);
+        }
+        out << ',' << report.problemCount << ',' << report.reachableCount << ','
+            << csvField(report.referenceName) << ',' << row.validPaths << ',' << row.straightMoves
+            << ',' << row.diagonalMoves << ',' << joinedNumbers(row.repeatNanos) << ','
+            << joinedNumbers(row.repeatSetupNanos) << ',' << batch.identity << ',' << batch.shard
+            << '\n';
     }
 }
 

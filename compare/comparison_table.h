@@ -26,7 +26,16 @@ const char* solverKindName(SolverKind kind);
 
 void printComparisonTable(std::ostream& out, const ComparisonReport& report,
                           std::string_view mapName);
-void printComparisonCsv(std::ostream& out, const ComparisonReport& report,
-                        std::string_view mapName);
+// The batch a CSV's rows are of, as the runner names it: the identity of its options and the
+// shard ("I/N", "0/1" for a whole run).
+struct CsvBatch {
+    std::string identity;
+    std::string shard = "0/1";
+};
+
+// A line per solver: its figures, then the sums they are settled from (each repeat's time
+// as the numbers joined by ';'), so the lines of a batch's shards add up to the whole's.
+void printComparisonCsv(std::ostream& out, const ComparisonReport& report, std::string_view mapName,
+                        const CsvBatch& batch = {});
 
 } // namespace wayscout::compare

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "display/workbench_defaults.h"
 #include "host/algorithm_catalog.h"
 #include "python/src/module_world.h"
 #include "python/src/runner_calls.h"
@@ -92,11 +93,22 @@ std::unique_ptr<ModuleWorld> worldFromArray(const py::array& array) {
     return ModuleWorld::fromTerrain(terrain, static_cast<int>(width), static_cast<int>(height));
 }
 
-cli::PictureOptions pictureOf(int width, int height, const std::string& view, bool zoom) {
+// A frame under the smallest client area is the window's too-small notice, rarely what was
+// meant, so it is asked for by name as the runner's render asks for it.
+cli::PictureOptions pictureOf(int width, int height, const std::string& view, bool zoom,
+                              bool allowSmall) {
     cli::PictureOptions picture;
     if (width < 1 || height < 1 || width > 8192 || height > 8192) {
         throw py::value_error("size: each side is 1..8192 pixels, not " + std::to_string(width) +
                               " x " + std::to_string(height));
+    }
+    if (!allowSmall && (width < kMinClientWidth || height < kMinClientHeight)) {
+        throw py::value_error("size " + std::to_string(width) + "x" + std::to_string(height) +
+                              " is under the smallest client area " +
+                              std::to_string(kMinClientWidth) + "x" +
+                              std::to_string(kMinClientHeight) +
+                              ", where the window shows its too-small notice; allow_small=True "
+                              "gives it");
     }
     picture.width = width;
     picture.height = height;
@@ -160,17 +172,18 @@ void bindWorldPictures(WorldClass& world) {
         .def(
             "frame",
             [](ModuleWorld& w, const Settings& settings, int width, int height,
-               const std::string& view, bool zoom) {
-                return rgbArray(w.frame(settings, pictureOf(width, height, view, zoom)));
+               const std::string& view, bool zoom, bool allowSmall) {
+                return rgbArray(
+                    w.frame(settings, pictureOf(width, height, view, zoom, allowSmall)));
             },
             py::arg("settings"), py::arg("width"), py::arg("height"), py::arg("view"),
-            py::arg("zoom"))
+            py::arg("zoom"), py::arg("allow_small"))
         .def(
             "frame_png",
             [](ModuleWorld& w, const Settings& settings, int width, int height,
                const std::string& view, bool zoom) {
                 const std::vector<std::uint8_t> png =
-                    w.framePng(settings, pictureOf(width, height, view, zoom));
+                    w.framePng(settings, pictureOf(width, height, view, zoom, false));
                 return py::bytes(reinterpret_cast<const char*>(png.data()), png.size());
             },
             py::arg("settings"), py::arg("width"), py::arg("height"), py::arg("view"),
@@ -257,4 +270,11 @@ PYBIND11_MODULE(_core, module) {
             return runSubcommand(name, args);
         },
         py::arg("name"), py::arg("args"));
+    module.def(
+        "merge_shards",
+        [](const Settings& shards) {
+            const py::gil_scoped_release unlocked;
+            return mergeShards(shards);
+        },
+        py::arg("shards"));
 }

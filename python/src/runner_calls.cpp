@@ -6,6 +6,7 @@
 #include "tools/wayscout-cli/commands/subcommands.h"
 #include "tools/wayscout-cli/options/option_table.h"
 #include "tools/wayscout-cli/options/shared_options.h"
+#include "tools/wayscout-cli/output/shard_merge.h"
 
 namespace wayscout::python {
 namespace {
@@ -32,6 +33,21 @@ std::string runSubcommand(const std::string& name, const std::vector<std::string
     }
     std::ostringstream out;
     command(views(args), out);
+    return out.str();
+}
+
+std::string mergeShards(const std::vector<std::string>& shards) {
+    std::ostringstream out;
+    try {
+        std::vector<cli::Json> parsed;
+        for (const std::string& shard : shards) {
+            parsed.push_back(cli::Json::parse(shard));
+        }
+        cli::printJson(out, cli::mergeShardJson(parsed));
+    } catch (const cli::Json::exception& error) {
+        throw cli::UsageError("the shards' records are not one batch's: " +
+                              std::string(error.what()));
+    }
     return out.str();
 }
 

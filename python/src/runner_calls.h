@@ -18,4 +18,8 @@ cli::SearchOptions parseSearchSettings(const std::vector<std::string>& args);
 // print JSON to it are taken: scen and game.
 std::string runSubcommand(const std::string& name, const std::vector<std::string>& args);
 
+// What `wayscout-cli merge` prints for the JSON texts of a batch's shards: the whole run's
+// JSON, its figures made again from all the shards' records.
+std::string mergeShards(const std::vector<std::string>& shards);
+
 } // namespace wayscout::python

@@ -148,11 +148,13 @@ class SearchResult:
         """The algorithm's panels as the window shows them: {caption: (256, 256, 3) array}."""
         return {caption: picture(pixels) for caption, pixels in self._core.panels(self._args)}
 
-    def render(self, size=(1000, 600), view="algorithm", zoom=False):
+    def render(self, size=(1000, 600), view="algorithm", zoom=False, allow_small=False):
         """The window's frame for a client area of size (width, height), an (H, W, 3) uint8
-        array: the algorithm's view, "presearch" or "routing"."""
+        array: the algorithm's view, "presearch" or "routing". A size under the smallest
+        client area (780 x 528) raises ValueError, as wayscout-cli render refuses it, unless
+        allow_small=True asks for the window's too-small notice."""
         width, height = size
-        return picture(self._core.frame(self._args, width, height, view, zoom))
+        return picture(self._core.frame(self._args, width, height, view, zoom, allow_small))
 
     def _repr_png_(self):
         return self._core.frame_png(self._args, 1000, 600, "algorithm", False)

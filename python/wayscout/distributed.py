@@ -8,8 +8,11 @@
 Every worker needs this package built for its own interpreter (and the files the jobs name,
 at the same paths)."""
 
+import json
+
 import wayscout
-from wayscout._records import Records
+from wayscout import _core
+from wayscout._records import scen_records
 
 
 def _scen_chunk(job, index, count):
@@ -20,14 +23,14 @@ def _scen_chunk(job, index, count):
 
 
 def _join(chunks):
-    """The chunks as one run: their problems back in the order of the whole file (chunk i
-    holds problems i, i + n, i + 2n, ...)."""
-    count = len(chunks)
-    problems = [None] * sum(len(chunk) for chunk in chunks)
-    for index, chunk in enumerate(chunks):
-        problems[index::count] = list(chunk)
-    meta = {key: value for key, value in chunks[0].meta.items() if key != "shard"}
-    return Records(problems, meta=meta, nested="algorithms")
+    """The chunks as one run, as wayscout-cli merge joins a batch's shards: their problems back
+    in the order of the whole file (chunk i holds problems i, i + n, i + 2n, ...) and the
+    summary made again from all of them by the runner's own code. One chunk is the whole run."""
+    if len(chunks) == 1:
+        return chunks[0]
+    shards = [json.dumps({**chunk.meta, "problems": list(chunk), "summary": chunk.summary})
+              for chunk in chunks]
+    return scen_records(json.loads(_core.merge_shards(shards)))
 
 
 def scen_many(client, jobs, chunks=None):

@@ -121,7 +121,7 @@ int openOutput(CliOutput output, const std::string& capturePath) {
 } // namespace
 
 CliResult runCli(const std::vector<std::string>& args, const CliSetup& setup) {
-    const std::string program = WAYSCOUT_CLI_PATH;
+    const std::string program = setup.program.empty() ? WAYSCOUT_CLI_PATH : setup.program;
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args) {
         argv.push_back(const_cast<char*>(arg.c_str()));

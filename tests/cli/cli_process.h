@@ -34,6 +34,8 @@ struct CliSetup {
     FileRights rights = FileRights::Inherited;
     // Resource limits the runner starts with (RLIMIT_AS, RLIMIT_FSIZE, ...), soft and hard.
     std::vector<std::pair<int, std::uint64_t>> limits{};
+    // The program run in place of the built runner (a copy of it elsewhere, say).
+    std::string program{};
 };
 
 CliResult runCli(const std::vector<std::string>& args, const CliSetup& setup = {});

@@ -299,7 +299,7 @@ TEST(CliScen, PathsAreJudgedByTheBenchmarksRules) {
     std::string line;
     std::getline(lines, line);
     EXPECT_EQ(line, "line,start_x,start_y,goal_x,goal_y,published,reference,flagged,on_wall,"
-                    "algorithm_id,algorithm,state,length,valid,milliseconds,verdict");
+                    "algorithm_id,algorithm,state,length,valid,milliseconds,verdict,batch,shard");
     for (const nlohmann::json& p : problems) {
         ASSERT_TRUE(std::getline(lines, line));
         const nlohmann::json& outcome = p.at("algorithms").at(0);
@@ -313,7 +313,9 @@ TEST(CliScen, PathsAreJudgedByTheBenchmarksRules) {
                       p.at("published").get<double>(), p.at("reference").get<double>(),
                       outcome.at("length").get<double>(), outcome.at("valid").get<bool>() ? 1 : 0);
         EXPECT_TRUE(line.starts_with(expected)) << line << "\n" << expected;
-        EXPECT_TRUE(line.ends_with("," + outcome.at("verdict").get<std::string>())) << line;
+        EXPECT_TRUE(line.ends_with("," + outcome.at("verdict").get<std::string>() + "," +
+                                   report.at("batch").get<std::string>() + ",0/1"))
+            << line;
     }
     EXPECT_FALSE(std::getline(lines, line));
 }

@@ -32,6 +32,8 @@ def test_scen_many_equals_the_local_runs_and_keeps_failures_apart(client, data_d
         settings = {key: value for key, value in job.items() if key not in ("map", "scen")}
         local = wayscout.scen(job["map"], job["scen"], **settings)
         assert without_timings(list(result)) == without_timings(list(local))
+        # The summary is made again from every problem, not gathered from the chunks'.
+        assert without_timings(result.summary) == without_timings(local.summary)
         assert result.meta == local.meta
     assert isinstance(missing, OSError)
     assert f"cannot read map file '{jobs[1]['map']}'" in str(missing)

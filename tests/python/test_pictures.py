@@ -27,9 +27,19 @@ def test_frames_equal_the_rendered_png(tmp_path, size, view):
     small = ["--allow-small"] if size[0] < 780 or size[1] < 528 else []
     expected = rendered(tmp_path, "--size", f"{size[0]}x{size[1]}", "--view", view, *small)
     result = wayscout.World.open("mars.tga").search("v3", goal=(40, 40))
-    frame = result.render(size=size, view=view)
+    frame = result.render(size=size, view=view, allow_small=bool(small))
     assert frame.shape == (size[1], size[0], 3) and frame.dtype == np.uint8
     assert np.array_equal(frame, expected)
+
+
+@pytest.mark.parametrize("size", [(779, 600), (1000, 527), (400, 300)])
+def test_a_size_under_the_smallest_client_area_is_refused_unless_asked_for(size):
+    result = wayscout.World.open("mars.tga").search("v3", goal=(40, 40))
+    words = (f"size {size[0]}x{size[1]} is under the smallest client area 780x528, where the "
+             "window shows its too-small notice; allow_small=True gives it")
+    with pytest.raises(ValueError, match=words):
+        result.render(size=size)
+    assert result.render(size=size, allow_small=True).shape == (size[1], size[0], 3)
 
 
 def test_panels_are_the_frames_panels(tmp_path):

@@ -34,7 +34,8 @@ constexpr std::array kSubcommands{
     Subcommand{"scen", wayscout::cli::scenCommand, "a benchmark scenario's problems on its map"},
     Subcommand{"export", wayscout::cli::exportCommand,
                "a map, and its problems, as benchmark files"},
-    Subcommand{"merge", wayscout::cli::mergeCommand, "the shards of one game batch, joined"},
+    Subcommand{"merge", wayscout::cli::mergeCommand,
+               "the shards of one game, scen or bench batch, joined"},
     Subcommand{"trace-diff", wayscout::cli::traceDiffCommand, "where two search traces part"},
 };
 

@@ -12,11 +12,12 @@
 #include "tools/wayscout-cli/options/option_table.h"
 #include "tools/wayscout-cli/options/plot_option.h"
 #include "tools/wayscout-cli/options/shared_options.h"
-#include "tools/wayscout-cli/output/json_output.h"
+#include "tools/wayscout-cli/output/bench_json.h"
 #include "tools/wayscout-cli/output/output_file.h"
 #include "tools/wayscout-cli/output/progress_line.h"
+#include "tools/wayscout-cli/output/shard_join.h"
 #include "tools/wayscout-cli/pictures/pictures.h"
-#include "tools/wayscout-cli/runner/algorithm_names.h"
+#include "tools/wayscout-cli/runner/batch_identity.h"
 #include "tools/wayscout-cli/runner/bench_evaluation.h"
 
 namespace wayscout::cli {
@@ -179,89 +180,19 @@ void settleComparison(BenchOptions& options) {
     comparison.jobs = options.batch.jobs;
 }
 
-Json solverJson(const compare::SolverRow& row, const compare::ComparisonReport& report) {
-    Json json;
-    json["name"] = row.name;
-    json["key"] = row.key;
-    json["kind"] = compare::solverKindName(row.kind);
-    if (row.algorithmId != 0) {
-        json["id"] = row.algorithmId;
+// The comparison's own settings, beside the map's, make the batch: the rules it settled on,
+// the problems, the repeats and warm-up, the peers taken and the reference of the ratios.
+std::string benchIdentity(const BenchOptions& options) {
+    const compare::ComparisonOptions& c = options.comparison;
+    std::string settings = "scen " + options.scenarioFile;
+    for (const double number :
+         {static_cast<double>(c.rules.directionCount), c.rules.cornerCutting ? 1.0 : 0.0,
+          static_cast<double>(c.distanceMethod), static_cast<double>(c.uniformCost),
+          static_cast<double>(c.repeats), static_cast<double>(c.warmupProblems),
+          c.runPathfinding ? 1.0 : 0.0, options.goals ? 1.0 : 0.0}) {
+        settings += ' ' + std::to_string(number);
     }
-    json["found"] = row.found;
-    if (const std::optional<double> perExpansion = compare::nanosecondsPerExpansion(row)) {
-        json["expansions"] = row.expansions;
-        json["nanosecondsPerExpansion"] = *perExpansion;
-    }
-    json["noPath"] = row.noPath;
-    json["meanMoves"] = row.meanMoves;
-    json["meanCost"] = row.meanCost;
-    json["totalMilliseconds"] = row.totalNanos / 1e6;
-    json["microsecondsPerSearch"] =
-        compare::microsecondsPerSearch(row.totalNanos, report.problemCount);
-    json["microsecondsPerSearchFastest"] =
-        compare::microsecondsPerSearch(row.fastestNanos, report.problemCount);
-    json["microsecondsPerSearchSlowest"] =
-        compare::microsecondsPerSearch(row.slowestNanos, report.problemCount);
-    json["ratioToFastestPeer"] = row.ratioToFastestPeer;
-    json["ratioToReference"] =
-        row.ratioToReference > 0.0 ? Json(row.ratioToReference) : Json(nullptr);
-    json["allOptimal"] = row.allOptimal();
-    json["speedupOverTextbook"] = row.speedupOverTextbook;
-    json["speedupOverTunedBoost"] = row.speedupOverTunedBoost;
-    json["setupMicrosecondsPerSearch"] =
-        row.setupNanos >= 0
-            ? Json(compare::microsecondsPerSearch(row.setupNanos, report.problemCount))
-            : Json(nullptr);
-    json["judgedDiagonalCost"] = row.judgedDiagonalCost;
-    json["answers"] = {{"exact", row.agreement[0]},
-                       {"noPathBoth", row.agreement[1]},
-                       {"longer", row.agreement[2]},
-                       {"missed", row.agreement[3]},
-                       {"invalid", row.agreement[4]}};
-    return json;
-}
-
-Json loadJson(const compare::MachineLoad& load) {
-    return load.loadAverage ? Json(*load.loadAverage) : Json(nullptr);
-}
-
-void writeJson(std::ostream& out, const compare::ComparisonReport& report, const Shard& shard,
-               const std::string& mapName) {
-    Json solvers = Json::array();
-    for (const compare::SolverRow& row : report.rows) {
-        solvers.push_back(solverJson(row, report));
-    }
-    Json goals = Json::array();
-    for (const compare::GoalCheck& goal : report.goals) {
-        goals.push_back(
-            {{"subject", algorithmName(static_cast<AlgorithmId>(goal.subjectId))},
-             {"peer", goal.peer},
-             {"requiredFactor", goal.requiredFactor},
-             {"achievedFactor", goal.achievedFactor ? Json(*goal.achievedFactor) : Json(nullptr)},
-             {"met", goal.met()}});
-    }
-    Json json{
-        {"map", mapName},
-        {"problems", report.problemCount},
-        {"reachable", report.reachableCount},
-        {"directions", report.rules.directionCount},
-        {"diagonalCost", report.rules.diagonalCost},
-        {"distanceMethod", distanceMethodName(static_cast<std::uint16_t>(report.distanceMethod))},
-        {"repeats", report.repeats},
-        {"reference", report.referenceName.empty() ? Json(nullptr) : Json(report.referenceName)},
-        {"jobs", report.jobs},
-        {"machine",
-         {{"hardwareThreads", report.loadBefore.hardwareThreads},
-          {"cpu", report.loadBefore.cpuModel},
-          {"loadAverageBefore", loadJson(report.loadBefore)},
-          {"loadAverageAfter", loadJson(report.loadAfter)}}},
-        {"solvers", std::move(solvers)},
-        {"goals", std::move(goals)},
-        {"notes", report.notes}};
-    if (!shard.isWhole()) {
-        json["shard"] = {{"index", shard.index}, {"count", shard.count}};
-    }
-    printJson(out, json);
+    return batchIdentity("bench", options.map.options, settings + " against " + options.reference);
 }
 
 } // namespace
@@ -294,9 +225,11 @@ int benchCommand(std::span<const std::string_view> args, std::ostream& out) {
     }
     std::ostream& results = reportStream(out, options.plotFile);
     if (options.map.options.json) {
-        writeJson(results, report, options.batch.shard, session->mapName);
+        printJson(results,
+                  benchJson(report, session->mapName, benchIdentity(options), options.batch.shard));
     } else if (options.map.options.csv) {
-        compare::printComparisonCsv(results, report, session->mapName);
+        compare::printComparisonCsv(results, report, session->mapName,
+                                    {benchIdentity(options), shardText(options.batch.shard)});
     } else {
         compare::printComparisonTable(results, report, session->mapName);
     }

@@ -13,12 +13,16 @@ namespace {
 
 const char* const kMergeHelp =
     "Usage: wayscout-cli merge FILE...\n"
-    "Joins the JSON or the CSV files that 'game --shard I/N' wrote, one for every I, into\n"
-    "what one run of the whole batch would have written, and prints it: the agents' rows in\n"
-    "their order, the counts, iterations and ticks added up. The files may come in any\n"
-    "order. Shards of different batches (other options, told by the batch identity each\n"
-    "writes), a shard missing or given twice, and runs that stopped before their agents\n"
-    "were done are refused with one line and status 2.\n";
+    "Joins the files the shards of one batch wrote ('game', 'scen' or 'bench' with --shard\n"
+    "I/N, one for every I, all with --json or all with --csv) into what one run of the whole\n"
+    "batch would have written, and prints it: the agents' or problems' records in the whole\n"
+    "batch's order, and every count, mean, median and ratio made again\n"
+    "from all of them as the run makes it (game's counts, iterations and ticks added up;\n"
+    "scen's summary from its problems; bench's rows from the sums its outputs carry).\n"
+    "Times are the shards' own. The files may come in any order. Shards of different\n"
+    "batches or subcommands (told by the batch identity each writes), a shard missing or\n"
+    "given twice, and game runs that stopped before their agents were done are refused with\n"
+    "one line and status 2. scen's --gppc CSV does not merge.\n";
 
 // A shard's output is a few megabytes at most; anything far larger is not one.
 constexpr std::size_t kShardFileLimit = std::size_t{1} << 30;
@@ -64,14 +68,20 @@ int mergeCommand(std::span<const std::string_view> args, std::ostream& out) {
         texts.push_back(readShard(file));
     }
     // A JSON object starts with a brace; the CSV starts with its header.
-    if (texts.front().starts_with("{")) {
-        std::vector<Json> shards;
-        for (std::size_t i = 0; i < files.size(); ++i) {
-            shards.push_back(parsedShard(files[i], texts[i]));
-        }
-        printJson(out, mergeGameJson(shards));
-    } else {
-        out << mergeGameCsv(texts);
+    if (!texts.front().starts_with("{")) {
+        out << mergeShardCsv(texts);
+        return 0;
+    }
+    std::vector<Json> shards;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        shards.push_back(parsedShard(files[i], texts[i]));
+    }
+    try {
+        printJson(out, mergeShardJson(shards));
+    } catch (const Json::exception& error) {
+        // A field missing or of another type: JSON, but not what a shard writes.
+        throw UsageError("the files are not the JSON of one batch's shards: " +
+                         std::string(error.what()));
     }
     return 0;
 }

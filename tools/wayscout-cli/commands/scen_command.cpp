@@ -23,9 +23,11 @@
 #include "tools/wayscout-cli/output/json_output.h"
 #include "tools/wayscout-cli/output/output_file.h"
 #include "tools/wayscout-cli/output/progress_line.h"
+#include "tools/wayscout-cli/output/scen_json.h"
 #include "tools/wayscout-cli/output/text_format.h"
 #include "tools/wayscout-cli/pictures/pictures.h"
 #include "tools/wayscout-cli/runner/algorithm_names.h"
+#include "tools/wayscout-cli/runner/batch_identity.h"
 #include "tools/wayscout-cli/runner/scen_evaluation.h"
 #include "tools/wayscout-cli/runner/search_trace.h"
 
@@ -54,7 +56,8 @@ const char* const kScenUsage =
     "ratio of a valid path's length to the reference and the median time per search, and the\n"
     "same figures under the run's own rules (its directions and corner rule) where they\n"
     "differ. The problems, paths and figures per bucket are in --json; --csv and --gppc give a\n"
-    "line per problem and algorithm.\n";
+    "line per problem and algorithm. The JSON and --csv carry the batch (the identity of the\n"
+    "options), and the CSV each row's shard, which 'merge' checks before it joins shards.\n";
 
 Json optionalJson(const std::optional<double>& number) {
     return number ? Json(*number) : Json(nullptr);
@@ -72,22 +75,6 @@ struct ScenReport {
     const std::vector<AlgorithmRun>& runs;
 };
 
-Json figuresJson(const PathFigures& figures) {
-    return {{"valid", figures.valid},
-            {"optimal", figures.optimal},
-            {"meanRatio", optionalJson(figures.meanRatio)},
-            {"worstRatio", optionalJson(figures.worstRatio)}};
-}
-
-// The benchmarks' figures at the top level, the run's own apart.
-Json summaryJson(const AlgorithmSummary& s) {
-    Json json{{"problems", s.problems}, {"solved", s.solved}};
-    json.update(figuresJson(s.benchmark));
-    json["medianMilliseconds"] = s.medianMilliseconds;
-    json["ownRules"] = figuresJson(s.own);
-    return json;
-}
-
 Json settingsJson(const World& world) {
     return {{"directions", static_cast<int>(world.directionCount)},
             {"cornerCutting", world.cornerCutting},
@@ -98,20 +85,6 @@ Json settingsJson(const World& world) {
             {"diagonalCost", static_cast<double>(world.diagonalCost)},
             {"presearch", world.presearchEnabled},
             {"budget", world.iterationsPerStep}};
-}
-
-Json outcomeJson(AlgorithmId id, const SearchOutcome& outcome) {
-    return {{"id", id},
-            {"state", outcome.state},
-            {"length", optionalJson(outcome.length)},
-            {"pathCells", static_cast<std::int64_t>(outcome.pathCells)},
-            {"valid", outcome.valid()},
-            {"verdict", outcome.found() ? Json(verdictText(outcome)) : Json(nullptr)},
-            {"optimal", outcome.found() && outcome.benchmark.optimal},
-            {"ownRulesValid", outcome.found() && outcome.own.valid()},
-            {"ownRulesOptimal", outcome.found() && outcome.own.optimal},
-            {"iterations", outcome.iterations},
-            {"milliseconds", outcome.milliseconds}};
 }
 
 void writeJson(std::ostream& out, const ScenReport& report) {
@@ -135,19 +108,6 @@ void writeJson(std::ostream& out, const ScenReport& report) {
                             {"onWall", verdict.onWall},
                             {"algorithms", std::move(algorithms)}});
     }
-    Json summary = Json::array();
-    for (const AlgorithmRun& run : report.runs) {
-        Json entry{{"id", run.id}, {"name", algorithmName(run.id)}};
-        entry.update(summaryJson(run.summary));
-        Json buckets = Json::array();
-        for (const BucketSummary& bucket : run.buckets) {
-            Json one{{"bucket", bucket.bucket}};
-            one.update(summaryJson(bucket.summary));
-            buckets.push_back(std::move(one));
-        }
-        entry["buckets"] = std::move(buckets);
-        summary.push_back(std::move(entry));
-    }
     const Session& session = report.session;
     Json json{{"map", session.mapName},
               {"scenario", report.scenarioName},
@@ -158,7 +118,8 @@ void writeJson(std::ostream& out, const ScenReport& report) {
               {"settings", settingsJson(session.world)},
               {"benchmarkRules", report.references.ownRulesAreTheBenchmarks()},
               {"problems", std::move(problems)},
-              {"summary", std::move(summary)}};
+              {"summary", scenSummaryJson(report.runs)},
+              {"batch", batchIdentity("scen", report.options)}};
     if (!describeRegion(session).empty()) {
         const MapRegion& region = session.region;
         json["region"] = {
@@ -179,10 +140,14 @@ std::string fixed(const std::optional<double>& number, int decimals) {
     return text;
 }
 
-// Every field is a number, a word or an algorithm key: nothing needs quoting.
+// Every field is a number, a word or an algorithm key: nothing needs quoting. The batch and
+// the shard (I/N, 0/1 for a whole run) let merge join the shards' files.
 void writeCsv(std::ostream& out, const ScenReport& report) {
+    const std::string batch = batchIdentity("scen", report.options);
+    const std::string shard =
+        std::to_string(report.shard.index) + '/' + std::to_string(report.shard.count);
     out << "line,start_x,start_y,goal_x,goal_y,published,reference,flagged,on_wall,"
-           "algorithm_id,algorithm,state,length,valid,milliseconds,verdict\n";
+           "algorithm_id,algorithm,state,length,valid,milliseconds,verdict,batch,shard\n";
     for (std::size_t i = 0; i < report.problems.size(); ++i) {
         const ScenarioProblem& p = report.problems[i];
         const ProblemVerdict& verdict = report.verdicts[i];
@@ -194,7 +159,7 @@ void writeCsv(std::ostream& out, const ScenReport& report) {
                 << (verdict.onWall ? 1 : 0) << ',' << algorithmNumber(run.id) << ','
                 << algorithmKey(run.id) << ',' << outcome.state << ',' << fixed(outcome.length, 8)
                 << ',' << (outcome.valid() ? 1 : 0) << ',' << fixed(outcome.milliseconds, 6) << ','
-                << verdictText(outcome) << '\n';
+                << verdictText(outcome) << ',' << batch << ',' << shard << '\n';
         }
     }
 }

@@ -8,65 +8,11 @@
 #include <sstream>
 
 #include "host/search_host.h"
+#include "tools/wayscout-cli/output/shard_join.h"
 #include "tools/wayscout-cli/runner/session.h"
-#include "tools/wayscout-cli/runner/usage_error.h"
 
 namespace wayscout::cli {
 namespace {
-
-std::string shardName(std::size_t given) {
-    return "input " + std::to_string(given + 1);
-}
-
-// Shards of one batch all carry its identity; a whole run or another subcommand's output does
-// not belong in a merge.
-const Json& shardField(const Json& shard, std::size_t given, const char* key) {
-    if (!shard.is_object() || !shard.contains(key)) {
-        throw UsageError(shardName(given) + " is not the JSON of a game shard (no '" +
-                         std::string(key) + "')");
-    }
-    return shard.at(key);
-}
-
-void requireSameBatch(const std::string& batch, const std::string& first, std::size_t given) {
-    if (batch != first) {
-        throw UsageError(shardName(given) + " comes from another batch (" + batch + ", not " +
-                         first + ")");
-    }
-}
-
-// Each index 0..count-1 once; returns the shards ordered by index.
-std::vector<const Json*> shardsInOrder(const std::vector<Json>& shards) {
-    if (shards.empty()) {
-        throw UsageError("merge needs the files of the shards to join");
-    }
-    const std::string batch = shardField(shards[0], 0, "batch").get<std::string>();
-    const int count = shardField(shards[0], 0, "shard").at("count").get<int>();
-    std::vector<const Json*> ordered(static_cast<std::size_t>(count), nullptr);
-    for (std::size_t given = 0; given < shards.size(); ++given) {
-        requireSameBatch(shardField(shards[given], given, "batch").get<std::string>(), batch,
-                         given);
-        const Json& shard = shardField(shards[given], given, "shard");
-        const int index = shard.at("index").get<int>();
-        if (shard.at("count").get<int>() != count || index < 0 || index >= count) {
-            throw UsageError(shardName(given) + " is shard " + std::to_string(index) + "/" +
-                             std::to_string(shard.at("count").get<int>()) + ", not one of " +
-                             std::to_string(count));
-        }
-        if (ordered[static_cast<std::size_t>(index)] != nullptr) {
-            throw UsageError("shard " + std::to_string(index) + "/" + std::to_string(count) +
-                             " is given twice");
-        }
-        ordered[static_cast<std::size_t>(index)] = &shards[given];
-    }
-    for (std::size_t index = 0; index < ordered.size(); ++index) {
-        if (ordered[index] == nullptr) {
-            throw UsageError("shard " + std::to_string(index) + "/" + std::to_string(count) +
-                             " is missing");
-        }
-    }
-    return ordered;
-}
 
 void requireFinished(const Json& run, std::size_t index) {
     if (run.at("state") != "finished") {
@@ -114,40 +60,12 @@ Json mergedRun(const std::vector<const Json*>& ordered, std::size_t position) {
     return merged;
 }
 
-using Fields = std::vector<std::string>;
-
-// The game's CSV needs no quoting (keys, numbers and words), so a quote means another file.
-Fields splitLine(const std::string& line, std::size_t given) {
-    if (line.find('"') != std::string::npos) {
-        throw UsageError(shardName(given) + " is not the CSV of a game shard");
-    }
-    Fields fields;
-    std::istringstream in(line);
-    std::string field;
-    while (std::getline(in, field, ',')) {
-        fields.push_back(field);
-    }
-    if (line.ends_with(',')) {
-        fields.emplace_back();
-    }
-    return fields;
-}
-
-std::size_t columnOf(const Fields& header, std::string_view name, std::size_t given) {
-    const auto found = std::find(header.begin(), header.end(), name);
-    if (found == header.end()) {
-        throw UsageError(shardName(given) + " is not the CSV of a game shard (no '" +
-                         std::string(name) + "' column)");
-    }
-    return static_cast<std::size_t>(found - header.begin());
-}
-
 int agentNumber(const std::string& text, std::size_t given) {
     int agent = -1;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), agent);
     if (error != std::errc() || end != text.data() + text.size() || agent < 0 ||
         agent >= kAgentCount) {
-        throw UsageError(shardName(given) + " names agent '" + text + "', which is no agent");
+        throw UsageError(inputName(given) + " names agent '" + text + "', which is no agent");
     }
     return agent;
 }
@@ -200,7 +118,7 @@ void requireEveryAgentOnce(const std::vector<CsvRecord>& records,
 } // namespace
 
 Json mergeGameJson(const std::vector<Json>& shards) {
-    const std::vector<const Json*> ordered = shardsInOrder(shards);
+    const std::vector<const Json*> ordered = jsonShardsInOrder(shards, "game");
     Json merged = *ordered[0];
     merged.erase("shard");
     std::int64_t agents = 0;
@@ -224,6 +142,7 @@ std::string mergeGameCsv(const std::vector<std::string>& shards) {
         throw UsageError("merge needs the files of the shards to join");
     }
     std::string headerLine;
+    constexpr const char* kGame = "game";
     std::optional<CsvColumns> columns;
     std::string batch;
     std::vector<std::string> algorithms;
@@ -233,19 +152,20 @@ std::string mergeGameCsv(const std::vector<std::string>& shards) {
         std::string line;
         std::getline(lines, line);
         if (!columns) {
-            const Fields header = splitLine(line, given);
-            columns = CsvColumns{columnOf(header, "algorithm_id", given),
-                                 columnOf(header, "agent", given), columnOf(header, "state", given),
-                                 columnOf(header, "batch", given)};
+            const CsvFields header = splitCsvLine(line, given);
+            columns = CsvColumns{csvColumn(header, "algorithm_id", given, kGame),
+                                 csvColumn(header, "agent", given, kGame),
+                                 csvColumn(header, "state", given, kGame),
+                                 csvColumn(header, "batch", given, kGame)};
             headerLine = line;
         } else if (line != headerLine) {
-            throw UsageError(shardName(given) + " has other columns than input 1");
+            throw UsageError(inputName(given) + " has other columns than input 1");
         }
         while (std::getline(lines, line)) {
-            const Fields fields = splitLine(line, given);
+            const CsvFields fields = splitCsvLine(line, given);
             if (fields.size() <=
                 std::max({columns->algorithm, columns->agent, columns->state, columns->batch})) {
-                throw UsageError(shardName(given) + " has a row with too few fields");
+                throw UsageError(inputName(given) + " has a row with too few fields");
             }
             if (batch.empty()) {
                 batch = fields[columns->batch];
@@ -253,7 +173,7 @@ std::string mergeGameCsv(const std::vector<std::string>& shards) {
             requireSameBatch(fields[columns->batch], batch, given);
             const std::string& state = fields[columns->state];
             if (state != "found" && state != "no path") {
-                throw UsageError(shardName(given) + " has an agent whose search is '" + state +
+                throw UsageError(inputName(given) + " has an agent whose search is '" + state +
                                  "': a run stopped before its agents were done cannot be joined");
             }
             records.push_back({algorithmPlace(algorithms, fields[columns->algorithm]),
@@ -269,6 +189,45 @@ std::string mergeGameCsv(const std::vector<std::string>& shards) {
         merged += record.line + "\n";
     }
     return merged;
+}
+
+Json mergeShardJson(const std::vector<Json>& shards) {
+    if (shards.empty()) {
+        throw UsageError("merge needs the files of the shards to join");
+    }
+    // Each subcommand's JSON has a field only it writes.
+    const Json& first = shards.front();
+    if (first.is_object() && first.contains("scenario")) {
+        return mergeScenJson(shards);
+    }
+    if (first.is_object() && first.contains("solvers")) {
+        return mergeBenchJson(shards);
+    }
+    if (first.is_object() && first.contains("agents")) {
+        return mergeGameJson(shards);
+    }
+    throw UsageError("input 1 is not the JSON of a game, scen or bench shard");
+}
+
+std::string mergeShardCsv(const std::vector<std::string>& shards) {
+    if (shards.empty()) {
+        throw UsageError("merge needs the files of the shards to join");
+    }
+    const std::vector<std::string> lines = csvLines(shards.front());
+    const CsvFields header = splitCsvLine(lines.empty() ? std::string() : lines.front(), 0);
+    const auto has = [&header](const char* column) {
+        return std::find(header.begin(), header.end(), column) != header.end();
+    };
+    if (has("agent")) {
+        return mergeGameCsv(shards);
+    }
+    if (has("line")) {
+        return mergeScenCsv(shards);
+    }
+    if (has("solver")) {
+        return mergeBenchCsv(shards);
+    }
+    throw UsageError("input 1 is not the CSV of a game, scen or bench shard");
 }
 
 } // namespace wayscout::cli

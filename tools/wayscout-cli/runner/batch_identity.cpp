@@ -32,7 +32,8 @@ std::uint64_t fnv1a(std::string_view text) {
 
 } // namespace
 
-std::string batchIdentity(std::string_view subcommand, const SearchOptions& options) {
+std::string batchIdentity(std::string_view subcommand, const SearchOptions& options,
+                          std::string_view settings) {
     std::string text;
     append(text, subcommand);
     append(text,
@@ -53,6 +54,10 @@ std::string batchIdentity(std::string_view subcommand, const SearchOptions& opti
     appendNumber(text, options.iterationsPerStep);
     appendNumber(text, options.steps.value_or(-1));
     append(text, options.scenarioFile);
+    // Only a subcommand with settings of its own adds them, so game's identities stay.
+    if (!settings.empty()) {
+        append(text, settings);
+    }
     char hex[17];
     std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(fnv1a(text)));
     return hex;

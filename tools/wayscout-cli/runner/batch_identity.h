@@ -11,7 +11,9 @@
 
 namespace wayscout::cli {
 
-// 16 hexadecimal digits, a hash of the options' canonical text.
-std::string batchIdentity(std::string_view subcommand, const SearchOptions& options);
+// 16 hexadecimal digits, a hash of the options' canonical text and of `settings`, the
+// subcommand's own settings in a canonical text of its choosing.
+std::string batchIdentity(std::string_view subcommand, const SearchOptions& options,
+                          std::string_view settings = {});
 
 } // namespace wayscout::cli

@@ -84,6 +84,8 @@ AlgorithmSummary summarize(const std::vector<SearchOutcome>& outcomes,
     return summary;
 }
 
+} // namespace
+
 void summarizeRun(AlgorithmRun& run, const std::vector<ScenarioProblem>& problems,
                   const std::vector<ProblemVerdict>& verdicts) {
     std::vector<std::size_t> all(problems.size());
@@ -98,6 +100,8 @@ void summarizeRun(AlgorithmRun& run, const std::vector<ScenarioProblem>& problem
         run.buckets.push_back({bucket, summarize(run.outcomes, verdicts, chosen)});
     }
 }
+
+namespace {
 
 PathVerdict judgePath(const compare::PathCheck& check, const std::optional<double>& leastCost) {
     PathVerdict verdict;

@@ -116,6 +116,11 @@ struct AlgorithmRun {
 std::vector<ProblemVerdict> judgeProblems(const std::vector<ScenarioProblem>& problems,
                                           ScenarioReferences& references);
 
+// The run's summary and its buckets' from its outcomes, one per problem, and the problems'
+// buckets and references.
+void summarizeRun(AlgorithmRun& run, const std::vector<ScenarioProblem>& problems,
+                  const std::vector<ProblemVerdict>& verdicts);
+
 // Every algorithm on every problem, shared out over the workers in units of one algorithm
 // and a run of problems; each worker has its own World and host (the first uses the
 // session's), and every outcome is filed under its algorithm and problem, so the results
