@@ -1,10 +1,26 @@
-// Labels are pushed on every improvement and stale ones skipped when popped (lazy
-// deletion); the goal's label is final when it is popped, since all costs are positive.
-// Moves are checked by coordinates, not by index differences, so a step that would wrap from
-// one row's end to the next row's start is refused even off the border walls.
+// A* with the octile estimate (Manhattan for 4 directions), which is consistent while a
+// diagonal costs between 1 and 2: the first time a cell leaves the open list its cost is the
+// least, whatever the order among equal f, so it is closed then and never opened again, and
+// the goal's counts are final when it leaves. Entries are pushed on every improvement and
+// stale ones skipped when they come out (lazy deletion).
+//
+// With a consistent estimate the f taken out never falls, so the open list is a radix heap:
+// buckets by the highest bit in which an entry's f differs from the last f taken out (a
+// non-negative double's bits order as its value does), only the lowest filled bucket ever
+// sorted out, by one pass. Entries at the last f itself come out last in, first out, so of
+// equal f the one reached last goes first, which on open ground follows one path to the goal
+// instead of widening a front of ties. A cell's f is the cost of its move counts plus the
+// estimate's, so paths of the same moves get the same f to the bit; where different moves
+// cost the same (diagonals at 1.4: five of them against seven straight moves) rounding may put
+// an f a few units of the last place below the last taken out, and it is taken as that one.
+//
+// The moves a cell allows are worked out once per map, by the same rule the path check uses:
+// by coordinates, not by index differences, so a step that would wrap from one row's end to
+// the next row's start is refused even off the border walls.
 #include "compare/exact_reference.h"
 
-#include <functional>
+#include <bit>
+#include <limits>
 
 namespace wayscout::compare {
 namespace {
@@ -12,14 +28,45 @@ namespace {
 // The straight moves first, then the diagonals: up, right, down, left, then clockwise from
 // up-right.
 constexpr int kMoves[8][2] = {{0, -1}, {1, 0}, {0, 1}, {-1, 0}, {1, -1}, {1, 1}, {-1, 1}, {-1, -1}};
+constexpr int kStraightMoveCount = 4;
+
+constexpr int indexStep(int move) {
+    return kMoves[move][1] * kGridSize + kMoves[move][0];
+}
+
+static_assert(kCellCount - 1 <= std::numeric_limits<std::uint16_t>::max(),
+              "a path's move counts must fit the cell state");
 
 } // namespace
 
 ExactReference::ExactReference(const World& world, MoveRules rules)
-    : rules_(rules), cost_(kCellCount), counts_(kCellCount), reached_(kCellCount, 0) {
+    : rules_(rules), walls_(kCellCount) {
     for (int cell = 0; cell < kCellCount; ++cell) {
         walls_[static_cast<std::size_t>(cell)] =
             world.cells[static_cast<std::size_t>(cell)].terrain == kWall ? 1 : 0;
+    }
+}
+
+// Made at the first search, so a reference that only checks paths never pays for them.
+void ExactReference::prepareSearches() {
+    if (!cells_.empty()) {
+        return;
+    }
+    cells_.resize(kCellCount);
+    allowedMoves_.resize(kCellCount);
+    const int moveCount = rules_.directionCount == 8 ? 8 : kStraightMoveCount;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        const auto index = static_cast<CellIndex>(cell);
+        if (isWall(index)) {
+            continue;
+        }
+        unsigned allowed = 0;
+        for (int m = 0; m < moveCount; ++m) {
+            if (!moveFault(cellX(index), cellY(index), kMoves[m][0], kMoves[m][1])) {
+                allowed |= 1U << static_cast<unsigned>(m);
+            }
+        }
+        allowedMoves_[index] = static_cast<std::uint8_t>(allowed);
     }
 }
 
@@ -44,50 +91,105 @@ std::optional<PathFault> ExactReference::moveFault(int x, int y, int dx, int dy)
     return std::nullopt;
 }
 
+// Two marks a search: a cell whose mark is neither is unreached, so nothing is cleared before
+// a search. When the marks run out, every cell is cleared once.
+void ExactReference::startMarks() {
+    if (closedMark_ > std::numeric_limits<std::uint32_t>::max() - 2) {
+        std::fill(cells_.begin(), cells_.end(), CellState{});
+        closedMark_ = 0;
+    }
+    reachedMark_ = closedMark_ + 1;
+    closedMark_ = reachedMark_ + 1;
+}
+
+std::size_t ExactReference::bucketOf(std::uint64_t key) const {
+    return key == lastKey_ ? 0 : static_cast<std::size_t>(64 - std::countl_zero(key ^ lastKey_));
+}
+
+void ExactReference::addEntry(OpenEntry entry) {
+    const std::size_t bucket = bucketOf(entry.key);
+    buckets_[bucket].push_back(entry);
+    if (bucket != 0) {
+        filledBuckets_ |= std::uint64_t{1} << (bucket - 1);
+    }
+}
+
+void ExactReference::push(double f, CellIndex cell) {
+    addEntry({std::max(std::bit_cast<std::uint64_t>(f), lastKey_), cell});
+}
+
+std::optional<CellIndex> ExactReference::popBest() {
+    if (buckets_[0].empty()) {
+        if (filledBuckets_ == 0) {
+            return std::nullopt;
+        }
+        const auto lowest = static_cast<std::size_t>(std::countr_zero(filledBuckets_)) + 1;
+        filledBuckets_ &= filledBuckets_ - 1;
+        std::vector<OpenEntry>& sorting = buckets_[lowest];
+        lastKey_ =
+            std::min_element(sorting.begin(), sorting.end(),
+                             [](const OpenEntry& a, const OpenEntry& b) { return a.key < b.key; })
+                ->key;
+        // Each entry now differs from the last key in a lower bit than before.
+        for (const OpenEntry& entry : sorting) {
+            addEntry(entry);
+        }
+        sorting.clear();
+    }
+    const CellIndex cell = buckets_[0].back().cell;
+    buckets_[0].pop_back();
+    return cell;
+}
+
+double ExactReference::estimatedTotal(const CellState& reached, CellIndex cell,
+                                      CellIndex goal) const {
+    const int dx = std::abs(cellX(cell) - cellX(goal));
+    const int dy = std::abs(cellY(cell) - cellY(goal));
+    const int diagonals = rules_.directionCount == 8 ? std::min(dx, dy) : 0;
+    const int straights = dx + dy - 2 * diagonals;
+    return (reached.straightMoves + straights) +
+           (reached.diagonalMoves + diagonals) * rules_.diagonalCost;
+}
+
 std::optional<PathLength> ExactReference::leastCost(CellIndex start, CellIndex goal) {
     if (isWall(start) || isWall(goal)) {
         return std::nullopt;
     }
-    if (++mark_ == 0) { // the marks wrapped: forget them all
-        std::fill(reached_.begin(), reached_.end(), 0);
-        mark_ = 1;
+    prepareSearches();
+    startMarks();
+    for (std::vector<OpenEntry>& bucket : buckets_) {
+        bucket.clear();
     }
-    queue_.clear();
-    reached_[start] = mark_;
-    cost_[start] = 0.0;
-    counts_[start] = PathLength{};
-    queue_.push_back({0.0, start});
-    const int moveCount = rules_.directionCount == 8 ? 8 : 4;
-    while (!queue_.empty()) {
-        std::pop_heap(queue_.begin(), queue_.end(), std::greater<>{});
-        const Label label = queue_.back();
-        queue_.pop_back();
-        if (label.cost > cost_[label.cell]) {
-            continue; // a stale label
+    filledBuckets_ = 0;
+    lastKey_ = 0;
+    cells_[start] = {reachedMark_, 0, 0};
+    push(estimatedTotal(cells_[start], start, goal), start);
+    while (const std::optional<CellIndex> best = popBest()) {
+        const CellIndex cell = *best;
+        CellState& here = cells_[cell];
+        if (here.mark == closedMark_) {
+            continue; // a stale entry: the cell came out before at a lower cost
         }
-        if (label.cell == goal) {
-            return counts_[label.cell];
+        here.mark = closedMark_;
+        if (cell == goal) {
+            return PathLength{here.straightMoves, here.diagonalMoves};
         }
-        const int x = cellX(label.cell);
-        const int y = cellY(label.cell);
-        for (int m = 0; m < moveCount; ++m) {
-            const int dx = kMoves[m][0];
-            const int dy = kMoves[m][1];
-            if (moveFault(x, y, dx, dy)) {
+        for (unsigned moves = allowedMoves_[cell]; moves != 0; moves &= moves - 1) {
+            const int m = std::countr_zero(moves);
+            const auto next = static_cast<CellIndex>(cell + indexStep(m));
+            CellState& there = cells_[next];
+            if (there.mark == closedMark_) {
                 continue;
             }
-            PathLength there = counts_[label.cell];
-            ++(m >= 4 ? there.diagonalMoves : there.straightMoves);
-            const double cost = there.cost(rules_.diagonalCost);
-            const CellIndex next = cellIndex(x + dx, y + dy);
-            if (reached_[next] == mark_ && cost_[next] <= cost) {
+            const bool diagonal = m >= kStraightMoveCount;
+            const CellState reached{
+                reachedMark_, static_cast<std::uint16_t>(here.straightMoves + (diagonal ? 0 : 1)),
+                static_cast<std::uint16_t>(here.diagonalMoves + (diagonal ? 1 : 0))};
+            if (there.mark == reachedMark_ && costOf(there) <= costOf(reached)) {
                 continue;
             }
-            reached_[next] = mark_;
-            cost_[next] = cost;
-            counts_[next] = there;
-            queue_.push_back({cost, next});
-            std::push_heap(queue_.begin(), queue_.end(), std::greater<>{});
+            there = reached;
+            push(estimatedTotal(reached, next, goal), next);
         }
     }
     return std::nullopt;

@@ -1,8 +1,9 @@
 // The exact least cost of a problem under given move rules, against which every answer is
-// judged (the runner's scenario runs and the side-by-side comparison alike): a plain Dijkstra
-// of its own, kept apart from the searches it checks (no heuristic, no closed set, its own
-// queue discipline and move table, nothing of search/), so a fault shared with one of them is
-// unlikely. Every cell but a wall is passable; terrain costs play no part.
+// judged (the runner's scenario runs and the side-by-side comparison alike): an A* of its own,
+// written for these grids and kept apart from the searches it checks (its own open list, move
+// table and cell state, nothing of search/ nor of the comparison's yardsticks), so a fault
+// shared with one of them is unlikely. Every cell but a wall is passable; terrain costs play no
+// part.
 //
 // Lengths are carried as counts of straight and diagonal moves and costed by one formula, so
 // two answers that agree on a path's moves agree on its cost to the last bit.
@@ -94,7 +95,8 @@ struct PathCheck {
 
 class ExactReference {
 public:
-    // The walls are copied: later changes to the World are not seen.
+    // The walls are copied: later changes to the World are not seen. A copy shares nothing
+    // with the original, so each thread can search with its own.
     ExactReference(const World& world, MoveRules rules);
 
     const MoveRules& rules() const { return rules_; }
@@ -112,20 +114,44 @@ private:
     std::optional<PathFault> moveFault(int x, int y, int dx, int dy) const;
     bool passable(int x, int y) const;
 
-    struct Label {
-        double cost;
+    // Per cell: the search it was last reached in and whether it is closed, as one mark (see
+    // startMarks), and its best move counts so far, valid only under the current marks. A
+    // path visits each cell once at most, so its counts fit 16 bits.
+    struct CellState {
+        std::uint32_t mark = 0;
+        std::uint16_t straightMoves = 0;
+        std::uint16_t diagonalMoves = 0;
+    };
+    struct OpenEntry {
+        std::uint64_t key; // the bits of f: the cost so far plus the estimate
         CellIndex cell;
-        bool operator>(const Label& other) const { return cost > other.cost; }
     };
 
+    double costOf(const CellState& state) const {
+        return state.straightMoves + state.diagonalMoves * rules_.diagonalCost;
+    }
+    // The cost of the counts reached at cell plus the estimate's counts from there.
+    double estimatedTotal(const CellState& reached, CellIndex cell, CellIndex goal) const;
+    void prepareSearches();
+    void startMarks();
+    std::size_t bucketOf(std::uint64_t key) const;
+    void addEntry(OpenEntry entry);
+    void push(double f, CellIndex cell); // f raised to the last taken out where rounding fell
+    std::optional<CellIndex> popBest();  // nothing when the open list is empty
+
     MoveRules rules_;
-    std::array<std::uint8_t, kCellCount> walls_{};
-    // Per cell, valid only where reached_ holds the current search's mark.
-    std::vector<double> cost_;
-    std::vector<PathLength> counts_;
-    std::vector<std::uint32_t> reached_;
-    std::uint32_t mark_ = 0;
-    std::vector<Label> queue_;
+    std::vector<std::uint8_t> walls_;
+    // Per cell, bit m set where the move kMoves[m] from it is allowed under the rules; with
+    // cells_, empty until the first search.
+    std::vector<std::uint8_t> allowedMoves_;
+    std::vector<CellState> cells_;
+    std::uint32_t reachedMark_ = 0; // closedMark_ - 1
+    std::uint32_t closedMark_ = 0;
+    // The open list, a radix heap: bucket 0 holds the entries at lastKey_, bucket i those
+    // whose highest bit that differs from it is bit i - 1.
+    std::array<std::vector<OpenEntry>, 65> buckets_;
+    std::uint64_t lastKey_ = 0;
+    std::uint64_t filledBuckets_ = 0; // bit i - 1 set where bucket i holds entries
 };
 
 } // namespace wayscout::compare

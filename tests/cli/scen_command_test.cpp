@@ -201,49 +201,68 @@ TEST(CliScen, EveryPathKeepsTheBenchmarksRules) {
     }
 }
 
-// A problem's outcomes without their times, which differ from run to run.
+// A problem's references and outcomes without their times, which differ from run to run.
 std::string outcomesOf(const nlohmann::json& problem) {
-    std::string text = std::to_string(problem.at("line").get<int>());
+    const auto number = [](const nlohmann::json& value) {
+        return value.is_null() ? std::string("-") : std::to_string(value.get<double>());
+    };
+    const auto mark = [](const nlohmann::json& flag, const char* letter) {
+        return flag.get<bool>() ? std::string(letter) : std::string();
+    };
+    std::string text = std::to_string(problem.at("line").get<int>()) + " " +
+                       number(problem.at("reference")) + "/" +
+                       number(problem.at("ownRulesReference")) + mark(problem.at("flagged"), "f");
     for (const nlohmann::json& outcome : problem.at("algorithms")) {
-        text +=
-            " " + outcome.at("state").get<std::string>() + ":" +
-            (outcome.at("length").is_null() ? std::string("-")
-                                            : std::to_string(outcome.at("length").get<double>())) +
-            (outcome.at("valid").get<bool>() ? "v" : "");
+        text += " " + outcome.at("state").get<std::string>() + ":" + number(outcome.at("length")) +
+                mark(outcome.at("valid"), "v") + mark(outcome.at("optimal"), "o") +
+                mark(outcome.at("ownRulesValid"), "V") + mark(outcome.at("ownRulesOptimal"), "O");
     }
     return text;
 }
 
+// An algorithm's summary, its buckets' included, without the median times.
+nlohmann::json withoutTimes(nlohmann::json summary) {
+    summary.erase("medianMilliseconds");
+    for (nlohmann::json& bucket : summary.at("buckets")) {
+        bucket.erase("medianMilliseconds");
+    }
+    return summary;
+}
+
+// Under the benchmarks' rules, and under 4 directions, where a second reference judges.
 TEST(CliScen, WorkersAndShardsChangeNoOutcome) {
-    const std::vector<std::string> all{
-        "--map", shared("arena.map"), "--scen", shared("arena.map.scen"), "--algorithm", "all"};
-    const auto with = [&](std::vector<std::string> more) {
-        more.insert(more.begin(), all.begin(), all.end());
-        return scenJson(more);
-    };
-    const nlohmann::json alone = with({"--jobs", "1"});
-    const nlohmann::json spread = with({"--jobs", "3"});
-    const nlohmann::json share = with({"--jobs", "2", "--shard", "1/3"});
-    const nlohmann::json& problems = alone.at("problems");
-    ASSERT_EQ(problems.size(), 160u);
-    ASSERT_EQ(spread.at("problems").size(), problems.size());
-    for (std::size_t i = 0; i < problems.size(); ++i) {
-        EXPECT_EQ(outcomesOf(spread.at("problems").at(i)), outcomesOf(problems.at(i))) << i;
-    }
-    for (std::size_t a = 0; a < alone.at("summary").size(); ++a) {
-        const nlohmann::json& one = alone.at("summary").at(a);
-        const nlohmann::json& other = spread.at("summary").at(a);
-        EXPECT_EQ(other.at("solved"), one.at("solved")) << a;
-        EXPECT_EQ(other.at("valid"), one.at("valid")) << a;
-        EXPECT_EQ(other.at("worstRatio"), one.at("worstRatio")) << a;
-    }
-    EXPECT_FALSE(alone.contains("shard"));
-    EXPECT_EQ(share.at("shard").at("index"), 1);
-    EXPECT_EQ(share.at("shard").at("count"), 3);
-    const nlohmann::json& sharded = share.at("problems");
-    ASSERT_EQ(sharded.size(), 53u); // problems 1, 4, ..., 157
-    for (std::size_t k = 0; k < sharded.size(); ++k) {
-        EXPECT_EQ(outcomesOf(sharded.at(k)), outcomesOf(problems.at(1 + 3 * k))) << k;
+    for (const char* directions : {"8", "4"}) {
+        const std::vector<std::string> all{
+            "--map", shared("arena.map"), "--scen",  shared("arena.map.scen"), "--algorithm",
+            "all",   "--directions",      directions};
+        const auto with = [&](std::vector<std::string> more) {
+            more.insert(more.begin(), all.begin(), all.end());
+            return scenJson(more);
+        };
+        const nlohmann::json alone = with({"--jobs", "1"});
+        const nlohmann::json spread = with({"--jobs", "3"});
+        const nlohmann::json share = with({"--jobs", "2", "--shard", "1/3"});
+        const nlohmann::json& problems = alone.at("problems");
+        ASSERT_EQ(problems.size(), 160u);
+        ASSERT_EQ(spread.at("problems").size(), problems.size());
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            EXPECT_EQ(outcomesOf(spread.at("problems").at(i)), outcomesOf(problems.at(i)))
+                << directions << " directions, problem " << i;
+        }
+        for (std::size_t a = 0; a < alone.at("summary").size(); ++a) {
+            EXPECT_EQ(withoutTimes(spread.at("summary").at(a)),
+                      withoutTimes(alone.at("summary").at(a)))
+                << directions << " directions, algorithm " << a;
+        }
+        EXPECT_FALSE(alone.contains("shard"));
+        EXPECT_EQ(share.at("shard").at("index"), 1);
+        EXPECT_EQ(share.at("shard").at("count"), 3);
+        const nlohmann::json& sharded = share.at("problems");
+        ASSERT_EQ(sharded.size(), 53u); // problems 1, 4, ..., 157
+        for (std::size_t k = 0; k < sharded.size(); ++k) {
+            EXPECT_EQ(outcomesOf(sharded.at(k)), outcomesOf(problems.at(1 + 3 * k)))
+                << directions << " directions, problem " << k;
+        }
     }
 }
 

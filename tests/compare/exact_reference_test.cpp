@@ -1,14 +1,19 @@
-// The exact reference on hand-built maps whose least costs are known, its path check on every
-// kind of fault, and the two in-process peers (textbook A*, Boost Graph's astar_search)
+// The exact reference on hand-built maps whose least costs are known, against a plain Dijkstra
+// on generated and benchmark maps under every kind of move rule, its path check on every kind
+// of fault, and the two in-process peers (textbook A*, Boost Graph's astar_search)
 // against it on generated maps: each must find a valid path of exactly the least cost, or no
 // path exactly where there is none.
 #include "compare/exact_reference.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <numbers>
 #include <optional>
+#include <sstream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +24,8 @@
 #include "compare/peers/tuned_boost_a_star_peer.h"
 #include "compare/textbook_a_star.h"
 #include "tests/case_name.h"
+#include "tests/compare/dijkstra_oracle.h"
+#include "world/benchmark_map.h"
 #include "world/map_generators.h"
 #include "world/random_sequence.h"
 #include "world/world.h"
@@ -152,6 +159,100 @@ TEST(ExactReferenceTest, FindsTheLeastCost) {
         ASSERT_EQ(least.has_value(), test.cost.has_value()) << test.what;
         if (least) {
             EXPECT_DOUBLE_EQ(least->cost(test.rules.diagonalCost), *test.cost) << test.what;
+        }
+    }
+}
+
+// A benchmark map from the test data, placed as the window places it.
+std::unique_ptr<World> benchmarkWorld(const char* file) {
+    std::ifstream in(std::filesystem::path(WAYSCOUT_BENCHMARK_DATA_DIR) / file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    FileRefusal refusal;
+    const std::optional<BenchmarkMap> map = parseBenchmarkMap(text.str(), refusal);
+    const std::optional<MapRegion> region =
+        map ? benchmarkMapRegion(map->width, map->height, {}) : std::nullopt;
+    auto world = std::make_unique<World>();
+    if (map && region) {
+        placeBenchmarkMap(*world, *map, *region);
+    }
+    return world;
+}
+
+std::unique_ptr<World> randomWallsWorld() {
+    auto world = std::make_unique<World>();
+    RandomSequence random;
+    findTechnicalMap("Random")->generate(*world, random);
+    return world;
+}
+
+// Problems between passable cells of the map, one in eight with an end anywhere (on a wall,
+// most likely, or cut off).
+std::vector<GridProblem> drawnProblems(const World& world, int count) {
+    std::vector<CellIndex> passable;
+    for (int cell = 0; cell < kCellCount; ++cell) {
+        if (world.cells[static_cast<std::size_t>(cell)].terrain != kWall) {
+            passable.push_back(static_cast<CellIndex>(cell));
+        }
+    }
+    RandomSequence random;
+    const auto drawCell = [&](int i) {
+        return i % 8 == 7 ? static_cast<CellIndex>(random.draw() % kCellCount)
+                          : passable[static_cast<std::size_t>(random.draw()) % passable.size()];
+    };
+    std::vector<GridProblem> problems;
+    for (int i = 0; i < count; ++i) {
+        const CellIndex start = drawCell(i);
+        problems.push_back({start, drawCell(i + 3)});
+    }
+    return problems;
+}
+
+// One instance answers every problem of a map, each after the one before left its state.
+TEST(ExactReferenceTest, FindsWhatDijkstraFindsUnderEveryRule) {
+    struct MapCase {
+        const char* what;
+        std::unique_ptr<World> (*map)();
+    };
+    const std::vector<MapCase> maps{
+        {"random walls", randomWallsWorld},
+        {"Berlin_1_256", [] { return benchmarkWorld("Berlin_1_256.map"); }},
+        {"arena", [] { return benchmarkWorld("arena.map"); }},
+        {"random-32-32-10", [] { return benchmarkWorld("random-32-32-10.map"); }},
+    };
+    const std::vector<MoveRules> rules{
+        {4, 1.4, true},
+        {4, 1.4, false},
+        {8, 1.0, true},
+        {8, 1.4, true},
+        {8, 1.4, false},
+        kBenchmarkRules,
+        {8, std::numbers::sqrt2, true},
+        {8, 1.5, false},
+        {8, 2.0, true},
+    };
+    for (const MapCase& map : maps) {
+        const std::unique_ptr<World> world = map.map();
+        const std::vector<GridProblem> problems = drawnProblems(*world, 40);
+        for (const MoveRules& rule : rules) {
+            ExactReference reference(*world, rule);
+            int reachable = 0;
+            for (const GridProblem& problem : problems) {
+                const auto least = reference.leastCost(problem.start, problem.goal);
+                const auto expected = dijkstraLeastCost(*world, rule, problem.start, problem.goal);
+                const std::string what =
+                    std::string(map.what) + ", " + std::to_string(rule.directionCount) +
+                    " directions, " + std::to_string(rule.diagonalCost) +
+                    (rule.cornerCutting ? ", corners cut" : "") + ", from " +
+                    std::to_string(problem.start) + " to " + std::to_string(problem.goal);
+                ASSERT_EQ(least.has_value(), expected.has_value()) << what;
+                if (least) {
+                    ++reachable;
+                    EXPECT_EQ(least->cost(rule.diagonalCost), expected->cost(rule.diagonalCost))
+                        << what;
+                }
+            }
+            EXPECT_GT(reachable, problems.size() / 2) << map.what;
         }
     }
 }

@@ -437,18 +437,17 @@ int scenCommand(std::span<const std::string_view> args, std::ostream& out) {
         problems.push_back(scenario.problems[static_cast<std::size_t>(index)]);
     }
     const std::vector<AlgorithmId> ids = chosenAlgorithms(*session->host, options);
-    ScenarioReferences references(session->world, ownRules(options));
-    const std::vector<ProblemVerdict> verdicts = judgeProblems(problems, references);
-    std::vector<AlgorithmRun> runs;
+    const ScenarioReferences references(session->world, ownRules(options));
+    ScenarioEvaluation evaluation;
     {
         ProgressLine line("scen");
-        runs = runAlgorithms(*session, options, batch, ids, problems, verdicts, references,
-                             [&line](const std::string& what) { line.update(what); });
+        evaluation = evaluateScenario(*session, options, batch, ids, problems, references,
+                                      [&line](const std::string& what) { line.update(what); });
     }
     writeTraces(*session, options, trace, ids, problems);
     writeReports(out,
                  {*session, options, batch.shard, options.scenarioFile, problems,
-                  scenario.outsideRegion, verdicts, references, runs},
+                  scenario.outsideRegion, evaluation.verdicts, references, evaluation.runs},
                  files);
     return 0;
 }

@@ -103,21 +103,18 @@ void summarizeRun(AlgorithmRun& run, const std::vector<ScenarioProblem>& problem
 
 namespace {
 
-PathVerdict judgePath(const compare::PathCheck& check, const std::optional<double>& leastCost) {
-    PathVerdict verdict;
-    verdict.brokenMove = check.brokenMove();
-    if (verdict.valid() && leastCost) {
-        const double length = check.length.cost(std::numbers::sqrt2);
-        verdict.optimal = std::abs(length - *leastCost) <= kOptimalTolerance * *leastCost;
-    }
-    return verdict;
+// Whether a path that keeps the rules is as short as the least cost under them.
+void settleOptimal(PathVerdict& verdict, double length, const std::optional<double>& leastCost) {
+    verdict.optimal = verdict.valid() && leastCost &&
+                      std::abs(length - *leastCost) <= kOptimalTolerance * *leastCost;
 }
 
 // One problem as the host runs a search: as Game Mode moves to its next agent, start and goal
-// into the World, then the search's settings and a fresh search.
+// into the World, then the search's settings and a fresh search. The path is checked against
+// both sets of rules here; whether it is optimal waits for the references' lengths.
 SearchOutcome searchProblem(Session& session, const SearchOptions& options, AlgorithmId id,
-                            const ScenarioProblem& problem, const ProblemVerdict& problemVerdict,
-                            const ScenarioReferences& references, std::vector<CellIndex>& cells) {
+                            const ScenarioProblem& problem, const ScenarioReferences& references,
+                            std::vector<CellIndex>& cells) {
     World& world = session.world;
     SearchHost& host = *session.host;
     world.setStart(problem.start);
@@ -141,13 +138,29 @@ SearchOutcome searchProblem(Session& session, const SearchOptions& options, Algo
             references.benchmark().check(cells, problem.start, problem.goal);
         outcome.length = check.length.cost(std::numbers::sqrt2);
         outcome.pathCells = cells.size();
-        outcome.benchmark = judgePath(check, problemVerdict.reference);
-        outcome.own = references.ownRulesAreTheBenchmarks()
-                          ? outcome.benchmark
-                          : judgePath(references.own().check(cells, problem.start, problem.goal),
-                                      problemVerdict.ownReference);
+        outcome.benchmark.brokenMove = check.brokenMove();
+        outcome.own.brokenMove =
+            references.ownRulesAreTheBenchmarks()
+                ? outcome.benchmark.brokenMove
+                : references.own().check(cells, problem.start, problem.goal).brokenMove();
     }
     return outcome;
+}
+
+// The references' lengths of one problem.
+ProblemVerdict judgeProblem(const ScenarioProblem& p, ScenarioReferences& references) {
+    const auto leastCost = [&p](compare::ExactReference& reference) {
+        const auto least = reference.leastCost(p.start, p.goal);
+        return least ? std::optional(least->cost(reference.rules().diagonalCost)) : std::nullopt;
+    };
+    ProblemVerdict verdict;
+    compare::ExactReference& benchmark = references.benchmark();
+    verdict.onWall = benchmark.isWall(p.start) || benchmark.isWall(p.goal);
+    verdict.reference = leastCost(benchmark);
+    verdict.ownReference =
+        references.ownRulesAreTheBenchmarks() ? verdict.reference : leastCost(references.own());
+    verdict.flagged = !verdict.reference || !agrees(*verdict.reference, p.published);
+    return verdict;
 }
 
 // See useBenchmarkSettings.
@@ -155,6 +168,59 @@ constexpr float kBenchmarkUniformCost = 5.5f;
 
 // Problems a worker takes at a time.
 constexpr std::size_t kProblemsPerUnit = 16;
+
+// A run per algorithm with an outcome per problem, and a verdict per problem, to be filled.
+ScenarioEvaluation emptyEvaluation(const std::vector<AlgorithmId>& ids, std::size_t problems) {
+    ScenarioEvaluation evaluation;
+    evaluation.verdicts.resize(problems);
+    evaluation.runs.resize(ids.size());
+    for (std::size_t a = 0; a < ids.size(); ++a) {
+        evaluation.runs[a].id = ids[a];
+        evaluation.runs[a].outcomes.resize(problems);
+    }
+    return evaluation;
+}
+
+// What a worker keeps from one unit to the next, made when it first needs it.
+class WorkerState {
+public:
+    ScenarioReferences& judging(const ScenarioReferences& references) {
+        if (!references_) {
+            references_.emplace(references);
+        }
+        return *references_;
+    }
+
+    // The first worker searches with the session's World and host.
+    Session& searching(int worker, Session& session, const SearchOptions& options) {
+        if (worker == 0) {
+            return session;
+        }
+        if (!session_) {
+            session_ = openSession(options);
+        }
+        return *session_;
+    }
+
+private:
+    std::optional<ScenarioReferences> references_;
+    std::unique_ptr<Session> session_;
+};
+
+// Once every reference is known: each found path's optimality, then the figures.
+void settleRuns(ScenarioEvaluation& evaluation, const std::vector<ScenarioProblem>& problems) {
+    for (AlgorithmRun& run : evaluation.runs) {
+        for (std::size_t i = 0; i < problems.size(); ++i) {
+            SearchOutcome& outcome = run.outcomes[i];
+            if (outcome.found()) {
+                const ProblemVerdict& verdict = evaluation.verdicts[i];
+                settleOptimal(outcome.benchmark, *outcome.length, verdict.reference);
+                settleOptimal(outcome.own, *outcome.length, verdict.ownReference);
+            }
+        }
+        summarizeRun(run, problems, evaluation.verdicts);
+    }
+}
 
 } // namespace
 
@@ -170,9 +236,9 @@ compare::MoveRules ownRules(const SearchOptions& options) {
 }
 
 ScenarioReferences::ScenarioReferences(const World& world, const compare::MoveRules& own)
-    : benchmark_(std::make_unique<compare::ExactReference>(world, compare::kBenchmarkRules)) {
+    : benchmark_(world, compare::kBenchmarkRules) {
     if (!(own == compare::kBenchmarkRules)) {
-        own_ = std::make_unique<compare::ExactReference>(world, own);
+        own_.emplace(world, own);
     }
 }
 
@@ -184,57 +250,36 @@ std::string verdictText(const SearchOutcome& outcome) {
     return broken ? "invalid-" + std::to_string(*broken) : "valid";
 }
 
-std::vector<ProblemVerdict> judgeProblems(const std::vector<ScenarioProblem>& problems,
-                                          ScenarioReferences& references) {
-    const auto leastCost = [](compare::ExactReference& reference, const ScenarioProblem& p) {
-        const auto least = reference.leastCost(p.start, p.goal);
-        return least ? std::optional(least->cost(reference.rules().diagonalCost)) : std::nullopt;
-    };
-    std::vector<ProblemVerdict> verdicts;
-    verdicts.reserve(problems.size());
-    for (const ScenarioProblem& p : problems) {
-        ProblemVerdict verdict;
-        compare::ExactReference& benchmark = references.benchmark();
-        verdict.onWall = benchmark.isWall(p.start) || benchmark.isWall(p.goal);
-        verdict.reference = leastCost(benchmark, p);
-        verdict.ownReference = references.ownRulesAreTheBenchmarks()
-                                   ? verdict.reference
-                                   : leastCost(references.own(), p);
-        verdict.flagged = !verdict.reference || !agrees(*verdict.reference, p.published);
-        verdicts.push_back(verdict);
-    }
-    return verdicts;
-}
-
-std::vector<AlgorithmRun>
-runAlgorithms(Session& session, const SearchOptions& options, const BatchOptions& batch,
-              const std::vector<AlgorithmId>& ids, const std::vector<ScenarioProblem>& problems,
-              const std::vector<ProblemVerdict>& verdicts, const ScenarioReferences& references,
-              const Progress& progress) {
-    std::vector<AlgorithmRun> runs(ids.size());
-    for (std::size_t a = 0; a < ids.size(); ++a) {
-        runs[a].id = ids[a];
-        runs[a].outcomes.resize(problems.size());
-    }
+ScenarioEvaluation evaluateScenario(Session& session, const SearchOptions& options,
+                                    const BatchOptions& batch, const std::vector<AlgorithmId>& ids,
+                                    const std::vector<ScenarioProblem>& problems,
+                                    const ScenarioReferences& references,
+                                    const Progress& progress) {
+    ScenarioEvaluation evaluation = emptyEvaluation(ids, problems.size());
     const std::size_t chunks = (problems.size() + kProblemsPerUnit - 1) / kProblemsPerUnit;
-    std::vector<std::unique_ptr<Session>> opened(static_cast<std::size_t>(batch.jobs));
+    std::vector<WorkerState> workers(static_cast<std::size_t>(batch.jobs));
     std::atomic<std::size_t> searched{0};
+    // The references' units come first, so that no worker is left with one at the end.
     runOnWorkers(
-        batch.jobs, ids.size() * chunks,
+        batch.jobs, chunks + ids.size() * chunks,
         [&](int worker, std::size_t unit) {
-            std::unique_ptr<Session>& own = opened[static_cast<std::size_t>(worker)];
-            if (worker != 0 && !own) {
-                own = openSession(options);
-            }
-            Session& searching = worker == 0 ? session : *own;
-            AlgorithmRun& run = runs[unit / chunks];
-            selectAlgorithm(searching, options, run.id);
-            std::vector<CellIndex> cells;
+            WorkerState& mine = workers[static_cast<std::size_t>(worker)];
             const std::size_t first = (unit % chunks) * kProblemsPerUnit;
             const std::size_t end = std::min(problems.size(), first + kProblemsPerUnit);
+            if (unit < chunks) {
+                ScenarioReferences& judging = mine.judging(references);
+                for (std::size_t i = first; i < end; ++i) {
+                    evaluation.verdicts[i] = judgeProblem(problems[i], judging);
+                }
+                return;
+            }
+            Session& searching = mine.searching(worker, session, options);
+            AlgorithmRun& run = evaluation.runs[unit / chunks - 1];
+            selectAlgorithm(searching, options, run.id);
+            std::vector<CellIndex> cells;
             for (std::size_t i = first; i < end; ++i) {
-                run.outcomes[i] = searchProblem(searching, options, run.id, problems[i],
-                                                verdicts[i], references, cells);
+                run.outcomes[i] =
+                    searchProblem(searching, options, run.id, problems[i], references, cells);
             }
             searched += end - first;
         },
@@ -244,10 +289,8 @@ runAlgorithms(Session& session, const SearchOptions& options, const BatchOptions
                          std::to_string(ids.size() * problems.size()));
             }
         });
-    for (AlgorithmRun& run : runs) {
-        summarizeRun(run, problems, verdicts);
-    }
-    return runs;
+    settleRuns(evaluation, problems);
+    return evaluation;
 }
 
 } // namespace wayscout::cli

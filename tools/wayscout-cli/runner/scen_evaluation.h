@@ -1,11 +1,11 @@
 // A benchmark scenario's problems on its map: each problem judged by the exact reference
-// against its published optimum, then every chosen algorithm on every problem, its path
+// against its published optimum, and every chosen algorithm on every problem, its path
 // measured under the benchmarks' metric and judged twice: by the benchmarks' rules and by the
 // run's own (its directions and corner rule), each against the least cost under those rules.
+// The references and the searches share the same workers.
 #pragma once
 
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,20 +32,20 @@ void useBenchmarkSettings(SearchOptions& options);
 compare::MoveRules ownRules(const SearchOptions& options);
 
 // The exact references a scenario's paths are judged by: one under the benchmarks' rules,
-// and one under the run's own where they differ.
+// and one under the run's own where they differ. A copy searches on its own, one per worker.
 class ScenarioReferences {
 public:
     ScenarioReferences(const World& world, const compare::MoveRules& own);
 
     bool ownRulesAreTheBenchmarks() const { return !own_; }
-    compare::ExactReference& benchmark() { return *benchmark_; }
-    const compare::ExactReference& benchmark() const { return *benchmark_; }
-    compare::ExactReference& own() { return own_ ? *own_ : *benchmark_; }
-    const compare::ExactReference& own() const { return own_ ? *own_ : *benchmark_; }
+    compare::ExactReference& benchmark() { return benchmark_; }
+    const compare::ExactReference& benchmark() const { return benchmark_; }
+    compare::ExactReference& own() { return own_ ? *own_ : benchmark_; }
+    const compare::ExactReference& own() const { return own_ ? *own_ : benchmark_; }
 
 private:
-    std::unique_ptr<compare::ExactReference> benchmark_;
-    std::unique_ptr<compare::ExactReference> own_;
+    compare::ExactReference benchmark_;
+    std::optional<compare::ExactReference> own_;
 };
 
 struct ProblemVerdict {
@@ -111,24 +111,28 @@ struct AlgorithmRun {
     std::vector<BucketSummary> buckets; // in ascending order of bucket
 };
 
-// The references' lengths of each problem, and whether it is flagged: no path under the
-// benchmarks' rules, or a length other than the published one.
-std::vector<ProblemVerdict> judgeProblems(const std::vector<ScenarioProblem>& problems,
-                                          ScenarioReferences& references);
+struct ScenarioEvaluation {
+    // Per problem: the references' lengths, and whether it is flagged (no path under the
+    // benchmarks' rules, or a length other than the published one).
+    std::vector<ProblemVerdict> verdicts;
+    std::vector<AlgorithmRun> runs; // one per chosen algorithm, in their order
+};
 
 // The run's summary and its buckets' from its outcomes, one per problem, and the problems'
 // buckets and references.
 void summarizeRun(AlgorithmRun& run, const std::vector<ScenarioProblem>& problems,
                   const std::vector<ProblemVerdict>& verdicts);
 
-// Every algorithm on every problem, shared out over the workers in units of one algorithm
-// and a run of problems; each worker has its own World and host (the first uses the
-// session's), and every outcome is filed under its algorithm and problem, so the results
-// do not depend on the number of workers. Each search is timed inside its worker.
-std::vector<AlgorithmRun>
-runAlgorithms(Session& session, const SearchOptions& options, const BatchOptions& batch,
-              const std::vector<AlgorithmId>& ids, const std::vector<ScenarioProblem>& problems,
-              const std::vector<ProblemVerdict>& verdicts, const ScenarioReferences& references,
-              const Progress& progress);
+// The references on every problem and every algorithm on every problem, shared out over the
+// workers in units of a run of problems: for the references, or for one algorithm. Each
+// worker has its own copy of the references and, once it searches, its own World and host
+// (the first uses the session's). Every answer is filed under its problem (and algorithm),
+// and a path's optimality is settled against the references once all workers are done, so
+// the results do not depend on the number of workers. Each search is timed inside its
+// worker.
+ScenarioEvaluation evaluateScenario(Session& session, const SearchOptions& options,
+                                    const BatchOptions& batch, const std::vector<AlgorithmId>& ids,
+                                    const std::vector<ScenarioProblem>& problems,
+                                    const ScenarioReferences& references, const Progress& progress);
 
 } // namespace wayscout::cli
