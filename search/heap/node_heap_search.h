@@ -162,10 +162,10 @@ private:
     void runIterations(const DirectionTable<Cost>& directions, SuccessorNode& successorNode,
                        Events events) {
         const int tried = kDirections != 0 ? kDirections : triedDirections(directionCount_);
-        std::array<std::int16_t, kMoveCount> offsets{};
+        // The moves' offsets are the shared table's (the search's copy holds the same), so
+        // the unrolled test of the neighbours adds constants instead of loading them.
         std::array<Cost, kMoveCount> costs{};
         for (int d = 0; d < tried; ++d) {
-            offsets[static_cast<std::size_t>(d)] = directions[static_cast<std::size_t>(d)].offset;
             costs[static_cast<std::size_t>(d)] = directions[static_cast<std::size_t>(d)].cost;
         }
         // A copy, so its captures stay in registers like the costs: the caller's object could
@@ -189,10 +189,11 @@ private:
             // The new neighbours first, without a branch: whether a neighbour is new is as
             // unpredictable as the map, and a branch on each cost more than the loop over the
             // new ones. Neighbours are distinct cells, so opening one changes no other's state.
-            unsigned fresh = freshMoves<kDirections, kCornerRule>(parent.cell, offsets, tried);
+            unsigned fresh = freshMoves<kDirections, kCornerRule>(parent.cell, tried);
             for (; fresh != 0 && nodeCount != kMaxNodeCount; fresh &= fresh - 1) {
                 const int d = std::countr_zero(fresh);
-                const CellIndex cell = stepCell(parent.cell, offsets[static_cast<std::size_t>(d)]);
+                const CellIndex cell =
+                    stepCell(parent.cell, kDirectionOffsets[static_cast<std::size_t>(d)]);
                 grid_.markOpen(cell, d);
                 ++nodeCount;
                 Node made = successor(parent, cell, costs[static_cast<std::size_t>(d)]);
@@ -215,13 +216,12 @@ private:
     // left out. The rule reads the straight neighbours' marks this loop loads anyway: a cell is
     // marked impassable exactly when its terrain is a wall.
     template <int kDirections, bool kCornerRule>
-    unsigned freshMoves(CellIndex from, const std::array<std::int16_t, kMoveCount>& offsets,
-                        int tried) const {
+    unsigned freshMoves(CellIndex from, int tried) const {
         unsigned fresh = 0;
         unsigned passableSides = 0;
 #pragma GCC unroll 8
         for (int d = 0; d < (kDirections != 0 ? kDirections : tried); ++d) {
-            const CellIndex cell = stepCell(from, offsets[static_cast<std::size_t>(d)]);
+            const CellIndex cell = stepCell(from, kDirectionOffsets[static_cast<std::size_t>(d)]);
             const std::uint8_t state = grid_.visitState(cell);
             fresh |= static_cast<unsigned>(state == SearchGrid::kUnvisited) << d;
             if (kCornerRule && d < kStraightMoveCount) {
