@@ -93,15 +93,7 @@ void writeJson(std::ostream& out, const Session& session, const SearchOptions& o
     json["start"] = cellJson(world.start);
     json["goal"] = cellJson(world.goal);
     json["endpoints"] = endpointsJson(session, world.start, world.goal);
-    json["settings"] = {
-        {"directions", static_cast<int>(world.directionCount)},
-        {"distance", distanceMethodName(static_cast<std::uint16_t>(world.distanceMethod))},
-        {"costByTerrain", world.costByTerrain},
-        {"uniformCost", static_cast<double>(world.uniformCost)},
-        {"medianTerrainCost", static_cast<double>(world.medianTerrainCost)},
-        {"diagonalCost", static_cast<double>(world.diagonalCost)},
-        {"presearch", world.presearchEnabled},
-        {"budget", world.iterationsPerStep}};
+    json["settings"] = searchSettingsJson(world, false);
     json["state"] = result.state;
     json["steps"] = result.steps;
     json["iterationsDone"] = world.iterationsDone;

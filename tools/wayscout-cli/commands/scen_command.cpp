@@ -75,18 +75,6 @@ struct ScenReport {
     const std::vector<AlgorithmRun>& runs;
 };
 
-Json settingsJson(const World& world) {
-    return {{"directions", static_cast<int>(world.directionCount)},
-            {"cornerCutting", world.cornerCutting},
-            {"distance", distanceMethodName(static_cast<std::uint16_t>(world.distanceMethod))},
-            {"costByTerrain", world.costByTerrain},
-            {"uniformCost", static_cast<double>(world.uniformCost)},
-            {"medianTerrainCost", static_cast<double>(world.medianTerrainCost)},
-            {"diagonalCost", static_cast<double>(world.diagonalCost)},
-            {"presearch", world.presearchEnabled},
-            {"budget", world.iterationsPerStep}};
-}
-
 void writeJson(std::ostream& out, const ScenReport& report) {
     Json problems = Json::array();
     for (std::size_t i = 0; i < report.problems.size(); ++i) {
@@ -115,7 +103,7 @@ void writeJson(std::ostream& out, const ScenReport& report) {
               {"height", session.mapHeight},
               {"offset", offsetJson(session.offset)},
               {"outsideRegion", report.outsideRegion},
-              {"settings", settingsJson(session.world)},
+              {"settings", searchSettingsJson(session.world, true)},
               {"benchmarkRules", report.references.ownRulesAreTheBenchmarks()},
               {"problems", std::move(problems)},
               {"summary", scenSummaryJson(report.runs)},

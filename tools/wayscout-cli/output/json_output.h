@@ -18,6 +18,10 @@ using Json = nlohmann::ordered_json;
 Json cellJson(CellIndex cell);
 Json offsetJson(MapOffset offset);
 
+// The World's search settings; withCornerRule adds whether corners may be cut, after the
+// directions.
+Json searchSettingsJson(const World& world, bool withCornerRule);
+
 // The value on one line, then a line end.
 void printJson(std::ostream& out, const Json& value);
 
